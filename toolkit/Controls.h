@@ -1,0 +1,183 @@
+// Controls with the design's events, on Qt widgets.
+// Events are plain std::function members named as the design names them
+// (KeyPress, Change, Click, LostFocus ...); a window assigns its handlers.
+#pragma once
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <string>
+
+namespace tk {
+
+// Placement of a child control in pixels of its parent.
+void Place(QWidget* w, int left, int top, int width, int height);
+void SetToolTip(QWidget* w, const std::string& text);
+
+// Text box. KeyPress runs before a typed character reaches the text: the
+// handler sets key to 0 to drop it (key is the character's code, 8 for
+// Backspace, 13 for Enter). Change runs for every change of the text, typed
+// or assigned by the program (typed tells which). LostFocus runs deferred,
+// after the focus has moved, never inside the focus-out itself; a message
+// box shown from it and the focus put back do not start another LostFocus.
+class TextBox : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TextBox(QWidget* parent = nullptr);
+    std::string Text() const;
+    void SetText(const std::string& s);  // runs Change(false)
+    int SelStart() const;
+    int SelLength() const;
+    void SetFocus();
+
+    std::function<void(int& key)> KeyPress;
+    std::function<void(bool typed)> Change;
+    std::function<void()> GotFocus;
+    std::function<void()> LostFocus;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+private:
+    bool programChange_ = false;
+    bool inLostFocus_ = false;
+};
+
+// Horizontal scroll bar whose Min may exceed its Max (the value then grows
+// to the left). Setting Value from the program runs Change, as dragging's
+// end and clicks do; dragging runs Scroll while the thumb moves.
+class ScrollBar : public QWidget {
+    Q_OBJECT
+public:
+    explicit ScrollBar(QWidget* parent = nullptr);
+    int Min() const { return min_; }
+    int Max() const { return max_; }
+    int Value() const { return value_; }
+    int SmallChange() const { return small_; }
+    int LargeChange() const { return large_; }
+    void SetMin(int v);
+    void SetMax(int v);
+    void SetRange(int min, int max);
+    void SetValue(int v);  // clamped to the range; runs Change when it changes
+    void SetSmallChange(int v);
+    void SetLargeChange(int v);
+
+    std::function<void()> Change;
+    std::function<void()> Scroll;
+
+    QScrollBar* bar() const { return bar_; }
+private:
+    void Sync();
+    QScrollBar* bar_;
+    int min_ = 0, max_ = 32767, value_ = 0, small_ = 1, large_ = 1;
+    bool syncing_ = false;
+};
+
+class CommandButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit CommandButton(const std::string& caption, QWidget* parent = nullptr);
+    std::function<void()> Click;
+    void SetCaption(const std::string& caption);
+};
+
+// Option button: Value true/false; Click runs when it becomes set, by the
+// user or by SetValue(true) from the program.
+class OptionButton : public QRadioButton {
+    Q_OBJECT
+public:
+    explicit OptionButton(const std::string& caption, QWidget* parent = nullptr);
+    bool Value() const { return isChecked(); }
+    void SetValue(bool on);
+    std::function<void()> Click;
+};
+
+// Check box with the design's values 0 (unchecked) and 1 (checked); Click
+// runs on every change, by the user or by SetValue.
+class CheckBox : public QCheckBox {
+    Q_OBJECT
+public:
+    explicit CheckBox(const std::string& caption, QWidget* parent = nullptr);
+    int Value() const { return isChecked() ? 1 : 0; }
+    void SetValue(int v);
+    std::function<void()> Click;
+};
+
+class Frame : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit Frame(const std::string& caption, QWidget* parent = nullptr);
+};
+
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    explicit Label(const std::string& caption, QWidget* parent = nullptr);
+    std::string Caption() const;
+    void SetCaption(const std::string& caption);
+};
+
+class ListBox : public QListWidget {
+    Q_OBJECT
+public:
+    explicit ListBox(QWidget* parent = nullptr);
+    void AddItem(const std::string& text, int index = -1);
+    void RemoveItem(int index);
+    void Clear();
+    int ListCount() const { return count(); }
+    std::string List(int index) const;
+    void SetList(int index, const std::string& text);
+    int ListIndex() const { return currentRow(); }
+    void SetListIndex(int index);  // runs Click
+    std::function<void()> Click;
+    std::function<void()> DblClick;
+};
+
+class ComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit ComboBox(QWidget* parent = nullptr);
+    void AddItem(const std::string& text);
+    int ListIndex() const { return currentIndex(); }
+    void SetListIndex(int index);
+    std::string Text() const;
+    std::function<void()> Click;
+};
+
+// Spin button: two arrows, SpinUp and SpinDown events.
+class SpinButton : public QWidget {
+    Q_OBJECT
+public:
+    explicit SpinButton(QWidget* parent = nullptr);
+    std::function<void()> SpinUp;
+    std::function<void()> SpinDown;
+};
+
+// Timer with a millisecond interval; Tick runs while Enabled and Interval > 0.
+class Timer : public QObject {
+    Q_OBJECT
+public:
+    explicit Timer(QObject* parent = nullptr);
+    int Interval() const { return interval_; }
+    void SetInterval(int ms);
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool on);
+    std::function<void()> Tick;
+private:
+    void Update();
+    QTimer timer_;
+    int interval_ = 0;
+    bool enabled_ = false;
+};
+
+}  // namespace tk

@@ -1,0 +1,76 @@
+// Top-level windows in the design's terms: twips and fractions of the
+// screen, menus with checkable items, pop-up menus on release of the right
+// button, a close that can be refused, windows hidden (not destroyed) on close.
+#pragma once
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <functional>
+#include <string>
+
+namespace tk {
+
+// Twips per pixel from the screen's logical dpi (1440 / dpi).
+double TwipsPerPixelX();
+double TwipsPerPixelY();
+int ScreenWidthTwips();
+int ScreenHeightTwips();
+int TwipsToPixelsX(double twips);
+int TwipsToPixelsY(double twips);
+
+enum class WindowState { Normal, Minimized, Maximized };
+
+// Why a window is being closed.
+enum class CloseReason { User, Program };
+
+class Form : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Form(QWidget* parent = nullptr);
+
+    void SetCaption(const std::string& caption);
+    std::string Caption() const;
+
+    // Outer placement in twips.
+    void MoveTwips(double left, double top, double width, double height);
+    // Outer placement as fractions of the screen's width and height.
+    void PlaceFraction(double left, double top, double width, double height);
+    double LeftTwips() const;
+    double TopTwips() const;
+    double WidthTwips() const;
+    double HeightTwips() const;
+
+    WindowState State() const;
+    void SetState(WindowState s);
+    bool Visible() const { return isVisible(); }
+
+    // The central area that holds the controls (pixel coordinates).
+    QWidget* Client() const { return client_; }
+
+    // Menus: a top-level menu and items; "&" marks the access key.
+    QMenu* AddMenu(const std::string& caption);
+    QAction* AddItem(QMenu* menu, const std::string& caption, std::function<void()> click,
+                     bool checkable = false, bool checked = false);
+    // Shows a menu at the mouse (the design's PopupMenu).
+    static void Popup(QMenu* menu);
+
+    // QueryUnload: return false to refuse the close. Runs for a title-bar
+    // close (CloseReason::User). A close that is not refused hides the window
+    // unless DestroyOnClose is set.
+    std::function<bool(CloseReason)> QueryUnload;
+    std::function<void()> Unload;     // after an accepted close
+    std::function<void()> Activate;   // the window came to the front
+    std::function<void()> Resize;     // the client area changed size
+    bool DestroyOnClose = false;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    bool event(QEvent* e) override;
+
+private:
+    QWidget* client_;
+};
+
+}  // namespace tk

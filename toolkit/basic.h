@@ -1,0 +1,130 @@
+// Numbers, texts and data-file helpers shared by every program.
+// No Qt here: the modules link this without the window layer.
+#pragma once
+
+#include <cstdint>
+#include <istream>
+#include <optional>
+#include <ostream>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace tk {
+
+using Integer = std::int16_t;  // 16-bit signed
+using Long = std::int32_t;     // 32-bit signed
+using Single = float;
+using Flag = std::int16_t;     // -1 true, 0 false where a file or display shows it
+
+inline constexpr double Pi = 3.14159265358979;
+
+// ---- rounding and integer arithmetic -------------------------------------
+
+// Nearest integer, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
+// Values beyond the type's range are clamped to it; NaN gives 0.
+Integer CInt(double x);
+Long CLng(double x);
+// Round half to even into a double (no range limit).
+double RoundHalfEven(double x);
+// Integer division truncating toward zero; division by zero gives 0.
+Long IDiv(Long a, Long b);
+
+// ---- the locale -----------------------------------------------------------
+
+// The decimal sign the program's displays use. Set once at start-up from the
+// system (SetLocaleFromSystem) or by a test; example files always use '.'.
+void SetDecimalSign(char sign);
+char DecimalSign();
+void SetLocaleFromSystem();
+
+// Start-up test: 1.2 formatted with "#.#" under the locale does not read back
+// as 1.2 with Val (true for a comma locale).
+bool DecimalSignTest();
+
+// ---- formatting -----------------------------------------------------------
+
+// Formats with a pattern of '#' (optional digit), '0' (required digit) and
+// one '.' (the locale's decimal sign in the output), e.g. "###0.0#",
+// "#0.0####", "####0", "0.00", "#.#". Rounds half away from zero on the
+// decimal text; a value that shows as zero shows without a minus sign.
+// A pattern with "E+00"/"E-00" gives the exponent form.
+std::string Format(double value, const std::string& pattern);
+
+// Str of a Single or Double: leading blank for non-negatives, no leading
+// zero (" .5", "-.5", " 1"), 7 (Single) or 15 (Double) significant digits,
+// E form ("1E+20", " 1.5E-07") outside the fixed range. Always '.'.
+std::string StrSingle(float value);
+std::string StrDouble(double value);
+
+// ---- reading numbers ------------------------------------------------------
+
+// Locale-free prefix reader: skips blanks, reads the longest number prefix
+// ("2x" -> 2, "abc" -> 0, "-.5e1" -> -5, "&H10" -> 16). Always '.'.
+double Val(const std::string& text);
+
+// Locale-aware reader of a text box's text: accepts the locale's decimal
+// sign (and '.' too when the locale's sign is ','). Returns nullopt for a
+// text that is not a number (empty, "-", "1,2,3").
+std::optional<double> ParseLocaleNumber(const std::string& text);
+
+// ---- data files -----------------------------------------------------------
+
+// Print-zone writer (14-column zones), the way a data file's lines are
+// written: Item() starts the next zone (at least one blank after the
+// previous text), Text() appends with no spacing, EndLine() writes CRLF.
+class ZoneWriter {
+public:
+    explicit ZoneWriter(std::ostream& out) : out_(out) {}
+    ZoneWriter& Item(const std::string& text);   // "print a, b" separator
+    ZoneWriter& Text(const std::string& text);   // "print a; b" separator
+    ZoneWriter& Quoted(const std::string& text); // "..." as the Write# form
+    void EndLine();
+    int Column() const { return column_; }
+private:
+    std::ostream& out_;
+    int column_ = 0;
+    bool started_ = false;
+};
+
+// Reader of comma/blank-delimited items (the Input# form): a quoted string
+// ends at the next quote; an unquoted item ends at a comma or line end.
+// Numbers read with Val (always '.').
+class ItemReader {
+public:
+    explicit ItemReader(std::istream& in) : in_(in) {}
+    // Next item as text; nullopt at end of file.
+    std::optional<std::string> Next();
+    std::optional<double> NextNumber();
+    std::optional<long> NextInteger();
+    bool AtEnd();
+private:
+    std::istream& in_;
+};
+
+// Reads a whole text file as UTF-8; a file that is not valid UTF-8 is read
+// as Windows-1252. nullopt when the file cannot be opened.
+std::optional<std::string> ReadTextFile(const std::string& path);
+
+// Writes text to path through a temporary file in the same folder that is
+// renamed over the target, so a failed write leaves the old file intact.
+// Returns an error text, or empty on success.
+std::string WriteFileAtomically(const std::string& path, const std::string& content);
+
+// Canonical form of a path for comparisons (absolute, symlinks resolved
+// where the file exists).
+std::string CanonicalPath(const std::string& path);
+
+// ---- random numbers -------------------------------------------------------
+
+// Seeded source in [0, 1), so a star field is the same at each start.
+class Rnd {
+public:
+    explicit Rnd(std::uint32_t seed = 1) : gen_(seed) {}
+    float Next();
+    void Seed(std::uint32_t seed) { gen_.seed(seed); }
+private:
+    std::minstd_rand gen_;
+};
+
+}  // namespace tk
