@@ -1,0 +1,48 @@
+#include "twinsun/TwinsunApp.h"
+
+#include "toolkit/Forms.h"
+#include "toolkit/Picture.h"
+#include "twinsun/Form_Settings.h"
+#include "twinsun/ViewWindow.h"
+
+namespace twinsun {
+
+TwinsunApp::TwinsunApp(TWINSUN1& module) : M(module) { M.Windows = this; }
+
+TwinsunApp::~TwinsunApp() {
+    if (M.Windows == this) M.Windows = nullptr;
+}
+
+Form_Settings& TwinsunApp::Settings() {
+    if (!settings_) settings_ = std::make_unique<Form_Settings>(*this);
+    return *settings_;
+}
+
+ViewWindow& TwinsunApp::View(ViewKind kind) {
+    auto& slot = views_[int(kind)];
+    if (!slot) slot = std::make_unique<ViewWindow>(*this, kind);
+    return *slot;
+}
+
+ViewWindow* TwinsunApp::ChosenView() {
+    const bool flags[6] = {M.HelioViewChosen,  M.PlanetViewChosen,  M.CenViewChosen,
+                           M.HelCenViewChosen, M.HelGeoViewChosen, M.GeoCenViewChosen};
+    for (int i = 0; i < 6; ++i)
+        if (flags[i]) return &View(ViewKind(i));
+    return nullptr;
+}
+
+void TwinsunApp::ApplyPictureColors() {
+    // The design's order: the zoom windows first, then the views' panels.
+    static constexpr ViewKind order[] = {ViewKind::Cen,    ViewKind::Helio,  ViewKind::Planet,
+                                         ViewKind::HelGeo, ViewKind::HelCen, ViewKind::GeoCen};
+    for (ViewKind k : order) {
+        for (tk::Picture* pic : View(k).Pictures()) {
+            pic->ForeColor = M.EndRingColor;
+            pic->SetBackColor(M.BackgroundColor);
+        }
+    }
+}
+
+
+}  // namespace twinsun
