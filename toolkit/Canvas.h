@@ -33,10 +33,11 @@ public:
     // Pen, fill and text state, read and written directly as the design does.
     Color ForeColor = 0x000000;
     Color FillColor = 0x000000;
-    FillStyle FillStyle = FillStyle::Transparent;
+    // Qualified type names: the members carry the types' names.
+    ::tk::FillStyle FillStyle = ::tk::FillStyle::Transparent;
     int DrawWidth = 1;
-    DrawStyle DrawStyle = DrawStyle::Solid;
-    DrawMode DrawMode = DrawMode::Copy;
+    ::tk::DrawStyle DrawStyle = ::tk::DrawStyle::Solid;
+    ::tk::DrawMode DrawMode = ::tk::DrawMode::Copy;
     bool FontTransparent = true;
     double CurrentX = 0;
     double CurrentY = 0;

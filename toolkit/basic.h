@@ -48,12 +48,21 @@ bool DecimalSignTest();
 // one '.' (the locale's decimal sign in the output), e.g. "###0.0#",
 // "#0.0####", "####0", "0.00", "#.#". Rounds half away from zero on the
 // decimal text; a value that shows as zero shows without a minus sign.
-// A pattern with "E+00"/"E-00" gives the exponent form.
+// The count of '0' before the point is the least number of integer digits
+// (0.5 in "#.#" is ".5", in "0.0#" "0.5"); after the point '0' digits are
+// always shown and '#' digits only when not trailing zeros. The point stays
+// when every fraction digit is dropped (2 in "#.#" is "2."). A pattern with
+// "E+00"/"E-00" gives the exponent form (one integer digit).
 std::string Format(double value, const std::string& pattern);
 
 // Str of a Single or Double: leading blank for non-negatives, no leading
 // zero (" .5", "-.5", " 1"), 7 (Single) or 15 (Double) significant digits,
 // E form ("1E+20", " 1.5E-07") outside the fixed range. Always '.'.
+// The digits are the value rounded to 7 / 15 significant digits, trailing
+// zeros dropped. Fixed form for decimal exponents -4 .. 6 (Single) or
+// -4 .. 14 (Double): " .0001", " 1234567", " 123456789012345"; E form
+// outside: " 1E-05", " 1E+07" (Single), " 1E+15" (Double); the exponent
+// has a sign and at least two digits. Zero (also -0) is " 0".
 std::string StrSingle(float value);
 std::string StrDouble(double value);
 
@@ -61,6 +70,9 @@ std::string StrDouble(double value);
 
 // Locale-free prefix reader: skips blanks, reads the longest number prefix
 // ("2x" -> 2, "abc" -> 0, "-.5e1" -> -5, "&H10" -> 16). Always '.'.
+// Blanks, tabs and line feeds inside the number are skipped ("1 2" -> 12);
+// the exponent may be written E or D; "&H"/"&O" up to four hex digits
+// read as an Integer ("&HFFFF" -> -1), longer ones as a Long.
 double Val(const std::string& text);
 
 // Locale-aware reader of a text box's text: accepts the locale's decimal
@@ -72,7 +84,9 @@ std::optional<double> ParseLocaleNumber(const std::string& text);
 
 // Print-zone writer (14-column zones), the way a data file's lines are
 // written: Item() starts the next zone (at least one blank after the
-// previous text), Text() appends with no spacing, EndLine() writes CRLF.
+// previous text; the first item of a line at column 0), Text() appends
+// with no spacing, Quoted() appends the text between double quotes,
+// EndLine() writes CRLF. Columns count characters of the UTF-8 text.
 class ZoneWriter {
 public:
     explicit ZoneWriter(std::ostream& out) : out_(out) {}
@@ -89,7 +103,11 @@ private:
 
 // Reader of comma/blank-delimited items (the Input# form): a quoted string
 // ends at the next quote; an unquoted item ends at a comma or line end.
-// Numbers read with Val (always '.').
+// Numbers read with Val (always '.'). Leading blanks and empty lines before
+// an item are skipped; lines end with CRLF or LF. A number item ends at a
+// blank too; NextNumber gives nullopt at the end of the file or for an item
+// that is not a number as a whole (use AtEnd to tell them apart); an empty
+// item (",,") reads as 0. NextInteger rounds half to even.
 class ItemReader {
 public:
     explicit ItemReader(std::istream& in) : in_(in) {}
@@ -108,8 +126,11 @@ std::optional<std::string> ReadTextFile(const std::string& path);
 
 // Writes text to path through a temporary file in the same folder that is
 // renamed over the target, so a failed write leaves the old file intact.
-// Returns an error text, or empty on success.
-std::string WriteFileAtomically(const std::string& path, const std::string& content);
+// Returns an error text ("Path not found", "Permission denied", "Disk full",
+// ...), or empty on success; errorNumber, when given, gets the matching
+// classic error number (76, 70, 61, 75 for others) or 0.
+std::string WriteFileAtomically(const std::string& path, const std::string& content,
+                                int* errorNumber = nullptr);
 
 // Canonical form of a path for comparisons (absolute, symlinks resolved
 // where the file exists).
