@@ -156,16 +156,22 @@ struct TWINSUN1 {
     void IntegrateTick() {
         IntegrateTick(PairX, PairY, PairVX, PairVY, SatX, SatY, SatVX, SatVY);
     }
+    // Step counts below 1 are raised to 1 first, so the step stays finite.
     void ComputeTimeStep();
     // HeavierFraction, LighterFraction, PairSemiMajor, PairSemiMinor,
     // PairPeriod from MassRatio and PrimaryVelocity. Throws ModelError (and
-    // changes nothing) for a stars' velocity whose orbit is not an ellipse.
+    // changes nothing) for a stars' velocity whose orbit is not an ellipse
+    // (v^2 >= 2, not a number) or is a fall (v = 0), and for a mass ratio
+    // that is negative or not finite.
     void ComputePairConstants();
+    // Pair constants and base-200 counts; a refused velocity (ModelError)
+    // leaves the counts as they were.
     void ComputeOrbitConstants();
     // The settings panel's OK: base-800 step counts, pre-run decision and
-    // pre-run, time step.
+    // pre-run, time step. Every count is kept within 1 to 32767.
     void ApplyStartStepRules();
-    // The settings panel's Time Marks menu, choice n (0, 1, 2, 6 or 12).
+    // The settings panel's Time Marks menu, choice n (0, 1, 2, 6 or 12;
+    // a negative n does nothing). Counts are kept within 1 to 32767.
     void ChooseTimeMarks(Integer n);
     void SeedExtents();
     void PreRunExtents();
@@ -173,7 +179,10 @@ struct TWINSUN1 {
     void WidenExtents();
 
     // ---- initial conditions and view state --------------------------------
-    // Throws ModelError for an angle that is not finite; writes nothing then.
+    // Throws ModelError for an angle, distance or speed that is not finite,
+    // or a start that cannot be computed in doubles; writes nothing then.
+    // A distance of 0 in a star's frame keeps the previous start whole and
+    // writes only the wrapped angles (SatAngle, SatDirection and radians).
     void SetInitialState();
     void ConvertToLighterFrame();
     void ConvertToComFrame();
