@@ -48,7 +48,8 @@ public:
     // The central area that holds the controls (pixel coordinates).
     QWidget* Client() const { return client_; }
 
-    // Menus: a top-level menu and items; "&" marks the access key.
+    // Menus: a top-level menu and items; "&" marks the access key. A checkable
+    // item flips its own check mark before click runs (click reads isChecked()).
     QMenu* AddMenu(const std::string& caption);
     QAction* AddItem(QMenu* menu, const std::string& caption, std::function<void()> click,
                      bool checkable = false, bool checked = false);

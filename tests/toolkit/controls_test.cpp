@@ -1,0 +1,376 @@
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QThread>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "toolkit/Controls.h"
+#include "toolkit/platform.h"
+
+namespace {
+
+template <class F>
+bool WaitFor(F cond, int ms = 3000) {
+    QElapsedTimer t;
+    t.start();
+    while (!cond()) {
+        if (t.elapsed() > ms) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+// Lets the event loop run for a while (deferred handlers, timers).
+void Spin(int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(1);
+    }
+}
+
+void Key(QWidget* w, int key, const QString& text = {}) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &release);
+}
+
+void Type(QWidget* w, const QString& s) {
+    for (QChar c : s) Key(w, c.toUpper().unicode(), QString(c));
+}
+
+// A shown, active window holding two text boxes.
+class TextBoxes : public ::testing::Test {
+protected:
+    void SetUp() override {
+        win.resize(300, 100);
+        a = new tk::TextBox(&win);
+        b = new tk::TextBox(&win);
+        tk::Place(a, 10, 10, 100, 24);
+        tk::Place(b, 10, 50, 100, 24);
+        win.show();
+        win.activateWindow();
+        ASSERT_TRUE(WaitFor([&] { return win.isActiveWindow(); }));
+    }
+    void Focus(QWidget* w) {
+        w->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(WaitFor([&] { return w->hasFocus(); }));
+    }
+    QWidget win;
+    tk::TextBox* a = nullptr;
+    tk::TextBox* b = nullptr;
+};
+
+TEST_F(TextBoxes, KeyPressSeesCharactersOnlyAndCanDropOrReplaceThem) {
+    std::vector<int> seen;
+    a->KeyPress = [&](int& key) {
+        seen.push_back(key);
+        if (key == 'x') key = 0;          // dropped
+        if (key == 'a') key = 'b';        // replaced
+    };
+    Focus(a);
+    Type(a, "1x2a");
+    EXPECT_EQ(a->Text(), "12b");
+    Key(a, Qt::Key_Backspace, QString(QChar(8)));
+    EXPECT_EQ(a->Text(), "12");
+    Key(a, Qt::Key_Return, QString(QChar(13)));
+    EXPECT_EQ((std::vector<int>{'1', 'x', '2', 'a', 8, 13}), seen);
+
+    // Keys that are not characters pass by KeyPress and still act.
+    seen.clear();
+    Key(a, Qt::Key_Home);
+    EXPECT_EQ(a->SelStart(), 0);
+    Key(a, Qt::Key_Delete);
+    Key(a, Qt::Key_Right);
+    EXPECT_EQ(a->Text(), "2");
+    EXPECT_EQ(a->SelStart(), 1);
+    EXPECT_TRUE(seen.empty());
+}
+
+TEST_F(TextBoxes, ChangeTellsTypedFromProgramAndAllowsUndoFromInside) {
+    std::vector<bool> changes;
+    std::string stored = "1.5";
+    a->SetText(stored);
+    // The numeric boxes' pattern: a typed change beyond 4 characters is undone
+    // from inside Change and the caret goes one place left.
+    a->Change = [&](bool typed) {
+        changes.push_back(typed);
+        if (!typed) return;
+        if (a->Text().size() > 4) {
+            const int caret = a->SelStart();
+            a->SetText(stored);
+            if (caret > 0) a->setCursorPosition(caret - 1);
+        } else {
+            stored = a->Text();
+        }
+    };
+    Focus(a);
+    a->setCursorPosition(3);
+    Type(a, "2");
+    EXPECT_EQ(a->Text(), "1.52");
+    EXPECT_EQ(changes, (std::vector<bool>{true}));
+
+    a->setCursorPosition(1);
+    Type(a, "7");  // "17.52" is too long: undone
+    EXPECT_EQ(a->Text(), "1.52");
+    EXPECT_EQ(a->SelStart(), 1);
+    EXPECT_EQ(changes, (std::vector<bool>{true, true, false}));
+
+    changes.clear();
+    a->SetText("9");
+    a->SetText("9");  // the same text still runs Change
+    EXPECT_EQ(changes, (std::vector<bool>{false, false}));
+    EXPECT_EQ(a->SelStart(), 0);
+
+    a->SetText("abcdef");
+    a->setSelection(1, 3);
+    EXPECT_EQ(a->SelStart(), 1);
+    EXPECT_EQ(a->SelLength(), 3);
+    a->setSelection(4, -2);  // selected backwards: the start is still the left end
+    EXPECT_EQ(a->SelStart(), 2);
+    EXPECT_EQ(a->SelLength(), 2);
+}
+
+TEST_F(TextBoxes, LostFocusRunsAfterTheFocusMoved) {
+    int runs = 0, gotA = 0;
+    QWidget* focusAtRun = nullptr;
+    a->GotFocus = [&] { ++gotA; };
+    a->LostFocus = [&] {
+        ++runs;
+        focusAtRun = QApplication::focusWidget();
+    };
+    Focus(b);
+    Focus(a);
+    EXPECT_EQ(gotA, 1);
+    b->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(runs, 0) << "LostFocus must not run inside the focus-out";
+    // Back and forth again before the loop runs: still one pending LostFocus.
+    a->setFocus(Qt::TabFocusReason);
+    b->setFocus(Qt::TabFocusReason);
+    Spin(50);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(focusAtRun, b);
+}
+
+TEST_F(TextBoxes, ValidationThatPutsTheFocusBackDoesNotLoop) {
+    tk::ScopedDialogs dlg;
+    int runsA = 0, runsB = 0;
+    // Both boxes complain and take the focus back: without a guard the two
+    // handlers would pass the focus to and fro for ever.
+    a->LostFocus = [&] {
+        ++runsA;
+        tk::MsgBox("A is wrong", tk::vbExclamation, "A");
+        a->SetFocus();
+    };
+    b->LostFocus = [&] {
+        ++runsB;
+        tk::MsgBox("B is wrong", tk::vbExclamation, "B");
+        b->SetFocus();
+    };
+    Focus(a);
+    b->setFocus(Qt::TabFocusReason);
+    Spin(100);
+    EXPECT_EQ(runsA, 1);
+    EXPECT_EQ(runsB, 0);
+    EXPECT_TRUE(a->hasFocus());
+    ASSERT_EQ(dlg.dialogs.shown().size(), 1u);
+    EXPECT_EQ(dlg.dialogs.shown()[0].prompt, "A is wrong");
+
+    // The guard is over: leaving A again checks it again.
+    b->setFocus(Qt::TabFocusReason);
+    Spin(100);
+    EXPECT_EQ(runsA, 2);
+    EXPECT_EQ(runsB, 0);
+    EXPECT_TRUE(a->hasFocus());
+}
+
+// ---- ScrollBar --------------------------------------------------------------
+
+TEST(ScrollBar, MinAboveMaxMirrorsTheQtBar) {
+    struct Case {
+        int min, max, value, qtValue;
+    };
+    for (Case c : {Case{0, 100, 30, 30}, Case{100, 0, 30, 70}, Case{-18000, 18000, 9000, 9000},
+                   Case{18000, -18000, 9000, -9000}, Case{50, 10, 50, 10}}) {
+        tk::ScrollBar s;
+        s.SetRange(c.min, c.max);
+        s.SetValue(c.value);
+        EXPECT_EQ(s.Value(), c.value);
+        EXPECT_EQ(s.bar()->value(), c.qtValue) << c.min << ".." << c.max;
+        EXPECT_EQ(s.bar()->minimum(), std::min(c.min, c.max));
+        EXPECT_EQ(s.bar()->maximum(), std::max(c.min, c.max));
+    }
+}
+
+TEST(ScrollBar, ClampsAndRunsChangeOnlyWhenTheValueChanges) {
+    tk::ScrollBar s;
+    int changes = 0;
+    s.Change = [&] { ++changes; };
+    s.SetRange(100, 0);
+    EXPECT_EQ(changes, 0);  // 0 is inside the range
+    s.SetValue(500);
+    EXPECT_EQ(s.Value(), 100);
+    EXPECT_EQ(changes, 1);
+    s.SetValue(100);
+    EXPECT_EQ(changes, 1);
+    s.SetMin(60);  // the value leaves the range: clamped, with Change
+    EXPECT_EQ(s.Value(), 60);
+    EXPECT_EQ(changes, 2);
+    s.SetMax(10);
+    EXPECT_EQ(s.Value(), 60);
+    EXPECT_EQ(changes, 2);
+}
+
+TEST(ScrollBar, UserActionsWithMinAboveMax) {
+    tk::ScrollBar s;
+    s.SetRange(1000, 0);
+    s.SetSmallChange(10);
+    s.SetLargeChange(100);
+    s.SetValue(500);
+    int changes = 0, scrolls = 0;
+    s.Change = [&] { ++changes; };
+    s.Scroll = [&] { ++scrolls; };
+
+    // The right arrow moves towards Max, which is the smaller value here.
+    s.bar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(s.Value(), 490);
+    s.bar()->triggerAction(QAbstractSlider::SliderPageStepSub);
+    EXPECT_EQ(s.Value(), 590);
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(scrolls, 0);
+
+    // Dragging: Scroll while the thumb moves, one Change at the release.
+    s.bar()->setSliderDown(true);
+    s.bar()->setSliderPosition(300);
+    EXPECT_EQ(s.Value(), 700);
+    s.bar()->setSliderPosition(200);
+    EXPECT_EQ(s.Value(), 800);
+    EXPECT_EQ(scrolls, 2);
+    EXPECT_EQ(changes, 2);
+    s.bar()->setSliderDown(false);
+    EXPECT_EQ(changes, 3);
+    EXPECT_EQ(s.Value(), 800);
+}
+
+// ---- buttons, lists, spin, timer -------------------------------------------
+
+TEST(Buttons, OptionsAreExclusiveAndClickWhenSet) {
+    QWidget parent;
+    tk::OptionButton o1("one", &parent), o2("two", &parent), o3("three", &parent);
+    std::vector<std::string> clicks;
+    auto watch = [&](tk::OptionButton& o, const char* name) {
+        o.Click = [&clicks, &o, name, &o1, &o2, &o3] {
+            clicks.push_back(name);
+            // The others are already off when the new one's Click runs.
+            EXPECT_EQ(o1.Value() + o2.Value() + o3.Value(), 1);
+            EXPECT_TRUE(o.Value());
+        };
+    };
+    watch(o1, "1");
+    watch(o2, "2");
+    watch(o3, "3");
+    o1.SetValue(true);
+    o2.click();  // by the user
+    o2.click();  // already set: no Click
+    o3.SetValue(true);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_FALSE(o1.Value());
+    EXPECT_FALSE(o2.Value());
+    o3.SetValue(false);  // the program may leave none set
+    EXPECT_FALSE(o3.Value());
+    o1.SetValue(true);
+    EXPECT_TRUE(o1.Value());
+    EXPECT_EQ(clicks.size(), 4u);
+}
+
+TEST(Buttons, CheckBoxClicksOnEveryChange) {
+    tk::CheckBox c("check");
+    int clicks = 0;
+    c.Click = [&] { ++clicks; };
+    c.SetValue(1);
+    c.SetValue(1);
+    EXPECT_EQ(c.Value(), 1);
+    c.click();
+    EXPECT_EQ(c.Value(), 0);
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST(Lists, ListIndexRunsClickButFillingTheListDoesNot) {
+    tk::ListBox l;
+    int clicks = 0;
+    l.Click = [&] { ++clicks; };
+    l.AddItem("a");
+    l.AddItem("c");
+    l.AddItem("b", 1);
+    EXPECT_EQ(l.ListCount(), 3);
+    EXPECT_EQ(l.List(1), "b");
+    EXPECT_EQ(l.ListIndex(), -1);
+    EXPECT_EQ(clicks, 0);
+    l.SetListIndex(2);
+    l.SetListIndex(2);
+    EXPECT_EQ(l.ListIndex(), 2);
+    EXPECT_EQ(clicks, 2);
+    l.RemoveItem(2);
+    EXPECT_EQ(l.ListIndex(), -1);
+    l.Clear();
+    EXPECT_EQ(l.ListCount(), 0);
+    EXPECT_EQ(clicks, 2);
+
+    tk::ComboBox c;
+    int comboClicks = 0;
+    c.Click = [&] { ++comboClicks; };
+    c.AddItem("x");
+    c.AddItem("y");
+    EXPECT_EQ(c.ListIndex(), -1);
+    c.SetListIndex(1);
+    EXPECT_EQ(c.Text(), "y");
+    EXPECT_EQ(comboClicks, 1);
+}
+
+TEST(SpinButton, ArrowsRunSpinUpAndSpinDown) {
+    tk::SpinButton s;
+    int up = 0, down = 0;
+    s.SpinUp = [&] { ++up; };
+    s.SpinDown = [&] { ++down; };
+    const auto arrows = s.findChildren<QToolButton*>();
+    ASSERT_EQ(arrows.size(), 2);
+    for (QToolButton* b : arrows) b->click();
+    arrows[0]->arrowType() == Qt::UpArrow ? arrows[0]->click() : arrows[1]->click();
+    EXPECT_EQ(up, 2);
+    EXPECT_EQ(down, 1);
+}
+
+TEST(Timer, TicksWhileEnabledWithAnInterval) {
+    tk::Timer t;
+    int ticks = 0;
+    t.Tick = [&] { ++ticks; };
+    t.SetEnabled(true);  // interval 0: no ticks
+    Spin(40);
+    EXPECT_EQ(ticks, 0);
+    t.SetInterval(5);
+    ASSERT_TRUE(WaitFor([&] { return ticks >= 3; }));
+    t.SetEnabled(false);
+    const int stopped = ticks;
+    Spin(40);
+    EXPECT_EQ(ticks, stopped);
+
+    // A Tick that switches its timer off runs once.
+    ticks = 0;
+    t.Tick = [&] {
+        ++ticks;
+        t.SetEnabled(false);
+    };
+    t.SetEnabled(true);
+    ASSERT_TRUE(WaitFor([&] { return ticks >= 1; }));
+    Spin(40);
+    EXPECT_EQ(ticks, 1);
+}
+
+}  // namespace

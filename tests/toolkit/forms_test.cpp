@@ -1,0 +1,366 @@
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QThread>
+#include <QTimer>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "toolkit/Forms.h"
+#include "toolkit/HelpViewer.h"
+#include "toolkit/QtDialogs.h"
+#include "toolkit/QtPlatform.h"
+#include "toolkit/platform.h"
+
+namespace {
+
+template <class F>
+bool WaitFor(F cond, int ms = 3000) {
+    QElapsedTimer t;
+    t.start();
+    while (!cond()) {
+        if (t.elapsed() > ms) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+// The help folder of the source tree (read only).
+QString SourceHelpDir() {
+    return QFileInfo(QStringLiteral(__FILE__)).absoluteDir().filePath(QStringLiteral("../../help"));
+}
+
+// ---- twips ------------------------------------------------------------------
+
+TEST(Twips, PerPixelFromTheLogicalDpiAndRoundTrip) {
+    QScreen* s = QGuiApplication::primaryScreen();
+    ASSERT_NE(s, nullptr);
+    EXPECT_DOUBLE_EQ(tk::TwipsPerPixelX(), 1440.0 / s->logicalDotsPerInchX());
+    EXPECT_DOUBLE_EQ(tk::TwipsPerPixelY(), 1440.0 / s->logicalDotsPerInchY());
+    for (int px : {0, 1, 7, 100, 641, 1919}) {
+        EXPECT_EQ(tk::TwipsToPixelsX(px * tk::TwipsPerPixelX()), px);
+        EXPECT_EQ(tk::TwipsToPixelsY(px * tk::TwipsPerPixelY()), px);
+    }
+    EXPECT_NEAR(tk::ScreenWidthTwips(), s->geometry().width() * tk::TwipsPerPixelX(), 0.5);
+    EXPECT_NEAR(tk::ScreenHeightTwips(), s->geometry().height() * tk::TwipsPerPixelY(), 0.5);
+}
+
+TEST(Twips, FormPlacementReadsBack) {
+    tk::Form f;
+    const double tx = tk::TwipsPerPixelX(), ty = tk::TwipsPerPixelY();
+    f.MoveTwips(20 * tx, 30 * ty, 400 * tx, 300 * ty);
+    EXPECT_DOUBLE_EQ(f.LeftTwips(), 20 * tx);
+    EXPECT_DOUBLE_EQ(f.TopTwips(), 30 * ty);
+    EXPECT_DOUBLE_EQ(f.WidthTwips(), 400 * tx);
+    EXPECT_DOUBLE_EQ(f.HeightTwips(), 300 * ty);
+
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    f.PlaceFraction(0.05, 0.05, 0.6, 0.9);
+    EXPECT_NEAR(f.frameGeometry().x(), 0.05 * screen.width(), 1);
+    EXPECT_NEAR(f.frameGeometry().width(), 0.6 * screen.width(), 1);
+    EXPECT_NEAR(f.frameGeometry().height(), 0.9 * screen.height(), 1);
+}
+
+// ---- Form -------------------------------------------------------------------
+
+// The close that the window system delivers for the title-bar button.
+void UserClose(QWidget& w) {
+    QCloseEvent e;
+    QApplication::sendEvent(w.windowHandle(), &e);
+}
+
+TEST(Form, QueryUnloadCanRefuseAndAnAcceptedCloseOnlyHides) {
+    tk::Form f;
+    f.SetCaption(" Twinsun");
+    EXPECT_EQ(f.Caption(), " Twinsun");
+    std::vector<tk::CloseReason> asked;
+    bool allow = false;
+    int unloads = 0;
+    f.QueryUnload = [&](tk::CloseReason why) {
+        asked.push_back(why);
+        return allow;
+    };
+    f.Unload = [&] { ++unloads; };
+    f.show();
+    ASSERT_TRUE(WaitFor([&] { return f.windowHandle() && f.windowHandle()->isExposed(); }));
+
+    UserClose(f);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(unloads, 0);
+    f.close();  // by the program
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(asked, (std::vector<tk::CloseReason>{tk::CloseReason::User, tk::CloseReason::Program}));
+
+    allow = true;
+    UserClose(f);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(unloads, 1);
+    f.show();  // still there to be shown again
+    EXPECT_TRUE(f.isVisible());
+}
+
+TEST(Form, DestroyOnCloseDeletesTheWindow) {
+    QPointer<tk::Form> f = new tk::Form;
+    f->DestroyOnClose = true;
+    f->show();
+    f->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(f.isNull());
+}
+
+TEST(Form, MenusActivateAndResize) {
+    tk::Form f;
+    QMenu* options = f.AddMenu("&Options");
+    std::vector<bool> seen;
+    QAction* dark = nullptr;
+    dark = f.AddItem(options, "&Dark Sky", [&] { seen.push_back(dark->isChecked()); }, true, true);
+    int exits = 0;
+    QAction* exit = f.AddItem(options, "E&xit", [&] { ++exits; });
+    EXPECT_EQ(f.menuBar()->actions().size(), 1);
+    EXPECT_EQ(options->title(), "&Options");
+    EXPECT_TRUE(dark->isChecked());
+    dark->trigger();  // the item flips its mark before the handler reads it
+    dark->trigger();
+    exit->trigger();
+    EXPECT_EQ(seen, (std::vector<bool>{false, true}));
+    EXPECT_EQ(exits, 1);
+    EXPECT_FALSE(exit->isCheckable());
+
+    int activations = 0, resizes = 0;
+    f.Activate = [&] { ++activations; };
+    f.Resize = [&] { ++resizes; };
+    f.resize(400, 300);
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(WaitFor([&] { return activations > 0; }));
+    const int before = resizes;
+    const QSize client = f.Client()->size();
+    f.resize(500, 350);
+    ASSERT_TRUE(WaitFor([&] { return resizes > before; }));
+    EXPECT_NE(f.Client()->size(), client);
+}
+
+// ---- Qt dialogs -------------------------------------------------------------
+
+TEST(QtDialogs, FileFilterInQtSyntax) {
+    struct Case {
+        const char* in;
+        const char* out;
+    };
+    for (Case c : {Case{"Data files (*.dat)|*.dat|All files (*.*)|*.*",
+                        "Data files (*.dat);;All files (*)"},
+                   Case{"Example files|*.dat", "Example files (*.dat)"},
+                   Case{"Text (*.txt;*.dat)|*.txt;*.dat", "Text (*.txt *.dat)"},
+                   Case{"", ""}}) {
+        EXPECT_EQ(tk::QtFileFilter(c.in).toStdString(), c.out) << c.in;
+    }
+}
+
+TEST(QtDialogs, DefaultExtensionOnlyForANameWithout) {
+    struct Case {
+        const char* path;
+        const char* ext;
+        const char* out;
+    };
+    for (Case c : {Case{"/tmp/sets/mine", "dat", "/tmp/sets/mine.dat"},
+                   Case{"/tmp/sets/mine.txt", "dat", "/tmp/sets/mine.txt"},
+                   Case{"/tmp/my.sets/mine", ".dat", "/tmp/my.sets/mine.dat"},
+                   Case{"mine", "", "mine"}}) {
+        EXPECT_EQ(tk::WithDefaultExtension(c.path, c.ext), c.out) << c.path;
+    }
+}
+
+// Runs `act` on the first modal dialog that appears (so no test waits on it).
+void OnModal(std::function<void(QWidget*)> act) {
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            timer->stop();
+            timer->deleteLater();
+            act(w);
+        }
+    });
+    timer->start();
+}
+
+TEST(QtDialogs, MessageBoxButtonsDefaultsAndAnswers) {
+    tk::QtDialogs qt;
+    struct Case {
+        int buttons;
+        QMessageBox::StandardButton expectDefault, press;
+        int answer;
+        QMessageBox::Icon icon;
+    };
+    for (Case c : {Case{tk::vbYesNo | tk::vbQuestion, QMessageBox::Yes, QMessageBox::No, tk::vbNo,
+                        QMessageBox::Question},
+                   Case{tk::vbYesNoCancel | tk::vbCritical | tk::vbDefaultButton3,
+                        QMessageBox::Cancel, QMessageBox::Yes, tk::vbYes, QMessageBox::Critical},
+                   Case{tk::vbOKCancel | tk::vbExclamation | tk::vbDefaultButton2,
+                        QMessageBox::Cancel, QMessageBox::Ok, tk::vbOK, QMessageBox::Warning},
+                   Case{tk::vbRetryCancel, QMessageBox::Retry, QMessageBox::Retry, tk::vbRetry,
+                        QMessageBox::NoIcon}}) {
+        QString title, text;
+        QMessageBox::StandardButton def = QMessageBox::NoButton;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        OnModal([&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            if (!box) {
+                w->close();
+                return;
+            }
+            title = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            def = box->standardButton(box->defaultButton());
+            box->button(c.press)->click();
+        });
+        EXPECT_EQ(qt.MsgBox("Proceed anyhow?", c.buttons, "Print Setup"), c.answer);
+        EXPECT_EQ(title, "Print Setup");
+        EXPECT_EQ(text, "Proceed anyhow?");
+        EXPECT_EQ(def, c.expectDefault) << c.buttons;
+        EXPECT_EQ(icon, c.icon);
+    }
+}
+
+TEST(QtDialogs, InputBoxGivesTheTextOrEmptyOnCancel) {
+    tk::QtDialogs qt;
+    QString prompt;
+    OnModal([&](QWidget* w) {
+        auto* dlg = qobject_cast<QInputDialog*>(w);
+        if (!dlg) {
+            w->close();
+            return;
+        }
+        prompt = dlg->labelText();
+        EXPECT_EQ(dlg->textValue(), "New Example");
+        dlg->setTextValue("Trojan");
+        dlg->accept();
+    });
+    EXPECT_EQ(qt.InputBox("Name:", "Examples", "New Example"), "Trojan");
+    EXPECT_EQ(prompt, "Name:");
+    OnModal([](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
+    EXPECT_EQ(qt.InputBox("Name:", "Examples", "New Example"), "");
+}
+
+TEST(QtPlatform, HooksBusyPointerCountedAndHelp) {
+    QTemporaryDir dir;
+    tk::InstallQtPlatform(dir.path().toStdString());
+    tk::SetDialogs(nullptr);  // no real boxes in tests
+
+    auto busy = [] {
+        return QApplication::overrideCursor() &&
+               QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+    };
+    tk::SetBusyPointer(true);
+    tk::SetBusyPointer(true);
+    EXPECT_TRUE(busy());
+    tk::SetBusyPointer(false);
+    EXPECT_TRUE(busy());
+    tk::SetBusyPointer(false);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    QApplication::setOverrideCursor(Qt::CrossCursor);  // someone else's
+    tk::SetBusyPointer(false);                         // unbalanced: pops nothing
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::CrossCursor);
+    QApplication::restoreOverrideCursor();
+
+    tk::ShowHelpTopic(100);
+    EXPECT_EQ(tk::LastHelpContext(), 100);
+    tk::Hooks() = tk::PlatformHooks{};
+}
+
+// ---- help -------------------------------------------------------------------
+
+void WriteFile(const QString& path, const QString& text) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(text.toUtf8());
+}
+
+TEST(Help, OneViewerShowsTopicsAndTheContentsForAMissingTopic) {
+    QTemporaryDir dir;
+    WriteFile(dir.filePath("index.html"),
+              "<html><head><title>Contents</title></head><body><p>List</p></body></html>");
+    WriteFile(dir.filePath("topic_5.html"),
+              "<html><head><title>Five</title></head><body><p>5</p></body></html>");
+    tk::SetHelpDir(dir.path().toStdString());
+
+    tk::OpenHelp(5);
+    EXPECT_EQ(tk::LastHelpContext(), 5);
+    tk::HelpViewer* viewer = tk::CurrentHelpViewer();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_EQ(viewer->windowTitle(), "Orvanta Help");
+    EXPECT_EQ(viewer->TopicTitle(), "Five");
+
+    tk::OpenHelp(77);
+    EXPECT_EQ(tk::LastHelpContext(), 77);
+    EXPECT_EQ(tk::CurrentHelpViewer(), viewer);
+    EXPECT_EQ(viewer->TopicTitle(), "Contents");
+    const QString shown = viewer->Browser()->toPlainText();
+    EXPECT_TRUE(shown.contains("topic 77 is missing")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains("List"));
+
+    tk::OpenHelp(0);
+    EXPECT_EQ(viewer->TopicTitle(), "Contents");
+    EXPECT_FALSE(viewer->Browser()->toPlainText().contains("missing"));
+}
+
+TEST(Help, TheSuitesHelpFileHasItsTopicsAndNoBrokenLinks) {
+    const QDir dir(SourceHelpDir());
+    ASSERT_TRUE(dir.exists("index.html")) << dir.path().toStdString();
+    tk::SetHelpDir(dir.path().toStdString());
+    struct Topic {
+        int context;
+        const char* title;
+    };
+    for (Topic t : {Topic{0, "Orvanta Help: Contents"}, Topic{100, "How to use the programs"},
+                    Topic{88, "Twinsun: a planet in the field of a binary star"}}) {
+        tk::OpenHelp(t.context);
+        EXPECT_EQ(tk::LastHelpContext(), t.context);
+        EXPECT_EQ(tk::CurrentHelpViewer()->TopicTitle(), t.title);
+    }
+
+    // Every link leads to a page of the folder and, with a #, to an anchor in it.
+    static const QRegularExpression href(QStringLiteral("href=\"([^\"]*)\""));
+    for (const QString& name : dir.entryList({"*.html"})) {
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(f.readAll());
+        EXPECT_FALSE(html.contains("http:") || html.contains("https:") || html.contains("src="))
+            << name.toStdString() << " uses an external resource";
+        for (auto it = href.globalMatch(html); it.hasNext();) {
+            const QString link = it.next().captured(1);
+            const QString file = link.section('#', 0, 0).isEmpty() ? name : link.section('#', 0, 0);
+            const QString anchor = link.section('#', 1);
+            ASSERT_TRUE(dir.exists(file)) << name.toStdString() << ": " << link.toStdString();
+            if (anchor.isEmpty()) continue;
+            QFile target(dir.filePath(file));
+            ASSERT_TRUE(target.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(QString::fromUtf8(target.readAll()).contains("name=\"" + anchor + "\""))
+                << name.toStdString() << ": " << link.toStdString();
+        }
+    }
+}
+
+}  // namespace

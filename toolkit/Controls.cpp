@@ -1,0 +1,404 @@
+#include "toolkit/Controls.h"
+
+#include <QFocusEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <memory>
+
+namespace tk {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// LostFocus handlers running at the moment (any box). While one runs, the
+// focus moves it causes (a message box, the focus put back) start no other.
+int g_lostFocusDepth = 0;
+
+// A focus change that belongs to the window as a whole (another window
+// activated, a menu or a message box opened) is not a move between controls.
+bool IsWindowFocusChange(Qt::FocusReason r) {
+    return r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason;
+}
+
+// The character code a key press delivers to KeyPress, or -1 for keys that
+// are not characters (arrows, Delete, Home, shortcuts).
+int CharCode(const QKeyEvent* e) {
+    if (e->key() == Qt::Key_Backspace) return 8;
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) return 13;
+    if (e->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return -1;
+    const QString t = e->text();
+    if (t.isEmpty() || !t.at(0).isPrint()) return -1;
+    return static_cast<int>(t.toUcs4().value(0));
+}
+
+}  // namespace
+
+void Place(QWidget* w, int left, int top, int width, int height) {
+    w->setGeometry(left, top, width, height);
+}
+
+void SetToolTip(QWidget* w, const std::string& text) { w->setToolTip(Q(text)); }
+
+// ---- TextBox ----------------------------------------------------------------
+
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
+    connect(this, &QLineEdit::textChanged, this, [this](const QString&) {
+        if (Change) Change(!programChange_);
+    });
+}
+
+std::string TextBox::Text() const { return text().toStdString(); }
+
+void TextBox::SetText(const std::string& s) {
+    const bool was = programChange_;
+    programChange_ = true;
+    const QString q = Q(s);
+    if (q == text()) {
+        if (Change) Change(false);
+    } else {
+        setText(q);
+    }
+    setCursorPosition(0);
+    programChange_ = was;
+}
+
+int TextBox::SelStart() const {
+    return hasSelectedText() ? selectionStart() : cursorPosition();
+}
+
+int TextBox::SelLength() const { return hasSelectedText() ? selectedText().size() : 0; }
+
+void TextBox::SetFocus() {
+    QWidget* top = window();
+    if (top && top->isVisible() && !top->isActiveWindow()) top->activateWindow();
+    setFocus(Qt::OtherFocusReason);
+}
+
+void TextBox::keyPressEvent(QKeyEvent* e) {
+    const int code = CharCode(e);
+    if (code < 0 || !KeyPress) {
+        QLineEdit::keyPressEvent(e);
+        return;
+    }
+    int key = code;
+    KeyPress(key);
+    if (key == 0) {
+        e->accept();
+        return;
+    }
+    if (key == code) {
+        QLineEdit::keyPressEvent(e);
+        return;
+    }
+    // The handler changed the character: deliver the new one instead.
+    if (key == 8) {
+        QKeyEvent k(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier, QString(QChar(8)));
+        QLineEdit::keyPressEvent(&k);
+    } else if (key == 13) {
+        QKeyEvent k(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(QChar(13)));
+        QLineEdit::keyPressEvent(&k);
+    } else {
+        const QString t = QString::fromUcs4(reinterpret_cast<const char32_t*>(&key), 1);
+        const int qkey = key < 128 ? int(QChar(key).toUpper().unicode()) : int(Qt::Key_unknown);
+        QKeyEvent k(QEvent::KeyPress, qkey, Qt::NoModifier, t);
+        QLineEdit::keyPressEvent(&k);
+    }
+    e->accept();
+}
+
+// A box keeps the focus, as the program sees it, while its window is
+// inactive or a menu is open: no LostFocus then, and no GotFocus on return.
+static const char* const kHeldFocus = "orvHeldFocus";
+
+void TextBox::focusInEvent(QFocusEvent* e) {
+    QLineEdit::focusInEvent(e);
+    const bool held = property(kHeldFocus).toBool();
+    setProperty(kHeldFocus, false);
+    if (held && IsWindowFocusChange(e->reason())) return;
+    if (GotFocus) GotFocus();
+}
+
+void TextBox::focusOutEvent(QFocusEvent* e) {
+    QLineEdit::focusOutEvent(e);
+    if (IsWindowFocusChange(e->reason())) {
+        setProperty(kHeldFocus, true);
+        return;
+    }
+    setProperty(kHeldFocus, false);
+    if (!LostFocus) return;
+    // One pending LostFocus per box, none while a LostFocus handler runs.
+    if (inLostFocus_ || g_lostFocusDepth > 0) return;
+    inLostFocus_ = true;
+    QTimer::singleShot(0, this, [this] {
+        ++g_lostFocusDepth;
+        struct Done {
+            TextBox* box;
+            ~Done() {
+                --g_lostFocusDepth;
+                box->inLostFocus_ = false;
+            }
+        } done{this};
+        if (LostFocus) LostFocus();
+    });
+}
+
+// ---- ScrollBar --------------------------------------------------------------
+
+// The Qt bar always runs low..high; with Min > Max its value is mirrored.
+ScrollBar::ScrollBar(QWidget* parent) : QWidget(parent), bar_(new QScrollBar(Qt::Horizontal, this)) {
+    auto* lay = new QHBoxLayout(this);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->addWidget(bar_);
+    // A click on the bar takes the focus, so a text box left for it checks its value.
+    bar_->setFocusPolicy(Qt::StrongFocus);
+    setFocusPolicy(Qt::StrongFocus);
+    setFocusProxy(bar_);
+    Sync();
+
+    auto dragStart = std::make_shared<int>(0);
+    connect(bar_, &QScrollBar::valueChanged, this, [this](int q) {
+        if (syncing_) return;
+        const int lo = std::min(min_, max_), hi = std::max(min_, max_);
+        const int v = min_ <= max_ ? q : lo + hi - q;
+        if (v == value_) return;
+        value_ = v;
+        if (bar_->isSliderDown()) {
+            if (Scroll) Scroll();
+        } else if (Change) {
+            Change();
+        }
+    });
+    connect(bar_, &QScrollBar::sliderPressed, this, [this, dragStart] { *dragStart = value_; });
+    connect(bar_, &QScrollBar::sliderReleased, this, [this, dragStart] {
+        if (value_ != *dragStart && Change) Change();
+    });
+}
+
+void ScrollBar::Sync() {
+    const int lo = std::min(min_, max_), hi = std::max(min_, max_);
+    syncing_ = true;
+    bar_->setRange(lo, hi);
+    bar_->setSingleStep(small_);
+    bar_->setPageStep(large_);
+    bar_->setValue(min_ <= max_ ? value_ : lo + hi - value_);
+    syncing_ = false;
+}
+
+void ScrollBar::SetRange(int min, int max) {
+    min_ = min;
+    max_ = max;
+    const int old = value_;
+    value_ = std::clamp(value_, std::min(min_, max_), std::max(min_, max_));
+    Sync();
+    if (value_ != old && Change) Change();
+}
+
+void ScrollBar::SetMin(int v) { SetRange(v, max_); }
+void ScrollBar::SetMax(int v) { SetRange(min_, v); }
+
+void ScrollBar::SetValue(int v) {
+    v = std::clamp(v, std::min(min_, max_), std::max(min_, max_));
+    if (v == value_) return;
+    value_ = v;
+    Sync();
+    if (Change) Change();
+}
+
+void ScrollBar::SetSmallChange(int v) {
+    small_ = std::max(1, v);
+    Sync();
+}
+
+void ScrollBar::SetLargeChange(int v) {
+    large_ = std::max(1, v);
+    Sync();
+}
+
+// ---- buttons ----------------------------------------------------------------
+
+CommandButton::CommandButton(const std::string& caption, QWidget* parent)
+    : QPushButton(Q(caption), parent) {
+    setAutoDefault(false);
+    connect(this, &QPushButton::clicked, this, [this] {
+        if (Click) Click();
+    });
+}
+
+void CommandButton::SetCaption(const std::string& caption) { setText(Q(caption)); }
+
+OptionButton::OptionButton(const std::string& caption, QWidget* parent)
+    : QRadioButton(Q(caption), parent) {
+    connect(this, &QRadioButton::toggled, this, [this](bool on) {
+        if (on && Click) Click();
+    });
+}
+
+void OptionButton::SetValue(bool on) {
+    if (on == isChecked()) return;
+    if (on) {
+        setChecked(true);
+        return;
+    }
+    // An exclusive button refuses to be cleared; the design may leave none set.
+    const bool excl = autoExclusive();
+    setAutoExclusive(false);
+    setChecked(false);
+    setAutoExclusive(excl);
+}
+
+CheckBox::CheckBox(const std::string& caption, QWidget* parent) : QCheckBox(Q(caption), parent) {
+    connect(this, &QCheckBox::toggled, this, [this](bool) {
+        if (Click) Click();
+    });
+}
+
+void CheckBox::SetValue(int v) { setChecked(v != 0); }
+
+// ---- frames and labels ------------------------------------------------------
+
+Frame::Frame(const std::string& caption, QWidget* parent) : QGroupBox(Q(caption), parent) {}
+
+Label::Label(const std::string& caption, QWidget* parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+    setWordWrap(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setText(Q(caption));
+}
+
+std::string Label::Caption() const { return text().toStdString(); }
+void Label::SetCaption(const std::string& caption) { setText(Q(caption)); }
+
+// ---- lists ------------------------------------------------------------------
+
+ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(this, &QListWidget::currentRowChanged, this, [this](int) {
+        if (Click) Click();
+    });
+    connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem*) {
+        if (DblClick) DblClick();
+    });
+}
+
+// Adding, removing and clearing move no selection the program sees (no Click).
+void ListBox::AddItem(const std::string& text, int index) {
+    const bool blocked = blockSignals(true);
+    const int row = currentRow();
+    if (index < 0 || index > count()) index = count();
+    insertItem(index, Q(text));
+    if (row < 0) setCurrentRow(-1);
+    blockSignals(blocked);
+}
+
+void ListBox::RemoveItem(int index) {
+    if (index < 0 || index >= count()) return;
+    const bool blocked = blockSignals(true);
+    const int row = currentRow();
+    delete takeItem(index);
+    if (row == index) setCurrentRow(-1);
+    blockSignals(blocked);
+}
+
+void ListBox::Clear() {
+    const bool blocked = blockSignals(true);
+    clear();
+    blockSignals(blocked);
+}
+
+std::string ListBox::List(int index) const {
+    const QListWidgetItem* it = item(index);
+    return it ? it->text().toStdString() : std::string();
+}
+
+void ListBox::SetList(int index, const std::string& text) {
+    if (QListWidgetItem* it = item(index)) it->setText(Q(text));
+}
+
+void ListBox::SetListIndex(int index) {
+    if (index < -1 || index >= count()) return;
+    if (index == currentRow()) {
+        if (Click) Click();
+        return;
+    }
+    setCurrentRow(index);
+}
+
+ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
+    connect(this, &QComboBox::currentIndexChanged, this, [this](int) {
+        if (Click) Click();
+    });
+}
+
+void ComboBox::AddItem(const std::string& text) {
+    const bool blocked = blockSignals(true);
+    const int row = currentIndex();
+    addItem(Q(text));
+    if (row < 0) setCurrentIndex(-1);
+    blockSignals(blocked);
+}
+
+void ComboBox::SetListIndex(int index) {
+    if (index < -1 || index >= count()) return;
+    if (index == currentIndex()) {
+        if (Click) Click();
+        return;
+    }
+    setCurrentIndex(index);
+}
+
+std::string ComboBox::Text() const { return currentText().toStdString(); }
+
+// ---- SpinButton -------------------------------------------------------------
+
+SpinButton::SpinButton(QWidget* parent) : QWidget(parent) {
+    auto* lay = new QVBoxLayout(this);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->setSpacing(0);
+    auto make = [this, lay](Qt::ArrowType arrow, std::function<void()> SpinButton::*event) {
+        auto* b = new QToolButton(this);
+        b->setArrowType(arrow);
+        b->setAutoRepeat(true);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        lay->addWidget(b);
+        connect(b, &QToolButton::clicked, this, [this, event] {
+            if (this->*event) (this->*event)();
+        });
+    };
+    make(Qt::UpArrow, &SpinButton::SpinUp);
+    make(Qt::DownArrow, &SpinButton::SpinDown);
+}
+
+// ---- Timer ------------------------------------------------------------------
+
+Timer::Timer(QObject* parent) : QObject(parent) {
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, [this] {
+        if (Tick) Tick();
+    });
+}
+
+void Timer::SetInterval(int ms) {
+    interval_ = ms;
+    Update();
+}
+
+void Timer::SetEnabled(bool on) {
+    if (on == enabled_) return;
+    enabled_ = on;
+    Update();
+}
+
+void Timer::Update() {
+    if (enabled_ && interval_ > 0)
+        timer_.start(interval_);
+    else
+        timer_.stop();
+}
+
+}  // namespace tk

@@ -1,0 +1,140 @@
+#include "toolkit/Forms.h"
+
+#include <QCloseEvent>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QResizeEvent>
+#include <QScreen>
+#include <algorithm>
+#include <cmath>
+
+namespace tk {
+
+namespace {
+
+QScreen* Screen() { return QGuiApplication::primaryScreen(); }
+
+// Nearest integer, halves to even (the default rounding mode).
+int Round(double x) { return static_cast<int>(std::nearbyint(x)); }
+
+// Runs the form's Resize when its client area changes size.
+class ClientResizeFilter : public QObject {
+public:
+    ClientResizeFilter(Form* form, QWidget* client) : QObject(client), form_(form) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Resize && form_->Resize) form_->Resize();
+        return false;
+    }
+private:
+    Form* form_;
+};
+
+}  // namespace
+
+double TwipsPerPixelX() {
+    QScreen* s = Screen();
+    const double dpi = s ? s->logicalDotsPerInchX() : 96.0;
+    return 1440.0 / (dpi > 0 ? dpi : 96.0);
+}
+
+double TwipsPerPixelY() {
+    QScreen* s = Screen();
+    const double dpi = s ? s->logicalDotsPerInchY() : 96.0;
+    return 1440.0 / (dpi > 0 ? dpi : 96.0);
+}
+
+int ScreenWidthTwips() {
+    QScreen* s = Screen();
+    return s ? Round(s->geometry().width() * TwipsPerPixelX()) : 0;
+}
+
+int ScreenHeightTwips() {
+    QScreen* s = Screen();
+    return s ? Round(s->geometry().height() * TwipsPerPixelY()) : 0;
+}
+
+int TwipsToPixelsX(double twips) { return Round(twips / TwipsPerPixelX()); }
+int TwipsToPixelsY(double twips) { return Round(twips / TwipsPerPixelY()); }
+
+Form::Form(QWidget* parent) : QMainWindow(parent), client_(new QWidget(this)) {
+    setCentralWidget(client_);
+    client_->installEventFilter(new ClientResizeFilter(this, client_));
+}
+
+void Form::SetCaption(const std::string& caption) {
+    setWindowTitle(QString::fromStdString(caption));
+}
+
+std::string Form::Caption() const { return windowTitle().toStdString(); }
+
+void Form::MoveTwips(double left, double top, double width, double height) {
+    // Outer size: take off the frame the window manager adds (known once shown).
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const int w = TwipsToPixelsX(width) - frame.width();
+    const int h = TwipsToPixelsY(height) - frame.height();
+    move(TwipsToPixelsX(left), TwipsToPixelsY(top));
+    resize(std::max(w, 1), std::max(h, 1));
+}
+
+void Form::PlaceFraction(double left, double top, double width, double height) {
+    MoveTwips(left * ScreenWidthTwips(), top * ScreenHeightTwips(), width * ScreenWidthTwips(),
+              height * ScreenHeightTwips());
+}
+
+double Form::LeftTwips() const { return frameGeometry().x() * TwipsPerPixelX(); }
+double Form::TopTwips() const { return frameGeometry().y() * TwipsPerPixelY(); }
+double Form::WidthTwips() const { return frameGeometry().width() * TwipsPerPixelX(); }
+double Form::HeightTwips() const { return frameGeometry().height() * TwipsPerPixelY(); }
+
+WindowState Form::State() const {
+    const Qt::WindowStates s = windowState();
+    if (s & Qt::WindowMinimized) return WindowState::Minimized;
+    if (s & Qt::WindowMaximized) return WindowState::Maximized;
+    return WindowState::Normal;
+}
+
+void Form::SetState(WindowState s) {
+    Qt::WindowStates st = windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
+    if (s == WindowState::Minimized) st |= Qt::WindowMinimized;
+    if (s == WindowState::Maximized) st |= Qt::WindowMaximized;
+    setWindowState(st);
+}
+
+QMenu* Form::AddMenu(const std::string& caption) {
+    return menuBar()->addMenu(QString::fromStdString(caption));
+}
+
+QAction* Form::AddItem(QMenu* menu, const std::string& caption, std::function<void()> click,
+                       bool checkable, bool checked) {
+    QAction* a = menu->addAction(QString::fromStdString(caption));
+    a->setCheckable(checkable);
+    if (checkable) a->setChecked(checked);
+    if (click) connect(a, &QAction::triggered, this, [click = std::move(click)] { click(); });
+    return a;
+}
+
+void Form::Popup(QMenu* menu) {
+    if (menu) menu->exec(QCursor::pos());
+}
+
+void Form::closeEvent(QCloseEvent* e) {
+    const CloseReason why = e->spontaneous() ? CloseReason::User : CloseReason::Program;
+    if (QueryUnload && !QueryUnload(why)) {
+        e->ignore();
+        return;
+    }
+    e->accept();  // hides the window
+    if (Unload) Unload();
+    if (DestroyOnClose) deleteLater();
+}
+
+void Form::resizeEvent(QResizeEvent* e) { QMainWindow::resizeEvent(e); }
+
+bool Form::event(QEvent* e) {
+    const bool r = QMainWindow::event(e);
+    if (e->type() == QEvent::WindowActivate && Activate) Activate();
+    return r;
+}
+
+}  // namespace tk
