@@ -68,7 +68,8 @@ public:
     // Line from (CurrentX, CurrentY).
     void LineTo(double x2, double y2, Color c) { Line(CurrentX, CurrentY, x2, y2, c); }
 
-    // Circle or arc of radius r (scale units along x) outlined in colour c,
+    // Circle or arc of radius r outlined in colour c (aspect > 1: r is the
+    // vertical radius, else the horizontal one),
     // filled per FillStyle/FillColor. start/end are radians counter-clockwise
     // from +x; a negative angle also draws the radius to it. Both 0 and equal
     // means a full circle. aspect > 1 makes it taller. CurrentX/Y to centre.

@@ -20,7 +20,8 @@ public:
     // screen shows. Off: drawing goes onto the screen image only, and Cls
     // returns to the persistent image (the way a star field becomes the
     // picture's background). The screen image is always kept, so covering
-    // the window never loses what is drawn.
+    // the window never loses what is drawn. Turning it on shows the
+    // persistent image again.
     bool AutoRedraw() const { return autoRedraw_; }
     void SetAutoRedraw(bool on);
 
@@ -29,8 +30,8 @@ public:
     FontSpec Font() const override { return font_; }
     void SetFont(const FontSpec& f) override;
 
-    double ScaleWidth() const override { return screen_.width(); }
-    double ScaleHeight() const override { return screen_.height(); }
+    double ScaleWidth() const override { sync(); return screen_.width(); }
+    double ScaleHeight() const override { sync(); return screen_.height(); }
 
     void Cls() override;
     void PSet(double x, double y, Color c) override;
@@ -47,10 +48,12 @@ public:
     void BeginGroup() override;
     void EndGroup() override;
 
-    // Pixel read-back (0xBBGGRR) of what the screen shows, for tests.
+    // Pixel read-back (0xBBGGRR) of what the screen shows, for tests;
+    // 0xFFFFFFFF outside the picture. Shapes of an open group are not there
+    // until the group ends.
     Color Point(int x, int y) const;
-    const QImage& ScreenImage() const { return screen_; }
-    const QImage& PersistentImage() const { return persistent_; }
+    const QImage& ScreenImage() const { sync(); return screen_; }
+    const QImage& PersistentImage() const { sync(); return persistent_; }
 
     // Mouse and focus events in the design's terms (pixel coordinates;
     // button 1 left, 2 right).
@@ -68,6 +71,10 @@ protected:
 
 private:
     struct Impl;
+    // The images follow the widget's size, also while it is hidden (a hidden
+    // widget gets its resize event only when shown).
+    void sync() const;
+    void resizeImages(int w, int h);
     Impl* d_;
     QImage persistent_;
     QImage screen_;

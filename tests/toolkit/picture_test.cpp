@@ -1,0 +1,512 @@
+#include "toolkit/Picture.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <gtest/gtest.h>
+#include <limits>
+#include <memory>
+#include <vector>
+
+using tk::Color;
+using tk::Picture;
+
+namespace {
+
+constexpr int W = 120, H = 90;
+constexpr double kPi = 3.14159265358979323846;
+
+std::unique_ptr<Picture> makePicture(int w = W, int h = H) {
+    auto p = std::make_unique<Picture>();
+    p->resize(w, h);
+    return p;
+}
+
+// A background where every pixel differs from its neighbours.
+void paintNoise(Picture& p) {
+    std::uint32_t s = 12345;
+    for (int y = 0; y < p.ScaleHeight(); ++y)
+        for (int x = 0; x < p.ScaleWidth(); ++x) {
+            s = s * 1664525u + 1013904223u;
+            p.PSet(x, y, (s >> 8) & 0xFFFFFF);
+        }
+}
+
+bool isSet(const Picture& p, int x, int y, Color c) { return p.Point(x, y) == c; }
+
+struct XorCase {
+    const char* name;
+    std::function<void(Picture&)> draw;
+};
+
+void glyph(Picture& p, double x, double y) {
+    tk::XorGroup g(p);
+    p.FillStyle = tk::FillStyle::Solid;
+    p.FillColor = 0x00FFFF;
+    p.Circle(x, y, 4, 0xFF00FF);
+    p.FillStyle = tk::FillStyle::Transparent;
+    p.Circle(x, y, 6, 0x40C0FF);
+    p.Circle(x, y, 9, 0x40C0FF);
+    const double R = 9, D1 = 13, D2 = 7;
+    p.Line(x - 2 * R, y, x - R, y, 0x8080FF);
+    p.Line(x, y - 2 * R, x, y - R, 0x8080FF);
+    p.Line(x + 2 * R, y, x + R, y, 0x8080FF);
+    p.Line(x, y + 2 * R, x, y + R, 0x8080FF);
+    p.Line(x - D1, y - D1, x - D2, y - D2, 0x8080FF);
+    p.Line(x - D1, y + D1, x - D2, y + D2, 0x8080FF);
+    p.Line(x + D1, y - D1, x + D2, y - D2, 0x8080FF);
+    p.Line(x + D1, y + D1, x + D2, y + D2, 0x8080FF);
+    p.Line(x - 3, y, x + 3, y, 0xFFFFFF);  // crosses the disc
+}
+
+const std::vector<XorCase>& xorCases() {
+    static const std::vector<XorCase> cases = {
+        {"filled outlined disc", [](Picture& p) {
+             p.FillStyle = tk::FillStyle::Solid;
+             p.FillColor = 0x00FF00;
+             p.Circle(40, 30, 6, 0xFF00FF);
+         }},
+        {"thin ring", [](Picture& p) { p.Circle(60, 45, 17, 0x3070F0); }},
+        {"thick ring over its fill", [](Picture& p) {
+             p.DrawWidth = 3;
+             p.FillStyle = tk::FillStyle::Solid;
+             p.FillColor = 0x102030;
+             p.Circle(60, 45, 12, 0xC0C0C0);
+         }},
+        {"thick line", [](Picture& p) {
+             p.DrawWidth = 4;
+             p.Line(5, 5, 90, 60, 0x00A0FF);
+         }},
+        {"dotted line", [](Picture& p) {
+             p.DrawStyle = tk::DrawStyle::Dot;
+             p.Line(100, 3, 7, 80, 0x00A0FF);
+         }},
+        {"dashed circle", [](Picture& p) {
+             p.DrawStyle = tk::DrawStyle::Dash;
+             p.Circle(60, 45, 30, 0x0000FF);
+         }},
+        {"filled pie with radius lines", [](Picture& p) {
+             p.FillStyle = tk::FillStyle::Solid;
+             p.FillColor = 0x808000;
+             p.Circle(60, 45, 25, 0xFFFF00, -0.5, -2.5);
+         }},
+        {"arc across zero with one radius line", [](Picture& p) {
+             p.DrawWidth = 2;
+             p.Circle(60, 45, 25, 0xFFFF00, 5.5, -0.7);
+         }},
+        {"filled ellipse", [](Picture& p) {
+             p.FillStyle = tk::FillStyle::Solid;
+             p.FillColor = 0x00FF80;
+             p.Circle(60, 45, 20, 0xFF0080, 0, 0, 2.0);
+         }},
+        {"disc clipped by the edge", [](Picture& p) {
+             p.FillStyle = tk::FillStyle::Solid;
+             p.FillColor = 0x00FF00;
+             p.Circle(-3, 88, 12, 0xFF00FF);
+         }},
+        {"box filled", [](Picture& p) { p.Line(10, 20, 70, 50, 0xFF8000, tk::BoxMode::BoxFilled); }},
+        {"thick box with fill", [](Picture& p) {
+             p.DrawWidth = 3;
+             p.FillStyle = tk::FillStyle::Solid;
+             p.FillColor = 0x2040FF;
+             p.Line(70, 50, 10, 20, 0xFF8000, tk::BoxMode::Box);
+         }},
+        {"text", [](Picture& p) {
+             p.ForeColor = 0xFFFFFF;
+             p.CurrentX = 10;
+             p.CurrentY = 10;
+             p.Print("Xor text Wg");
+         }},
+        {"opaque text", [](Picture& p) {
+             p.ForeColor = 0xFFFFFF;
+             p.FontTransparent = false;
+             p.CurrentX = 10;
+             p.CurrentY = 40;
+             p.Print("Opaque");
+         }},
+        {"glyph group: disc, rings, rays", [](Picture& p) { glyph(p, 60, 45); }},
+        {"group of thick dots", [](Picture& p) {
+             tk::XorGroup g(p);
+             p.DrawWidth = 2;
+             p.PSet(30, 30, 0xFFFFFF);
+             p.PSet(31, 31, 0x00FF00);
+             p.DrawWidth = 5;
+             p.PSet(32, 30, 0x0000FF);
+         }},
+    };
+    return cases;
+}
+
+}  // namespace
+
+// Drawn with XOR on any background, a shape flips exactly the pixels it
+// covers in copy mode, by the colour copy mode puts there (each pixel once),
+// and drawing it again restores the picture.
+TEST(PictureXor, FlipsOnceAndRestoresExactly) {
+    for (const XorCase& c : xorCases()) {
+        SCOPED_TRACE(c.name);
+        // Same back colour in both (opaque text uses it), black under the reference.
+        auto ref = makePicture();
+        ref->SetBackColor(0x4080C0);
+        ref->Line(0, 0, W, H, 0x000000, tk::BoxMode::BoxFilled);
+        c.draw(*ref);
+        const QImage copied = ref->ScreenImage();
+
+        auto pic = makePicture();
+        pic->SetAutoRedraw(true);
+        pic->SetBackColor(0x4080C0);
+        paintNoise(*pic);
+        const QImage before = pic->ScreenImage().copy();
+        pic->DrawMode = tk::DrawMode::Xor;
+        c.draw(*pic);
+        const QImage once = pic->ScreenImage().copy();
+        ASSERT_NE(once, before);
+        int mismatches = 0;
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                const QRgb want = before.pixel(x, y) ^ (copied.pixel(x, y) & 0xFFFFFF);
+                if (once.pixel(x, y) != want) ++mismatches;
+            }
+        EXPECT_EQ(mismatches, 0);
+        EXPECT_EQ(pic->PersistentImage(), once);
+
+        pic->DrawMode = tk::DrawMode::Xor;
+        c.draw(*pic);
+        EXPECT_EQ(pic->ScreenImage(), before);
+        EXPECT_EQ(pic->PersistentImage(), before);
+    }
+}
+
+TEST(PictureXor, NestedGroupsApplyAtTheOutermostEnd) {
+    auto p = makePicture();
+    p->SetBackColor(0x000000);
+    p->DrawMode = tk::DrawMode::Xor;
+    p->BeginGroup();
+    p->BeginGroup();
+    p->Circle(20, 20, 5, 0xFFFFFF);
+    p->EndGroup();
+    EXPECT_EQ(p->Point(25, 20), 0x000000u);
+    p->Circle(20, 20, 5, 0xFFFFFF);  // same ring again inside the group: composed, not undone
+    p->EndGroup();
+    EXPECT_EQ(p->Point(25, 20), 0xFFFFFFu);
+    p->EndGroup();  // unbalanced end is ignored
+    p->Circle(20, 20, 5, 0xFFFFFF);
+    EXPECT_EQ(p->Point(25, 20), 0x000000u);
+}
+
+TEST(PictureColor, BbggrrMapsToScreenRgb) {
+    auto p = makePicture();
+    p->SetBackColor(0x0000FF);
+    EXPECT_EQ(p->ScreenImage().pixel(3, 3), qRgb(255, 0, 0));
+    p->PSet(5, 6, tk::RGB(1, 2, 3));
+    EXPECT_EQ(p->ScreenImage().pixel(5, 6), qRgb(1, 2, 3));
+    EXPECT_EQ(p->Point(5, 6), tk::RGB(1, 2, 3));
+    p->DrawMode = tk::DrawMode::Xor;
+    p->PSet(7, 7, 0x00FF00);
+    EXPECT_EQ(p->Point(7, 7), 0x00FFFFu);
+    EXPECT_EQ(p->ScreenImage().pixel(7, 7), qRgb(255, 255, 0));
+    EXPECT_EQ(p->Point(-1, 0), 0xFFFFFFFFu);
+    EXPECT_EQ(p->Point(W, 0), 0xFFFFFFFFu);
+}
+
+TEST(PictureAutoRedraw, ClsReturnsToThePersistentImage) {
+    auto p = makePicture();
+    p->SetAutoRedraw(true);
+    p->SetBackColor(0x202020);
+    p->PSet(5, 5, 0xFFFFFF);  // a star of the background
+    p->SetAutoRedraw(false);
+    p->Line(0, 10, 50, 10, 0x0000FF);
+    p->CurrentX = 7;
+    p->CurrentY = 8;
+    EXPECT_EQ(p->Point(20, 10), 0x0000FFu);
+    EXPECT_EQ(p->PersistentImage().pixel(20, 10), qRgb(0x20, 0x20, 0x20));
+
+    p->Cls();
+    EXPECT_EQ(p->ScreenImage(), p->PersistentImage());
+    EXPECT_EQ(p->Point(5, 5), 0xFFFFFFu);
+    EXPECT_EQ(p->Point(20, 10), 0x202020u);
+    EXPECT_EQ(p->CurrentX, 0);
+    EXPECT_EQ(p->CurrentY, 0);
+
+    // Drawn on the screen only; switching AutoRedraw on shows the persistent image.
+    p->PSet(30, 30, 0x00FF00);
+    p->SetAutoRedraw(true);
+    EXPECT_EQ(p->Point(30, 30), 0x202020u);
+    p->Cls();  // AutoRedraw on: both images to the back colour
+    EXPECT_EQ(p->Point(5, 5), 0x202020u);
+    EXPECT_EQ(p->PersistentImage().pixel(5, 5), qRgb(0x20, 0x20, 0x20));
+}
+
+TEST(PictureAutoRedraw, SetBackColorClearsBothImages) {
+    for (bool autoRedraw : {true, false}) {
+        auto p = makePicture();
+        p->SetAutoRedraw(true);
+        paintNoise(*p);
+        p->SetAutoRedraw(autoRedraw);
+        p->Line(0, 0, 100, 80, 0xFFFFFF);
+        p->SetBackColor(0x123456);
+        QImage want(W, H, QImage::Format_RGB32);
+        want.fill(qRgb(0x56, 0x34, 0x12));
+        EXPECT_EQ(p->ScreenImage(), want);
+        EXPECT_EQ(p->PersistentImage(), want);
+        EXPECT_EQ(p->BackColor(), 0x123456u);
+    }
+}
+
+TEST(PictureAutoRedraw, PaintShowsTheScreenImage) {
+    auto p = makePicture();
+    paintNoise(*p);
+    p->show();
+    QApplication::processEvents();
+    glyph(*p, 50, 40);
+    EXPECT_EQ(p->grab().toImage().convertToFormat(QImage::Format_RGB32), p->ScreenImage());
+}
+
+TEST(PictureGeometry, ResizeKeepsTopLeftAndFillsNewArea) {
+    auto p = makePicture(40, 30);
+    p->SetAutoRedraw(true);
+    p->SetBackColor(0x654321);
+    p->PSet(39, 29, 0x0000FF);
+    p->resize(60, 50);  // hidden: the images follow at once
+    EXPECT_EQ(p->ScaleWidth(), 60);
+    EXPECT_EQ(p->ScaleHeight(), 50);
+    EXPECT_EQ(p->Point(39, 29), 0x0000FFu);
+    EXPECT_EQ(p->Point(59, 49), 0x654321u);
+    EXPECT_EQ(p->PersistentImage().pixel(39, 29), qRgb(255, 0, 0));
+    EXPECT_EQ(p->PersistentImage().pixel(45, 5), qRgb(0x21, 0x43, 0x65));
+
+    int resized = 0;
+    p->Resized = [&] { ++resized; };
+    p->show();
+    QApplication::processEvents();
+    p->resize(70, 55);
+    QApplication::processEvents();
+    EXPECT_GE(resized, 1);
+    EXPECT_EQ(p->ScaleWidth(), 70);
+}
+
+// Coordinates far outside cost nothing and draw nothing; shapes that reach
+// into the picture are drawn exactly where they cross it.
+TEST(PictureGeometry, FarAndHugeCoordinates) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const std::vector<std::function<void(Picture&)>> nothing = {
+        [](Picture& p) { p.Circle(1e12, 50, 10); },
+        [](Picture& p) { p.Circle(50, 50, 1e9); },
+        [](Picture& p) { p.DrawWidth = 9; p.Circle(50, 50, 1e15); },
+        [](Picture& p) { p.Line(-1e9, -5, -1e8, -5); },
+        [&](Picture& p) { p.Line(inf, 0, inf, 100); },
+        [&](Picture& p) { p.PSet(nan, nan); },
+        [&](Picture& p) { p.Circle(50, 50, nan); },
+        [&](Picture& p) { p.Circle(50, 50, 10, 0, nan, 1); },
+        [](Picture& p) { p.DrawWidth = 100000; p.PSet(-1e7, 3e9); },
+        [](Picture& p) { p.Line(1e9, 1e9, 2e9, 2e9, 0, tk::BoxMode::BoxFilled); },
+        [](Picture& p) { p.CurrentX = 1e15; p.Print("far away"); },
+        [](Picture& p) { p.CurrentY = -1e15; p.FontTransparent = false; p.Print("far away"); },
+    };
+    for (std::size_t i = 0; i < nothing.size(); ++i) {
+        SCOPED_TRACE(i);
+        auto p = makePicture();
+        p->SetBackColor(0x112233);
+        const QImage before = p->ScreenImage().copy();
+        p->ForeColor = 0xFFFFFF;
+        nothing[i](*p);
+        EXPECT_EQ(p->ScreenImage(), before);
+    }
+
+    auto p = makePicture();
+    p->SetBackColor(0x000000);
+    p->FillStyle = tk::FillStyle::Solid;
+    p->FillColor = 0x00FF00;
+    p->Circle(50, 50, 1e9, 0xFFFFFF);
+    QImage green(W, H, QImage::Format_RGB32);
+    green.fill(qRgb(0, 255, 0));
+    EXPECT_EQ(p->ScreenImage(), green);
+
+    p->SetBackColor(0x000000);
+    p->Line(-1e9, 20, 1e9, 20, 0xFFFFFF);
+    p->Line(-1e6, -1e6, 1e6, 1e6, 0x0000FF);
+    for (int x = 0; x < W; ++x) {
+        if (x != 20) {
+            EXPECT_EQ(p->Point(x, 20), 0xFFFFFFu) << x;
+        }
+        EXPECT_EQ(p->Point(x, 19), x == 19 ? 0x0000FFu : 0u) << x;
+    }
+    for (int i = 0; i < H; ++i) EXPECT_EQ(p->Point(i, i), 0x0000FFu) << i;
+}
+
+TEST(PictureGeometry, CoordinatesRoundHalfToEven) {
+    auto p = makePicture();
+    p->SetBackColor(0x000000);
+    p->PSet(2.5, 3.5, 0xFFFFFF);
+    EXPECT_TRUE(isSet(*p, 2, 4, 0xFFFFFF));
+    EXPECT_FALSE(isSet(*p, 3, 4, 0xFFFFFF));
+    EXPECT_FALSE(isSet(*p, 2, 3, 0xFFFFFF));
+    EXPECT_EQ(p->CurrentX, 2.5);
+    p->PSet(-0.5, 0.5, 0x00FF00);
+    EXPECT_TRUE(isSet(*p, 0, 0, 0x00FF00));
+    // Line from (0, 2) to (4, 2); its end point is not drawn.
+    p->Line(0.5, 1.5, 4.5, 2.4, 0x0000FF);
+    for (int x = 0; x <= 3; ++x) EXPECT_TRUE(isSet(*p, x, 2, 0x0000FF)) << x;
+    EXPECT_FALSE(isSet(*p, 4, 2, 0x0000FF));
+    EXPECT_EQ(p->CurrentX, 4.5);
+    EXPECT_EQ(p->CurrentY, 2.4);
+    // Radius 4.5 rounds to 4.
+    p->Circle(50, 50, 4.5, 0xFFFFFF);
+    EXPECT_TRUE(isSet(*p, 54, 50, 0xFFFFFF));
+    EXPECT_FALSE(isSet(*p, 55, 50, 0xFFFFFF));
+}
+
+TEST(PictureGeometry, LinesBoxesDotsAndStyles) {
+    auto p = makePicture();
+    p->SetBackColor(0x000000);
+    const Color c = 0xFFFFFF;
+    p->Line(10, 10, 14, 13, c, tk::BoxMode::Box);
+    for (auto [x, y] : {std::pair{10, 10}, {14, 10}, {10, 13}, {14, 13}, {12, 10}, {14, 12}})
+        EXPECT_TRUE(isSet(*p, x, y, c)) << x << "," << y;
+    EXPECT_FALSE(isSet(*p, 12, 12, c));  // no fill with a transparent FillStyle
+
+    p->DrawWidth = 3;
+    p->Line(20, 30, 40, 30, c);
+    for (int y = 28; y <= 32; ++y) EXPECT_EQ(isSet(*p, 30, y, c), y >= 29 && y <= 31) << y;
+    p->DrawWidth = 2;
+    p->PSet(60, 60, c);
+    for (auto [x, y] : {std::pair{60, 60}, {61, 60}, {60, 61}, {61, 61}}) EXPECT_TRUE(isSet(*p, x, y, c));
+    EXPECT_FALSE(isSet(*p, 59, 60, c));
+    EXPECT_FALSE(isSet(*p, 62, 61, c));
+
+    p->DrawWidth = 1;
+    p->DrawStyle = tk::DrawStyle::Dash;
+    p->Line(0, 80, 60, 80, c);
+    for (int x = 0; x < 60; ++x) EXPECT_EQ(isSet(*p, x, 80, c), x % 24 < 18) << x;
+}
+
+TEST(PictureGeometry, CirclesArcsAndAspect) {
+    auto p = makePicture();
+    p->SetBackColor(0x000000);
+    const Color c = 0xFFFFFF;
+    const int cx = 40, cy = 40;
+    p->Circle(cx, cy, 5, c);
+    EXPECT_EQ(p->CurrentX, cx);
+    for (auto [x, y] : {std::pair{45, 40}, {35, 40}, {40, 35}, {40, 45}}) EXPECT_TRUE(isSet(*p, x, y, c));
+    EXPECT_FALSE(isSet(*p, 46, 40, c));
+    EXPECT_FALSE(isSet(*p, 40, 40, c));
+    for (int dy = -6; dy <= 6; ++dy)
+        for (int dx = -6; dx <= 6; ++dx) {
+            const bool v = isSet(*p, cx + dx, cy + dy, c);
+            EXPECT_EQ(v, isSet(*p, cx - dx, cy + dy, c));
+            EXPECT_EQ(v, isSet(*p, cx + dx, cy - dy, c));
+            EXPECT_EQ(v, isSet(*p, cx + dy, cy + dx, c));
+        }
+
+    // A quarter counter-clockwise from +x lies above and right of the centre.
+    p->SetBackColor(0x000000);
+    p->Circle(cx, cy, 20, c, 0, kPi / 2);
+    EXPECT_TRUE(isSet(*p, cx + 20, cy, c));
+    EXPECT_TRUE(isSet(*p, cx, cy - 20, c));
+    EXPECT_TRUE(isSet(*p, cx + 14, cy - 14, c));
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x)
+            if (isSet(*p, x, y, c)) {
+                EXPECT_TRUE(x >= cx && y <= cy) << x << "," << y;
+            }
+
+    // Negative angles add the radius lines.
+    p->SetBackColor(0x000000);
+    p->Circle(cx, cy, 20, c, -kPi / 2, -kPi);
+    for (int i = 0; i <= 20; ++i) {
+        EXPECT_TRUE(isSet(*p, cx, cy - i, c)) << i;
+        EXPECT_TRUE(isSet(*p, cx - i, cy, c)) << i;
+    }
+    EXPECT_FALSE(isSet(*p, cx + 20, cy, c));
+
+    // Aspect 2: the radius is the vertical one.
+    p->SetBackColor(0x000000);
+    p->Circle(cx, cy, 20, c, 0, 0, 2.0);
+    EXPECT_TRUE(isSet(*p, cx, cy + 20, c));
+    EXPECT_TRUE(isSet(*p, cx + 10, cy, c));
+    EXPECT_FALSE(isSet(*p, cx + 11, cy, c));
+    p->SetBackColor(0x000000);
+    p->Circle(cx, cy, 20, c, 0, 0, 0.5);
+    EXPECT_TRUE(isSet(*p, cx + 20, cy, c));
+    EXPECT_TRUE(isSet(*p, cx, cy - 10, c));
+    EXPECT_FALSE(isSet(*p, cx, cy - 11, c));
+}
+
+TEST(PictureText, PrintMovesTheTextPosition) {
+    auto p = makePicture(300, 100);
+    p->SetBackColor(0x000000);
+    p->ForeColor = 0xFFFFFF;
+    const double w = p->TextWidth("Ab"), h = p->TextHeight("Ab");
+    EXPECT_GT(w, 0);
+    EXPECT_GT(h, 0);
+    EXPECT_GT(p->TextWidth("Abc"), w);
+    p->CurrentX = 10;
+    p->CurrentY = 5;
+    p->Print("Ab", false);
+    EXPECT_EQ(p->CurrentX, 10 + w);
+    EXPECT_EQ(p->CurrentY, 5);
+    p->Print("Ab");
+    EXPECT_EQ(p->CurrentX, 0);
+    EXPECT_EQ(p->CurrentY, 5 + h);
+
+    // Pixels only in the text's box, and only the fore colour (no antialiasing).
+    int lit = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 300; ++x) {
+            const Color v = p->Point(x, y);
+            if (v == 0) continue;
+            ++lit;
+            EXPECT_EQ(v, 0xFFFFFFu);
+            EXPECT_TRUE(x >= 10 && x < 10 + 2 * w && y >= 5 && y < 5 + h) << x << "," << y;
+        }
+    EXPECT_GT(lit, 10);
+
+    // Opaque text fills its box with the back colour.
+    p->SetBackColor(0x0000FF);
+    p->Line(0, 50, 299, 99, 0x00FF00, tk::BoxMode::BoxFilled);
+    p->FontTransparent = false;
+    p->CurrentX = 20;
+    p->CurrentY = 60;
+    p->Print("  ", false);
+    EXPECT_EQ(p->Point(20, 60), 0x0000FFu);
+    EXPECT_EQ(p->Point(20 + int(p->TextWidth("  ")) - 1, 60 + int(h) - 1), 0x0000FFu);
+    EXPECT_EQ(p->Point(20 + int(p->TextWidth("  ")), 60), 0x00FF00u);
+}
+
+TEST(PictureText, FontNamesMapToMetricCompatibleFaces) {
+    auto p = makePicture();
+    const std::string s = "The quick brown fox jumps over the lazy dog";
+    auto width = [&](const char* name) {
+        tk::FontSpec f;
+        f.name = name;
+        f.size = 12;
+        p->SetFont(f);
+        return p->TextWidth(s);
+    };
+    const double sans = width("Liberation Sans"), serif = width("Liberation Serif");
+    EXPECT_NE(sans, serif);
+    for (const char* n : {"Arial", "Tahoma", "MS Sans Serif", "Microsoft Sans Serif"}) EXPECT_EQ(width(n), sans) << n;
+    EXPECT_EQ(width("Times New Roman"), serif);
+    EXPECT_EQ(p->Font().name, "Times New Roman");
+}
+
+TEST(PictureMouse, EventsInPixelsWithClassicButtons) {
+    auto p = makePicture();
+    std::vector<std::array<int, 4>> got;
+    p->MouseDown = [&](int b, int x, int y) { got.push_back({0, b, x, y}); };
+    p->MouseMove = [&](int b, int x, int y) { got.push_back({1, b, x, y}); };
+    p->MouseUp = [&](int b, int x, int y) { got.push_back({2, b, x, y}); };
+    auto send = [&](QEvent::Type t, QPointF pos, Qt::MouseButton b, Qt::MouseButtons bs) {
+        QMouseEvent e(t, pos, p->mapToGlobal(pos), b, bs, Qt::NoModifier);
+        QApplication::sendEvent(p.get(), &e);
+    };
+    send(QEvent::MouseButtonPress, {7.6, 9.2}, Qt::RightButton, Qt::RightButton);
+    send(QEvent::MouseMove, {8, 10}, Qt::NoButton, Qt::RightButton | Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, {8, 11}, Qt::LeftButton, Qt::RightButton);
+    const std::vector<std::array<int, 4>> want = {{0, 2, 7, 9}, {1, 3, 8, 10}, {2, 1, 8, 11}};
+    EXPECT_EQ(got, want);
+}
