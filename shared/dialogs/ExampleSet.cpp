@@ -1,0 +1,120 @@
+#include "shared/dialogs/ExampleSet.h"
+
+#include <cmath>
+
+namespace orv {
+
+namespace {
+
+// Stored texts keep "\n" for a line break; the file has CRLF everywhere.
+std::string ToFileLineBreaks(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) out += '\r';
+        out += text[i];
+    }
+    return out;
+}
+
+std::string FromFileLineBreaks(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+        out += text[i];
+    }
+    return out;
+}
+
+// A 16-bit Integer as a print item: sign or blank, digits, one blank.
+std::string IntegerItem(tk::Integer v) {
+    int n = v;
+    std::string digits = std::to_string(n < 0 ? -n : n);
+    return (n < 0 ? "-" : " ") + digits + " ";
+}
+
+[[noreturn]] void Fail(int number, const std::string& description) {
+    throw ExampleFileError{number, description};
+}
+
+}  // namespace
+
+std::string ExampleFileError::Text() const {
+    return Description + " (Error " + tk::StrDouble(Number) + ")";
+}
+
+void RecordWriter::Text(const std::string& text) {
+    tk::ZoneWriter w(out_);
+    w.Quoted(ToFileLineBreaks(text));
+    w.EndLine();
+}
+
+void RecordWriter::Integers(const std::vector<tk::Integer>& values) {
+    tk::ZoneWriter w(out_);
+    for (tk::Integer v : values) w.Item(IntegerItem(v));
+    w.EndLine();
+}
+
+void RecordWriter::Real(double value) {
+    std::string s = tk::StrDouble(value);
+    size_t comma = s.find(',');
+    if (comma != std::string::npos) s[comma] = '.';
+    tk::ZoneWriter w(out_);
+    w.Text(s);
+    w.EndLine();
+}
+
+std::string RecordReader::Text() {
+    std::optional<std::string> s = items_.Next();
+    if (!s) Fail(ErrInputPastEnd, "Input past end of file");
+    return FromFileLineBreaks(*s);
+}
+
+tk::Integer RecordReader::Integer() {
+    if (items_.AtEnd()) Fail(ErrInputPastEnd, "Input past end of file");
+    std::optional<double> v = items_.NextNumber();
+    if (!v) Fail(ErrTypeMismatch, "Type mismatch");
+    double r = tk::RoundHalfEven(*v);
+    if (!(r >= -32768.0 && r <= 32767.0)) Fail(ErrOverflow, "Overflow");
+    return static_cast<tk::Integer>(r);
+}
+
+double RecordReader::Real() {
+    if (items_.AtEnd()) Fail(ErrInputPastEnd, "Input past end of file");
+    std::optional<double> v = items_.NextNumber();
+    if (!v) Fail(ErrTypeMismatch, "Type mismatch");
+    if (!std::isfinite(*v)) Fail(ErrOverflow, "Overflow");
+    return *v;
+}
+
+std::string WriteExampleSet(const std::string& signature, const ExampleSetData& set,
+                            const RecordCodec& codec) {
+    RecordWriter out;
+    out.Text(signature);
+    out.Text(set.SetName);
+    out.Integers({static_cast<tk::Integer>(static_cast<int>(set.Records.size()) - 1)});
+    for (const ExampleRecord& r : set.Records) codec.Write(out, r);
+    return out.Content();
+}
+
+ParsedExampleSet ParseExampleSet(const std::string& text, const std::string& signature,
+                                 const RecordCodec& codec) {
+    std::istringstream in(text);
+    RecordReader r(in);
+    ParsedExampleSet result;
+    if (r.Text() != signature) return result;
+    result.SignatureMatches = true;
+    result.Set.SetName = r.Text();
+    const int last = r.Integer();
+    if (last < -1) Fail(ErrBadRecordNumber, "Bad record number");
+    for (int i = 0; i <= last; ++i) result.Set.Records.push_back(codec.Read(r));
+    return result;
+}
+
+void ReplaceDoubleQuotes(std::string& text) {
+    for (char& c : text)
+        if (c == '"') c = '\'';
+}
+
+}  // namespace orv

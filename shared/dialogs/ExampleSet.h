@@ -1,0 +1,106 @@
+// The example-set file shared by the programs with an examples dialog:
+// signature, set name, last index, then one record per example. The record
+// after the name and the comment belongs to the program (RecordCodec).
+// No Qt here: a tool can write a set without the window layer.
+#pragma once
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "toolkit/basic.h"
+
+namespace orv {
+
+// One example as the dialog keeps it: its list line, its comment and the
+// host's values in the order of the host's record.
+struct ExampleRecord {
+    std::string Name;
+    std::string Comment;
+    std::vector<tk::Integer> Integers;
+    std::vector<double> Reals;
+    bool operator==(const ExampleRecord&) const = default;
+};
+
+struct ExampleSetData {
+    std::string SetName;
+    std::vector<ExampleRecord> Records;
+};
+
+// A failure while a set file is read or written, with the runtime's error
+// number and description.
+struct ExampleFileError {
+    int Number = 0;
+    std::string Description;
+    // "<description> (Error  <number>)"
+    std::string Text() const;
+};
+
+// Thrown by a host that refuses to apply a record; the text says why and
+// names the example.
+struct ExampleRejected {
+    std::string message;
+};
+
+// Writes the lines of a set file (CRLF line ends, '.' in numbers).
+class RecordWriter {
+public:
+    // A text item on a line of its own: "text". Line breaks in the text are
+    // written as CRLF inside the quotes.
+    void Text(const std::string& text);
+    // Integer items on one line in 14-column print zones (" 5 ", "-1 ").
+    void Integers(const std::vector<tk::Integer>& values);
+    // A real item on a line of its own (" .5", "-1.25", " 1E-05").
+    void Real(double value);
+
+    std::string Content() const { return out_.str(); }
+
+private:
+    std::ostringstream out_;
+};
+
+// Reads delimited items; every failure throws ExampleFileError.
+class RecordReader {
+public:
+    explicit RecordReader(std::istream& in) : items_(in) {}
+    std::string Text();          // line breaks in the text come back as "\n"
+    tk::Integer Integer();       // 16-bit; beyond it "Overflow"
+    double Real();               // finite; "Overflow" otherwise
+
+private:
+    tk::ItemReader items_;
+};
+
+// The program's record: the lines of one example, written and read in the
+// same order.
+class RecordCodec {
+public:
+    virtual ~RecordCodec() = default;
+    virtual void Write(RecordWriter& out, const ExampleRecord& record) const = 0;
+    virtual ExampleRecord Read(RecordReader& in) const = 0;
+};
+
+// The text of a whole set file.
+std::string WriteExampleSet(const std::string& signature, const ExampleSetData& set,
+                            const RecordCodec& codec);
+
+// The result of reading a set file's text.
+struct ParsedExampleSet {
+    bool SignatureMatches = false;  // false: the file is not one of this program's sets
+    ExampleSetData Set;
+};
+// Throws ExampleFileError for a file that ends early or holds an item that
+// is not what the layout expects.
+ParsedExampleSet ParseExampleSet(const std::string& text, const std::string& signature,
+                                 const RecordCodec& codec);
+
+// Replaces every double quote by an apostrophe, one for one.
+void ReplaceDoubleQuotes(std::string& text);
+
+// The runtime's errors used by the reader.
+inline constexpr int ErrOverflow = 6;
+inline constexpr int ErrTypeMismatch = 13;
+inline constexpr int ErrInputPastEnd = 62;
+inline constexpr int ErrBadRecordNumber = 63;
+
+}  // namespace orv

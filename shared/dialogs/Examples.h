@@ -1,0 +1,162 @@
+// The examples dialog: lists the examples of one set, shows the selected
+// example's comment, loads it into the host program (OK) or starts it at
+// once (double click), switches between the basic, extended and custom
+// sets, opens and saves sets, and edits the custom set. A program plugs in
+// through ExamplesHost.
+#pragma once
+
+#include <QAction>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "shared/dialogs/ExampleSet.h"
+#include "toolkit/Controls.h"
+#include "toolkit/Forms.h"
+
+namespace orv {
+
+class ExamplesHost {
+public:
+    virtual ~ExamplesHost() = default;
+    // First line of the program's set files, e.g. "$22".
+    virtual std::string Signature() const = 0;
+    // The basic, extended and custom set files, relative to the program's
+    // folder (the current directory).
+    virtual std::string BasicFile() const = 0;
+    virtual std::string ExtendedFile() const = 0;
+    virtual std::string CustomFile() const = 0;
+    virtual const RecordCodec& Codec() const = 0;
+    // Copies the record into the program and runs what follows it; checks
+    // the values first and throws ExampleRejected leaving the program as it
+    // was.
+    virtual void ApplyExample(const ExampleRecord& record) = 0;
+    // The program's present values as a record (name and comment empty).
+    virtual ExampleRecord CaptureExample() = 0;
+    // Shows the program's settings panel; focusPicture also gives its focus
+    // picture the focus (after an example was applied).
+    virtual void ShowSettings(bool focusPicture) = 0;
+    // A double click: the settings panel accepts itself at its next focus.
+    virtual void PrepareImmediateStart() = 0;
+    virtual bool SoundsOn() const = 0;
+};
+
+class Examples : public tk::Form {
+    Q_OBJECT
+public:
+    explicit Examples(std::unique_ptr<ExamplesHost> host, QWidget* parent = nullptr);
+    ~Examples() override;
+
+    ExamplesHost& Host() { return *host_; }
+
+    // ---- life cycle -------------------------------------------------------
+    // The first use: reads the basic set; a non-empty command line runs its
+    // example (RunCommandLine).
+    void Form_Load(const std::string& commandLine = "");
+    // Shows the dialog in front and runs the activation.
+    void ShowDialog();
+    void Form_Activate();
+    // The close of the window (and the unload at the program's exit): offers
+    // to save a changed set, runs Cancel, and refuses the unload.
+    bool Form_QueryUnload(tk::CloseReason reason);
+    // Selects the example the number names (counted from 1) and starts it
+    // as a double click does; anything else starts nothing.
+    void RunCommandLine(const std::string& arg);
+
+    // ---- handlers ---------------------------------------------------------
+    void Command_OK_Click();
+    void Command_Cancel_Click();
+    void List1_Click();
+    void List1_DblClick();
+    void Option_Basic_Click();
+    void Option_Extended_Click();
+    void Option_Custom_Click();
+    void Mnu_Open_Click();
+    void Mnu_Save_Click();
+    void Mnu_SaveAs_Click();
+    void Mnu_Edit_Name_Click();
+    void Mnu_Up_Click();
+    void Mnu_Down_Click();
+    void Mnu_Remove_Click();
+    void Mnu_Create_Click();
+    void Mnu_Basic_Click();
+    void Mnu_Extended_Click();
+    void Mnu_Custom_Click();
+    void Mnu_Options_Open();  // the Options menu opens
+    void Mnu_Help_Click();
+    void Mnu_Exit_Click();
+
+    // ---- the set file -----------------------------------------------------
+    void LoadExampleSet(const std::string& path);
+    void SaveExampleSet();
+    void OfferSaveChangedSet();
+    void ShowExamplesHelp();
+
+    bool EditorOpen() const { return Text_Comment->isHidden() == false; }
+
+    // ---- state ------------------------------------------------------------
+    std::string SetName;
+    std::string SetPath;
+    tk::Integer LastIndex = -1;
+    std::vector<ExampleRecord> ExampleRecords;
+    bool SetChanged = false;
+    bool CustomSetShown = false;
+    bool NewItemPending = false;
+    int SelectedIndex = 0;
+    std::string SavedComment;
+    std::string BasicCaption, ExtendedCaption, CustomCaption;
+
+    // ---- controls ---------------------------------------------------------
+    tk::Label* Label_Title;
+    tk::Label* Label_Examples;
+    tk::Label* Label1;
+    tk::OptionButton* Option_Basic;
+    tk::OptionButton* Option_Extended;
+    tk::OptionButton* Option_Custom;
+    tk::ListBox* List1;
+    tk::Label* Label_ComTitle;
+    QWidget* Picture_Comment;
+    tk::Label* Label_Comment;
+    QPlainTextEdit* Text_Comment;
+    tk::CommandButton* Command_OK;
+    tk::CommandButton* Command_Cancel;
+
+    QMenu* Mnu_File;
+    QAction* Mnu_Open;
+    QAction* Mnu_Save;
+    QAction* Mnu_SaveAs;
+    QMenu* Mnu_Edit;
+    QAction* Mnu_Edit_Name;
+    QAction* Mnu_Up;
+    QAction* Mnu_Down;
+    QAction* Mnu_Remove;
+    QAction* Mnu_Create;
+    QMenu* Mnu_Options;
+    QAction* Mnu_Basic;
+    QAction* Mnu_Extended;
+    QAction* Mnu_Custom;
+    QAction* Mnu_Help;
+    QAction* Mnu_Exit;
+
+private:
+    void BuildControls();
+    void BuildMenus();
+    void SetEditEnabled(bool on);
+    // Selects an option button without running its Click.
+    void SelectOption(tk::OptionButton* option);
+    void ShowComment(int index);
+    void ShowSetNameLabel();
+    void AskToFindBasicSet(bool* gaveUp);
+    void RemoveLine(int index);
+    bool IsProtected(const std::string& path) const;
+    std::string MissingBasicQuestion() const;
+    void ChooseBasicOrExtended(const std::string& file, const std::string& caption);
+
+    std::unique_ptr<ExamplesHost> host_;
+    bool quietOptions_ = false;
+    bool placed_ = false;
+};
+
+}  // namespace orv

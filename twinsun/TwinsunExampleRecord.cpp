@@ -1,0 +1,166 @@
+#include <cmath>
+
+#include "twinsun/TwinsunExamples.h"
+
+namespace twinsun {
+
+namespace {
+
+tk::Integer FlagValue(bool on) { return on ? -1 : 0; }
+
+std::string ExampleLabel(const orv::ExampleRecord& r) { return "The example <" + r.Name + ">"; }
+
+// "#" or "#.#": the value the way the file holds it, without the blank.
+std::string NumberText(double v) {
+    std::string s = tk::StrDouble(v);
+    if (!s.empty() && s[0] == ' ') s.erase(0, 1);
+    return s;
+}
+
+std::string OutOfRange(const orv::ExampleRecord& r, const std::string& quantity, double v,
+                       const std::string& admissible) {
+    return ExampleLabel(r) + " gives " + quantity + " " + NumberText(v) +
+           "; admissible values are " + admissible + ".";
+}
+
+bool Within(double v, double lo, double hi) { return v >= lo && v <= hi; }  // false for NaN
+
+bool OneOf(tk::Integer v, std::initializer_list<int> set) {
+    for (int s : set)
+        if (v == s) return true;
+    return false;
+}
+
+}  // namespace
+
+void TwinsunRecordCodec::Write(orv::RecordWriter& out, const orv::ExampleRecord& r) const {
+    std::vector<tk::Integer> ints = r.Integers;
+    ints.resize(ExIntegerCount, 0);
+    std::vector<double> reals = r.Reals;
+    reals.resize(ExRealCount, 0.0);
+    out.Text(r.Name);
+    out.Text(r.Comment);
+    out.Integers({ints[ExPreRun]});
+    out.Integers({ints[ExBrightHead], ints[ExTraces], ints[ExOsculating]});
+    out.Integers({ints[ExMarks], ints[ExViewIndex], ints[ExZoomIndex], ints[ExFrameIndex]});
+    for (double v : reals) out.Real(v);
+}
+
+orv::ExampleRecord TwinsunRecordCodec::Read(orv::RecordReader& in) const {
+    orv::ExampleRecord r;
+    r.Name = in.Text();
+    r.Comment = in.Text();
+    for (int i = 0; i < ExIntegerCount; ++i) r.Integers.push_back(in.Integer());
+    for (int i = 0; i < ExRealCount; ++i) r.Reals.push_back(in.Real());
+    return r;
+}
+
+const orv::RecordCodec& TwinsunCodec() {
+    static const TwinsunRecordCodec codec;
+    return codec;
+}
+
+orv::ExampleRecord RecordFromModule(const TWINSUN1& M) {
+    orv::ExampleRecord r;
+    r.Integers = {M.PreRunRevolutions, FlagValue(M.BrightHead), FlagValue(M.TracesOn),
+                  FlagValue(M.OsculatingOrbitOn), M.MarksPerRevolution, M.ViewIndex,
+                  M.ZoomWindowsIndex, M.InitialFrameIndex};
+    r.Reals = {M.MassRatio,   M.PrimaryVelocity, M.SatDistance,  M.SatAngle,
+               M.SatVelocity, M.SatDirection,    M.PlanetRadius, M.StarRadius};
+    return r;
+}
+
+std::string CheckExampleRecord(const orv::ExampleRecord& r) {
+    if (r.Integers.size() != ExIntegerCount || r.Reals.size() != ExRealCount)
+        return ExampleLabel(r) + " does not hold the values of a twinsun example.";
+    const auto& n = r.Integers;
+    const auto& x = r.Reals;
+
+    // Options, each in its set.
+    if (!OneOf(n[ExPreRun], {0, 1}))
+        return OutOfRange(r, "the pre-run revolutions", n[ExPreRun], "0 and 1");
+    if (!OneOf(n[ExMarks], {0, 1, 2, 6, 12}))
+        return OutOfRange(r, "the time marks per revolution", n[ExMarks], "0, 1, 2, 6 and 12");
+    if (!Within(n[ExViewIndex], 0, 5))
+        return OutOfRange(r, "the view number", n[ExViewIndex], "0 to 5");
+    if (!Within(n[ExZoomIndex], 0, 3))
+        return OutOfRange(r, "the zoom windows number", n[ExZoomIndex], "0 to 3");
+    if (!Within(n[ExFrameIndex], 0, 2))
+        return OutOfRange(r, "the frame number", n[ExFrameIndex], "0 to 2");
+
+    // Parameters, in the ranges the settings panel admits.
+    if (!Within(x[ExMassRatio], 0, 1))
+        return OutOfRange(r, "the ratio of the stars' masses", x[ExMassRatio], "between 0 and 1");
+    if (!Within(x[ExPrimaryVelocity], 0.3, 1.3))
+        return OutOfRange(r, "the velocity of the stars", x[ExPrimaryVelocity],
+                          "between 0.3 and 1.3");
+    const bool starFrame = n[ExFrameIndex] != 2;
+    if (starFrame && !Within(x[ExSatDistance], 0.05, 10))
+        return OutOfRange(r, "the planet's distance from the star", x[ExSatDistance],
+                          "between 0.05 and 10");
+    if (!starFrame && !Within(x[ExSatDistance], 0, 10))
+        return OutOfRange(r, "the planet's distance from the centre of mass", x[ExSatDistance],
+                          "between 0 and 10");
+    if (!Within(x[ExSatAngle], -180, 180))
+        return OutOfRange(r, "the planet's angular position", x[ExSatAngle],
+                          "between -180 and 180 degrees");
+    if (!Within(x[ExSatVelocity], 0, 10))
+        return OutOfRange(r, "the planet's velocity", x[ExSatVelocity], "between 0 and 10");
+    if (!Within(x[ExSatDirection], -180, 180))
+        return OutOfRange(r, "the direction of the planet's velocity", x[ExSatDirection],
+                          "between -180 and 180 degrees");
+    if (!Within(x[ExStarRadius], 0.01, 0.1))
+        return OutOfRange(r, "the radius of the heavier star", x[ExStarRadius],
+                          "between 0.01 and 0.1");
+    if (!Within(x[ExPlanetRadius], 0.005, 0.1))
+        return OutOfRange(r, "the radius of the lighter star", x[ExPlanetRadius],
+                          "between 0.005 and 0.1");
+    if (n[ExFrameIndex] == 0 && x[ExMassRatio] < 0.01)
+        return ExampleLabel(r) +
+               " gives the planet's start relative to the lighter star: You can use this frame "
+               "of reference if the ratio of masses exceeds 0.01.";
+    return {};
+}
+
+void ApplyExampleToModule(const orv::ExampleRecord& r, TWINSUN1& M) {
+    const std::string why = CheckExampleRecord(r);
+    if (!why.empty()) throw orv::ExampleRejected{why};
+    const TWINSUN1 saved = M;
+    try {
+        const auto& n = r.Integers;
+        const auto& x = r.Reals;
+        M.PreRunRevolutions = n[ExPreRun];
+        M.BrightHead = n[ExBrightHead] != 0;
+        M.TracesOn = n[ExTraces] != 0;
+        M.OsculatingOrbitOn = n[ExOsculating] != 0;
+        M.MarksPerRevolution = n[ExMarks];
+        M.ViewIndex = n[ExViewIndex];
+        M.ZoomWindowsIndex = n[ExZoomIndex];
+        M.InitialFrameIndex = n[ExFrameIndex];
+        M.MassRatio = x[ExMassRatio];
+        M.PrimaryVelocity = x[ExPrimaryVelocity];
+        M.SatDistance = x[ExSatDistance];
+        M.SatAngle = x[ExSatAngle];
+        M.SatVelocity = x[ExSatVelocity];
+        M.SatDirection = x[ExSatDirection];
+        M.PlanetRadius = x[ExPlanetRadius];
+        M.StarRadius = x[ExStarRadius];
+        M.DecodeViewState();
+        // The stars' fractions of the new mass ratio first, so that the start
+        // and the step counts below are those of this example.
+        M.ComputePairConstants();
+        M.SetInitialState();
+        M.ComputeOrbitConstants();
+    } catch (const ModelError& e) {
+        M = saved;
+        throw orv::ExampleRejected{ExampleLabel(r) + " cannot be started: " + e.message};
+    }
+}
+
+orv::ExampleRecord CaptureExampleFromModule(TWINSUN1& M) {
+    M.EncodeViewState();
+    M.PreRunRevolutions = M.ComDistance > 2 ? 0 : 1;
+    return RecordFromModule(M);
+}
+
+}  // namespace twinsun
