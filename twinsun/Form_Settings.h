@@ -1,0 +1,162 @@
+// twinsun's settings panel: the eight parameters, the frame of the initial
+// data, the display frames, the preview and the menus; OK starts the run.
+#pragma once
+
+#include <QAction>
+#include <QMenu>
+#include <array>
+#include <string>
+
+#include "toolkit/Controls.h"
+#include "toolkit/Forms.h"
+#include "toolkit/Picture.h"
+
+namespace twinsun {
+
+class TwinsunApp;
+struct TWINSUN1;
+
+class Form_Settings : public tk::Form {
+    Q_OBJECT
+public:
+    explicit Form_Settings(TwinsunApp& app);
+    ~Form_Settings() override;
+
+    void Form_Load();          // once, from Main
+    void ShowPanel();          // show in front (normal state) and run Form_Activate
+    void Form_Activate();
+    void Picture1_GotFocus();  // the focus picture's action (refresh; accepts once)
+    void Command_Ok_Click();
+    void Command_Cancel_Click();
+    void ChooseViewFromChecks();
+    void ShowViewChecks();
+    void DrawSettingsPreview();
+    void DrawStarField();
+
+    // OK's steps after the boxes were checked (pair constants, state, step
+    // rules, the chosen view shown, the panel hidden). False when the module
+    // refused the values; the state is then unchanged.
+    bool AcceptSettings();
+    // Runs every box's range check as its lost focus does; true when all
+    // values are admissible, else the focus is on the first corrected box.
+    bool CheckAllBoxes();
+
+    // Handlers, named as the design names them.
+    void Text_Mass_Change();
+    void Text_Velpl_Change();
+    void Text_Distance_Change();
+    void Text_Angle_Change();
+    void Text_Velsat_Change();
+    void Text_Angvel_Change();
+    void Text_StarRadius_Change();
+    void Text_PlanetRadius_Change();
+    // The lost-focus checks; each returns true when it showed a warning (the
+    // focus then goes back to the box).
+    bool Text_Mass_LostFocus();
+    bool Text_Velpl_LostFocus();
+    bool Text_Distance_LostFocus();
+    bool Text_Angle_LostFocus();
+    bool Text_Velsat_LostFocus();
+    bool Text_Angvel_LostFocus();
+    bool Text_StarRadius_LostFocus();
+    bool Text_PlanetRadius_LostFocus();
+    // Keystroke filters: key set to 0 drops it.
+    void NumberKeyPress(tk::TextBox* box, int& key);
+    void AngleKeyPress(tk::TextBox* box, int& key);
+    void Option_Geo_Click();
+    void Option_Center_Click();
+    void Option_Helio_Click();
+
+    // Controls.
+    tk::Label* Label1;
+    tk::Picture* Pic_Settings;
+    tk::Label* Label12;
+    tk::Frame* Frame3D1;
+    tk::OptionButton* Option_Center;
+    tk::OptionButton* Option_Geo;
+    tk::OptionButton* Option_Helio;
+    tk::Label* Label6;
+    tk::CheckBox* Check_Center;
+    tk::CheckBox* Check_Geo;
+    tk::CheckBox* Check_Helio;
+    tk::CommandButton* Command_Ok;
+    tk::CommandButton* Command_Cancel;
+    QWidget* Picture1;
+
+    tk::TextBox* Text_Mass;
+    tk::TextBox* Text_Velpl;
+    tk::TextBox* Text_Distance;
+    tk::TextBox* Text_Angle;
+    tk::TextBox* Text_Velsat;
+    tk::TextBox* Text_Angvel;
+    tk::TextBox* Text_StarRadius;
+    tk::TextBox* Text_PlanetRadius;
+
+    tk::ScrollBar* Scroll_Mass;
+    tk::ScrollBar* Scroll_Velpl;
+    tk::ScrollBar* Scroll_Distance;
+    tk::ScrollBar* Scroll_Angle;
+    tk::ScrollBar* Scroll_Velsat;
+    tk::ScrollBar* Scroll_Angvel;
+    tk::ScrollBar* Scroll_StarRadius;
+    tk::ScrollBar* Scroll_PlanetRadius;
+
+    tk::Label* Label_Distance;
+    tk::Label* Label_Units;
+
+    // Menus.
+    QMenu* Menu_File;
+    QAction* Menu_Exit;
+    QAction* Menu_Examples;
+    QMenu* Menu_Options;
+    QAction* Menu_DarkSky;
+    QAction* Menu_Stars;
+    QAction* Menu_BrightHead;
+    QAction* Menu_Osculating;
+    QAction* Menu_Traces;
+    QAction* Menu_ThickCurves;
+    QAction* Menu_Sounds;
+    QMenu* Menu_TimeMarks;
+    QAction* Menu_Marks[5];
+    QMenu* Menu_Help;
+    QAction* Menu_HowTo;
+    QAction* Menu_HelpPhysics;
+
+    // The panel's own variables.
+    short PreviewWidth = 0;
+    short PreviewHeight = 0;
+    float PreviewScale = 0;
+    bool PreviewLive = false;
+    double SavedMassRatio = 0, SavedPrimaryVelocity = 0, SavedSatDistance = 0,
+           SavedSatAngle = 0, SavedSatDirection = 0, SavedSatVelocity = 0,
+           SavedStarRadius = 0, SavedPlanetRadius = 0;
+
+private:
+    void BuildControls();
+    void BuildMenus();
+    void WireHandlers();
+    void FrameOptionChosen();
+    void ReadFrameOptions();
+    void RedrawPreviewBackground();
+    void RaiseWhenMapped(int tries);
+    bool SafeSetInitialState();
+    bool RunLostFocusCheck(tk::TextBox* box);
+    bool CheckNow(tk::TextBox* box);
+    std::array<tk::TextBox*, 8> Boxes() const;
+    void RefreshPreview();
+    void ShowExamples();
+    bool Warn(tk::TextBox* box, const std::string& text, const std::string& title);
+    // Sets a bar from a parameter by the clamp, keeping the parameter (the
+    // bar's change rewrites the box and with it the parameter).
+    void SetBarKeep(tk::ScrollBar* bar, double& param, double factor);
+    static int ClampToBar(const tk::ScrollBar* bar, double scaled);
+
+    TwinsunApp& app_;
+    TWINSUN1& M;
+    bool settingOptions_ = false;  // the panel sets its own option buttons
+    int checkingBoxes_ = 0;        // OK is checking every box
+    tk::TextBox* pendingBox_ = nullptr;    // left, its lost focus still to come
+    tk::TextBox* checkedEarly_ = nullptr;  // checked before its lost focus came
+};
+
+}  // namespace twinsun
