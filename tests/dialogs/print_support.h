@@ -1,0 +1,171 @@
+// A host for the print dialog that records what the dialog asks of it, and
+// helpers to read a printed PDF (poppler-utils).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "shared/dialogs/PrintSet.h"
+#include "toolkit/platform.h"
+
+namespace printtest {
+
+struct FakeHost : orv::PrintHost {
+    bool printingActive = false, pagePending = false, writeDataFile = false, printValues = false,
+         showSettingsOnClose = false, soundsOn = false, decimalComma = false;
+    std::string dataFilePath;
+    long yearCount = 0, monthCount = 0, targetYear = 2, targetMonth = 3, targetTick = 20;
+    long ticks = 0;
+    std::vector<std::string> calls;
+    std::function<void(long tick)> onTick;         // the user acting while the figure runs
+    std::function<bool()> writer = [] { return true; };  // the data file writer
+
+    bool& PrintingActive() override { return printingActive; }
+    bool& PagePending() override { return pagePending; }
+    bool& WriteDataFile() override { return writeDataFile; }
+    bool& PrintValues() override { return printValues; }
+    bool& ShowSettingsOnClose() override { return showSettingsOnClose; }
+    std::string& DataFilePath() override { return dataFilePath; }
+    long YearCount() const override { return yearCount; }
+    long MonthCount() const override { return monthCount; }
+    long TargetYear() const override { return targetYear; }
+    long TargetMonth() const override { return targetMonth; }
+    long TargetTick() const override { return targetTick; }
+    bool SoundsOn() const override { return soundsOn; }
+    bool DecimalComma() const override { return decimalComma; }
+
+    bool WriteTrajectoryFile() override {
+        calls.push_back("WriteTrajectoryFile");
+        return writer();
+    }
+    void CloseDataFile() override { calls.push_back("CloseDataFile"); }
+    void PrintLegend(orv::PrintSet&) override { calls.push_back("PrintLegend"); }
+    void ScalePrintedFigure(orv::PrintSet& dlg) override {
+        calls.push_back("ScalePrintedFigure");
+        dlg.ProgressStep = tk::CInt(0.1 * dlg.ProgressBoxWidth);
+    }
+    void RestartMotion() override { calls.push_back("RestartMotion"); }
+    void PrintInitialFigure(orv::PrintSet&) override { calls.push_back("PrintInitialFigure"); }
+    void ClearRunCounters() override {
+        calls.push_back("ClearRunCounters");
+        ticks = 0;
+    }
+    void PrintFigureTick(orv::PrintSet& dlg) override {
+        if (calls.empty() || calls.back() != "PrintFigureTick") calls.push_back("PrintFigureTick");
+        ++ticks;
+        if (ticks >= targetTick) {
+            printingActive = false;
+            return;
+        }
+        if (ticks % std::max(1L, targetTick / 10) == 0) dlg.AdvanceProgress();
+        if (onTick) onTick(ticks);
+    }
+    void PrintFinalSymbols(orv::PrintSet&) override { calls.push_back("PrintFinalSymbols"); }
+    void PrintValuesLine(orv::PrintSet&) override { calls.push_back("PrintValuesLine"); }
+    void ClearViewChoice() override { calls.push_back("ClearViewChoice"); }
+    void CheckViewChosen() override { calls.push_back("CheckViewChosen"); }
+    void ResetState() override { calls.push_back("ResetState"); }
+    void ShowSettingsPanel() override { calls.push_back("ShowSettingsPanel"); }
+};
+
+// A dialog on its own printer (A4, PDF into a temporary folder) and host.
+struct PrintFixture : ::testing::Test {
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        tk::SetDecimalSign('.');
+        printer.SetPaperTwips(11906, 16838);
+        printer.SetPdfOutput(Pdf());
+    }
+    void TearDown() override { tk::SetDecimalSign('.'); }
+
+    orv::PrintSet& Make(orv::PrintProfile profile = {}) {
+        auto h = std::make_unique<FakeHost>();
+        host = h.get();
+        dlg = std::make_unique<orv::PrintSet>(std::move(h), std::move(profile), &printer);
+        return *dlg;
+    }
+    orv::PrintSet& Shown() {
+        orv::PrintSet& d = dlg ? *dlg : Make();
+        d.ShowDialog();
+        return d;
+    }
+    std::string Pdf() const { return dir.path().toStdString() + "/sheet.pdf"; }
+    std::vector<std::string> Prompts() const {
+        std::vector<std::string> p;
+        for (const auto& s : ui.dialogs.shown()) p.push_back(s.prompt);
+        return p;
+    }
+
+    QTemporaryDir dir;
+    tk::ScopedDialogs ui;
+    tk::Printer printer;
+    FakeHost* host = nullptr;
+    std::unique_ptr<orv::PrintSet> dlg;
+};
+
+// Types one character into a box as a key press.
+inline void Type(QWidget* w, char ch) {
+    int key = ch;
+    if (ch >= 'a' && ch <= 'z') key = ch - 'a' + Qt::Key_A;
+    if (ch == '\b') key = Qt::Key_Backspace;
+    if (ch == '\r') key = Qt::Key_Return;
+    QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier,
+                ch == '\b' || ch == '\r' ? QString(QChar(ch)) : QString(QChar(ch)));
+    QApplication::sendEvent(w, &e);
+}
+
+inline std::string Shell(const std::string& cmd) {
+    std::string out;
+    FILE* f = popen((cmd + " 2>/dev/null").c_str(), "r");
+    if (!f) return out;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
+    pclose(f);
+    return out;
+}
+
+inline int PdfPages(const std::string& path) {
+    std::smatch m;
+    const std::string info = Shell("pdfinfo '" + path + "'");
+    static const std::regex re("Pages:\\s+(\\d+)");
+    return std::regex_search(info, m, re) ? std::stoi(m[1]) : -1;
+}
+
+inline std::string PdfText(const std::string& path) {
+    return Shell("pdftotext -layout '" + path + "' -");
+}
+
+// Page 1 at 72 dpi: one pixel per point.
+inline QImage Render72(const std::string& pdf, const std::string& dir) {
+    Shell("pdftoppm -r 72 -png -singlefile '" + pdf + "' '" + dir + "/page'");
+    return QImage(QString::fromStdString(dir + "/page.png"));
+}
+
+// Rows (or columns) with a run of at least minRun dark pixels.
+inline std::vector<int> LongDarkLines(const QImage& img, int minRun, bool rows) {
+    std::vector<int> found;
+    const int n = rows ? img.height() : img.width(), m = rows ? img.width() : img.height();
+    for (int i = 0; i < n; ++i) {
+        int run = 0, best = 0;
+        for (int j = 0; j < m; ++j) {
+            const QRgb px = rows ? img.pixel(j, i) : img.pixel(i, j);
+            run = qGray(px) < 160 ? run + 1 : 0;
+            best = std::max(best, run);
+        }
+        if (best >= minRun) found.push_back(i);
+    }
+    return found;
+}
+
+}  // namespace printtest
