@@ -4,6 +4,7 @@
 #include "toolkit/Picture.h"
 #include "twinsun/Form_Settings.h"
 #include "twinsun/ViewWindow.h"
+#include "twinsun/ZoomWindow.h"
 
 namespace twinsun {
 
@@ -24,6 +25,17 @@ ViewWindow& TwinsunApp::View(ViewKind kind) {
     return *slot;
 }
 
+ZoomWindow& TwinsunApp::Zoom(ZoomKind kind) {
+    auto& slot = zooms_[int(kind)];
+    if (!slot) slot = std::make_unique<ZoomWindow>(*this, kind);
+    return *slot;
+}
+
+void TwinsunApp::ReleaseZoom(ZoomKind kind) {
+    // The window is deleted by its own deferred delete.
+    (void)zooms_[int(kind)].release();
+}
+
 ViewWindow* TwinsunApp::ChosenView() {
     const bool flags[6] = {M.HelioViewChosen,  M.PlanetViewChosen,  M.CenViewChosen,
                            M.HelCenViewChosen, M.HelGeoViewChosen, M.GeoCenViewChosen};
@@ -34,6 +46,8 @@ ViewWindow* TwinsunApp::ChosenView() {
 
 void TwinsunApp::ApplyPictureColors() {
     // The design's order: the zoom windows first, then the views' panels.
+    Zoom(ZoomKind::Heavier).SetPictureColors(M.EndRingColor, M.BackgroundColor);
+    Zoom(ZoomKind::Lighter).SetPictureColors(M.EndRingColor, M.BackgroundColor);
     static constexpr ViewKind order[] = {ViewKind::Cen,    ViewKind::Helio,  ViewKind::Planet,
                                          ViewKind::HelGeo, ViewKind::HelCen, ViewKind::GeoCen};
     for (ViewKind k : order) {

@@ -15,12 +15,16 @@ namespace twinsun {
 
 class Form_Settings;
 class ViewWindow;
+class ZoomWindow;
 
 // The six main views, in the order of ViewIndex.
 enum class ViewKind { Helio = 0, Planet = 1, Cen = 2, HelCen = 3, HelGeo = 4, GeoCen = 5 };
 inline constexpr std::array<ViewKind, 6> AllViews{ViewKind::Helio, ViewKind::Planet,
                                                   ViewKind::Cen,   ViewKind::HelCen,
                                                   ViewKind::HelGeo, ViewKind::GeoCen};
+
+// The two zoom windows: Form_Geo (lighter star), Form_Hel (heavier star).
+enum class ZoomKind { Lighter = 0, Heavier = 1 };
 
 class TwinsunApp : public TwinsunWindows {
 public:
@@ -34,6 +38,17 @@ public:
     bool ViewExists(ViewKind kind) const { return views_[int(kind)] != nullptr; }
     // The view whose flag is set in the module, or nullptr.
     ViewWindow* ChosenView();
+
+    // The zoom windows, created hidden on first use. A zoom window closed
+    // from its title bar is destroyed; the next use makes it again, and its
+    // first showing places it at its default place.
+    ZoomWindow& Zoom(ZoomKind kind);
+    ZoomWindow& LighterZoom() { return Zoom(ZoomKind::Lighter); }  // Form_Geo
+    ZoomWindow& HeavierZoom() { return Zoom(ZoomKind::Heavier); }  // Form_Hel
+    bool ZoomExists(ZoomKind kind) const { return zooms_[int(kind)] != nullptr; }
+    // Called by a zoom window that is being destroyed after its close: the
+    // window deletes itself, the app forgets it.
+    void ReleaseZoom(ZoomKind kind);
 
     // The examples dialog, loaded on first use (twinsun/TwinsunExamples.cpp),
     // and Main's step 5: run the example that the command line names.
@@ -56,6 +71,7 @@ private:
     std::unique_ptr<tk::Form> print_;
     std::unique_ptr<Form_Settings> settings_;
     std::array<std::unique_ptr<ViewWindow>, 6> views_;
+    std::array<std::unique_ptr<ZoomWindow>, 2> zooms_;
 };
 
 }  // namespace twinsun
