@@ -1,5 +1,7 @@
 #include "toolkit/Forms.h"
 
+#include <QTimer>
+
 #include <QCloseEvent>
 #include <QCursor>
 #include <QGuiApplication>
@@ -69,12 +71,20 @@ void Form::SetCaption(const std::string& caption) {
 std::string Form::Caption() const { return windowTitle().toStdString(); }
 
 void Form::MoveTwips(double left, double top, double width, double height) {
-    // Outer size: take off the frame the window manager adds (known once shown).
-    const QSize frame = frameGeometry().size() - geometry().size();
-    const int w = TwipsToPixelsX(width) - frame.width();
-    const int h = TwipsToPixelsY(height) - frame.height();
-    move(TwipsToPixelsX(left), TwipsToPixelsY(top));
-    resize(std::max(w, 1), std::max(h, 1));
+    outer_ = QRect(TwipsToPixelsX(left), TwipsToPixelsY(top), TwipsToPixelsX(width),
+                   TwipsToPixelsY(height));
+    ApplyOuterGeometry();
+}
+
+void Form::ApplyOuterGeometry() {
+    // Outer size: take off the frame the window manager adds. It is known only
+    // once the window is shown and framed; until then take a usual frame and
+    // place the window again when the real one is known.
+    QSize frame = frameGeometry().size() - geometry().size();
+    outerPending_ = !isVisible() || frame.isEmpty();
+    if (outerPending_ && frame.isEmpty()) frame = QSize(2, 26);
+    move(outer_.x(), outer_.y());
+    resize(std::max(outer_.width() - frame.width(), 1), std::max(outer_.height() - frame.height(), 1));
 }
 
 void Form::PlaceFraction(double left, double top, double width, double height) {
@@ -134,6 +144,13 @@ void Form::resizeEvent(QResizeEvent* e) { QMainWindow::resizeEvent(e); }
 bool Form::event(QEvent* e) {
     const bool r = QMainWindow::event(e);
     if (e->type() == QEvent::WindowActivate && Activate) Activate();
+    if (e->type() == QEvent::Show && outerPending_) {
+        // The frame extents arrive from the window manager shortly after mapping.
+        QTimer::singleShot(150, this, [this] {
+            if (outerPending_ && isVisible() && frameGeometry().size() != geometry().size())
+                ApplyOuterGeometry();
+        });
+    }
     return r;
 }
 

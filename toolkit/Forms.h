@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QMainWindow>
 #include <QMenu>
+#include <QRect>
 #include <functional>
 #include <string>
 
@@ -71,7 +72,10 @@ protected:
     bool event(QEvent* e) override;
 
 private:
+    void ApplyOuterGeometry();
     QWidget* client_;
+    QRect outer_;              // outer placement asked for, in pixels
+    bool outerPending_ = false;  // asked before the window manager framed it
 };
 
 }  // namespace tk

@@ -1,0 +1,266 @@
+#include "twinsun/TrajectoryFile.h"
+
+#include <QApplication>
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+#include "toolkit/basic.h"
+#include "toolkit/platform.h"
+
+namespace twinsun {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kNumberPattern = "#0.0####";
+
+std::string ErrorText(int err) {
+    switch (err) {
+    case ENOENT:
+    case ENOTDIR: return "Path not found";
+    case EACCES:
+    case EPERM:
+    case EROFS: return "Permission denied";
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+        return "Disk full";
+    case EISDIR: return "Path/File access error";
+    case 0: return "Device I/O error";
+    default: return std::strerror(err);
+    }
+}
+
+// The program has one file channel: the file open on it is discarded when
+// the program ends while it is written.
+TrajectoryFile* g_channel = nullptr;
+void (*g_discardAtExit)(TrajectoryFile*) = nullptr;
+void DiscardAtExit() {
+    if (g_channel && g_discardAtExit) g_discardAtExit(g_channel);
+}
+
+}  // namespace
+
+TrajectoryFile::TrajectoryFile(TWINSUN1& module) : M(module) {}
+
+TrajectoryFile::~TrajectoryFile() { Discard(); }
+
+std::string TrajectoryFile::HeaderLine() {
+    std::ostringstream s;
+    tk::ZoneWriter z(s);
+    z.Item("X_sat").Item("Y_sat").Item("X_star").Item("Y_star").Item("X_pln").Item("Y_pln");
+    return s.str();
+}
+
+void TrajectoryFile::Discard() {
+    if (out_.is_open()) out_.close();
+    if (!tempPath_.empty()) ::unlink(tempPath_.c_str());
+    tempPath_.clear();
+    if (g_channel == this) g_channel = nullptr;
+}
+
+void TrajectoryFile::CloseChannel() {
+    const bool open = out_.is_open();
+    Discard();
+    if (open) cancelled_ = true;
+}
+
+bool TrajectoryFile::Check() {
+    if (!out_.fail()) return true;
+    error_ = ErrorText(errno);
+    Discard();
+    return false;
+}
+
+void TrajectoryFile::WriteLine(const std::string& text) { out_ << text << "\r\n"; }
+
+void TrajectoryFile::WriteTickLine() {
+    const double LF = M.LighterFraction, HF = M.HeavierFraction;
+    tk::ZoneWriter z(out_);
+    z.Item(tk::Format(M.SatX, kNumberPattern));
+    z.Item(tk::Format(M.SatY, kNumberPattern));
+    z.Item(tk::Format(-LF * M.PairX, kNumberPattern));
+    z.Item(tk::Format(-LF * M.PairY, kNumberPattern));
+    z.Item(tk::Format(HF * M.PairX, kNumberPattern));
+    z.Item(tk::Format(HF * M.PairY, kNumberPattern));
+    z.EndLine();
+}
+
+void TrajectoryFile::WriteParameterBlock() {
+    auto str = [](double v) { return tk::StrSingle(float(v)); };
+    WriteLine("Ratio of the masses m/M = " + str(M.MassRatio));
+    WriteLine("Initial velocity of the lighter star (transverse) " + str(M.PrimaryVelocity));
+    std::string from;
+    if (M.InitialFrameLighter)
+        from = "from the lighter star ";
+    else if (M.InitialFrameCom)
+        from = "from the center of mass ";
+    else if (M.InitialFrameHeavier)
+        from = "from the heavier star ";
+    WriteLine("Initial distance of the planet " + from + str(M.SatDistance));
+    WriteLine("Angular position of the planet " + str(M.SatAngle) +
+              " degrees (from the line star-star)");
+    WriteLine("Initial velocity of the planet " + str(M.SatVelocity));
+    WriteLine("Direction of the initial velocity of the planet " + str(M.SatDirection) +
+              " degrees from the radius");
+}
+
+void TrajectoryFile::WriteTrajectoryLine() {
+    if (M.TickCount < std::max<Long>(1, M.TicksPerMonth)) {
+        if (lines_ >= M.TargetTick) {
+            M.WriteDataFile = false;
+            return;
+        }
+        M.TickCount = M.TickCount + 1;
+        M.IntegrateTick();
+        WriteTickLine();
+        ++lines_;
+        if (M.HitLighter || M.HitHeavier) {
+            if (M.SoundsOn) QApplication::beep();
+            M.WriteDataFile = false;
+            WriteLine(M.HitLighter ? "The planet reached the surface of the lighter star"
+                                   : "The planet reached the surface of the heavier star");
+        }
+        return;
+    }
+    // A time mark is complete.
+    M.TickCount = 0;
+    if (M.MonthCount < M.MonthsPerYear - 1) {
+        M.MonthCount = Integer(M.MonthCount + 1);
+    } else if (M.YearCount <= M.TargetYear) {
+        M.YearCount = M.YearCount + 1;
+        WriteLine(" ");
+        M.MonthCount = 0;
+    }
+    // End Picture and Cancel act here, at every mark (also with one mark a year).
+    tk::DoEvents();
+}
+
+TrajectoryFile::Outcome TrajectoryFile::WriteTo(const std::string& name) {
+    Discard();
+    error_.clear();
+    cancelled_ = false;
+    lines_ = 0;
+    auto fail = [&](int err) {
+        error_ = ErrorText(err);
+        Discard();
+        return Outcome::Failed;
+    };
+
+    // A link is followed, so the file it names is replaced, not the link.
+    fs::path target(name);
+    std::error_code ec;
+    if (fs::is_symlink(fs::symlink_status(target, ec))) {
+        fs::path resolved = fs::weakly_canonical(target, ec);
+        if (!ec) target = resolved;
+    }
+    struct stat st {};
+    const bool exists = ::stat(target.c_str(), &st) == 0;
+    if (exists && S_ISDIR(st.st_mode)) return fail(EISDIR);
+    if (exists && ::access(target.c_str(), W_OK) != 0) return fail(errno);
+    const fs::path dir = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+
+    std::string tmpl = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::vector<char> buf(tmpl.begin(), tmpl.end());
+    buf.push_back('\0');
+    const int fd = ::mkstemp(buf.data());
+    if (fd < 0) return fail(errno);
+    tempPath_ = buf.data();
+    mode_t mode;
+    if (exists) {
+        mode = st.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    ::fchmod(fd, mode);
+    ::close(fd);
+
+    errno = 0;
+    out_.open(tempPath_, std::ios::binary | std::ios::trunc);
+    if (!out_.is_open()) return fail(errno);
+    g_channel = this;
+    static const bool registered = [] {
+        g_discardAtExit = [](TrajectoryFile* f) { f->Discard(); };
+        std::atexit(DiscardAtExit);
+        return true;
+    }();
+    (void)registered;
+    // Cancel deletes the file being written: the unfinished one, never the
+    // file it is to replace.
+    M.DataFilePath = tempPath_;
+
+    WriteLine(HeaderLine());
+    WriteLine("");
+    if (!Check()) return Outcome::Failed;
+
+    M.ResetState();
+    while (M.WriteDataFile) {
+        errno = 0;
+        WriteTrajectoryLine();
+        if (cancelled_) return Outcome::Cancelled;
+        if (!Check()) return Outcome::Failed;
+    }
+
+    errno = 0;
+    WriteLine(" ");
+    if (M.PrintValues) WriteParameterBlock();
+    out_.flush();
+    if (!Check()) return Outcome::Failed;
+    out_.close();
+    if (out_.fail()) return fail(errno);
+    if (::rename(tempPath_.c_str(), target.c_str()) != 0) return fail(errno);
+    tempPath_.clear();
+    g_channel = nullptr;
+    M.WriteDataFile = false;
+    return Outcome::Written;
+}
+
+bool TrajectoryFile::WriteTrajectoryFile() {
+    for (;;) {
+        const std::string name =
+            tk::InputBox("Type a name for the data file:", "Write Data to ASCII file", "planet.dat");
+        M.DataFilePath = name;
+        if (name.empty()) return false;
+
+        std::error_code ec;
+        if (fs::exists(fs::path(name), ec)) {
+            const int answer = tk::MsgBox("File " + name + " already exists. Overwrite?",
+                                          tk::vbYesNoCancel + tk::vbExclamation,
+                                          "Write Data in ASCII file");
+            if (answer == tk::vbNo) continue;
+            if (answer != tk::vbYes) {
+                M.WriteDataFile = false;
+                return false;
+            }
+        }
+
+        switch (WriteTo(name)) {
+        case Outcome::Written:
+            M.DataFilePath = name;
+            return true;
+        case Outcome::Cancelled:
+            M.DataFilePath = name;
+            M.WriteDataFile = false;
+            return false;
+        case Outcome::Failed:
+            break;
+        }
+        // The channel is closed and the unfinished file gone; ask again.
+        M.DataFilePath = name;
+        tk::MsgBox(error_, tk::vbExclamation, "Print Job");
+        M.WriteDataFile = true;
+    }
+}
+
+}  // namespace twinsun
