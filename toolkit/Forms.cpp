@@ -92,10 +92,20 @@ void Form::PlaceFraction(double left, double top, double width, double height) {
               height * ScreenHeightTwips());
 }
 
-double Form::LeftTwips() const { return frameGeometry().x() * TwipsPerPixelX(); }
-double Form::TopTwips() const { return frameGeometry().y() * TwipsPerPixelY(); }
-double Form::WidthTwips() const { return frameGeometry().width() * TwipsPerPixelX(); }
-double Form::HeightTwips() const { return frameGeometry().height() * TwipsPerPixelY(); }
+// Until the window manager has framed the window, its outer placement is the
+// one asked for.
+double Form::LeftTwips() const {
+    return (outerPending_ ? outer_.x() : frameGeometry().x()) * TwipsPerPixelX();
+}
+double Form::TopTwips() const {
+    return (outerPending_ ? outer_.y() : frameGeometry().y()) * TwipsPerPixelY();
+}
+double Form::WidthTwips() const {
+    return (outerPending_ ? outer_.width() : frameGeometry().width()) * TwipsPerPixelX();
+}
+double Form::HeightTwips() const {
+    return (outerPending_ ? outer_.height() : frameGeometry().height()) * TwipsPerPixelY();
+}
 
 WindowState Form::State() const {
     const Qt::WindowStates s = windowState();
@@ -147,8 +157,11 @@ bool Form::event(QEvent* e) {
     if (e->type() == QEvent::Show && outerPending_) {
         // The frame extents arrive from the window manager shortly after mapping.
         QTimer::singleShot(150, this, [this] {
-            if (outerPending_ && isVisible() && frameGeometry().size() != geometry().size())
+            if (!outerPending_ || !isVisible()) return;
+            if (frameGeometry().size() != geometry().size())
                 ApplyOuterGeometry();
+            else
+                outerPending_ = false;  // no decorations: the client is the window
         });
     }
     return r;

@@ -75,9 +75,9 @@ TEST(Twips, FormPlacementReadsBack) {
 
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     f.PlaceFraction(0.05, 0.05, 0.6, 0.9);
-    EXPECT_NEAR(f.frameGeometry().x(), 0.05 * screen.width(), 1);
-    EXPECT_NEAR(f.frameGeometry().width(), 0.6 * screen.width(), 1);
-    EXPECT_NEAR(f.frameGeometry().height(), 0.9 * screen.height(), 1);
+    EXPECT_NEAR(f.LeftTwips() / tx, 0.05 * screen.width(), 1);
+    EXPECT_NEAR(f.WidthTwips() / tx, 0.6 * screen.width(), 1);
+    EXPECT_NEAR(f.HeightTwips() / ty, 0.9 * screen.height(), 1);
 }
 
 // ---- Form -------------------------------------------------------------------
