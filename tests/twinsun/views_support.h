@@ -1,0 +1,57 @@
+// A started run and a view window at a known size, for the views' tests and
+// benchmark.
+#pragma once
+
+#include <QApplication>
+#include <QImage>
+#include <memory>
+#include <vector>
+
+#include "tests/twinsun/model_start.h"
+#include "toolkit/basic.h"
+#include "twinsun/TWINSUN1.h"
+#include "twinsun/TwinsunApp.h"
+#include "twinsun/ViewWindow.h"
+
+namespace twinsun::testing {
+
+inline void Settle() {
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+}
+
+// The module after the settings panel's OK, with the views created and
+// coloured as its load does.
+struct ViewRig {
+    TWINSUN1 M;
+    std::unique_ptr<TwinsunApp> app;
+
+    explicit ViewRig(double primaryVelocity = 1, Planet p = {}) {
+        tk::SetDecimalSign('.');
+        app = std::make_unique<TwinsunApp>(M);
+        Restart(primaryVelocity, p);
+    }
+    void Restart(double primaryVelocity = 1, Planet p = {}) {
+        Start(M, primaryVelocity, p);
+        M.ApplySkyColors();
+        M.HelioViewChosen = true;
+        M.SettingsChanged = true;
+    }
+    // Shows the view, as the settings panel's OK does, at the given client
+    // size; the resize draws the static figure.
+    ViewWindow& Enter(ViewKind k, int width = 560, int height = 700) {
+        ViewWindow& v = app->View(k);
+        v.ShowView();
+        Settle();
+        v.resize(width, height);
+        Settle();
+        return v;
+    }
+};
+
+inline std::vector<QImage> Images(ViewWindow& v) {
+    std::vector<QImage> out;
+    for (tk::Picture* p : v.Pictures()) out.push_back(p->ScreenImage().copy());
+    return out;
+}
+
+}  // namespace twinsun::testing

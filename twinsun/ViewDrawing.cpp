@@ -1,0 +1,615 @@
+// The views' drawing: the run tick, the moving bodies and their glyphs, the
+// time marks, the end of a run and the static figure.
+#include <QApplication>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "twinsun/ViewWindow.h"
+
+namespace twinsun {
+
+namespace {
+
+constexpr Color kAxisColor = 0x808000;
+constexpr Color kInfluenceColor = 0x0000FF;
+
+// Pixel coordinate of a mapped value: clamped first, so a far body cannot
+// overflow the 16-bit position (glyph offsets still fit beside it).
+Integer ToPixel(double v) {
+    if (!(v > -30000.0)) v = std::isnan(v) ? 0.0 : -30000.0;
+    if (v > 30000.0) v = 30000.0;
+    return tk::CInt(v);
+}
+
+void XorMode(tk::Picture& pic) {
+    pic.DrawMode = tk::DrawMode::Xor;
+    pic.DrawWidth = 1;
+    pic.DrawStyle = tk::DrawStyle::Solid;
+}
+
+void CopyMode(tk::Picture& pic) {
+    pic.DrawMode = tk::DrawMode::Copy;
+    pic.DrawWidth = 1;
+    pic.DrawStyle = tk::DrawStyle::Solid;
+    pic.FillStyle = tk::FillStyle::Solid;
+}
+
+void Disc(tk::Picture& pic, int x, int y, int r, Color fill, Color outline) {
+    pic.FillStyle = tk::FillStyle::Solid;
+    pic.FillColor = fill;
+    pic.Circle(x, y, r, outline);
+}
+
+void Ring(tk::Picture& pic, int x, int y, int r, Color c) {
+    pic.FillStyle = tk::FillStyle::Transparent;
+    pic.Circle(x, y, r, c);
+}
+
+}  // namespace
+
+// ---- geometry -------------------------------------------------------------------
+
+PixelPos ViewWindow::Map(const Panel& p, double x, double y) const {
+    const double s = *p.scale;
+    double X, Y;
+    if (M.PortraitLayout) {
+        X = p.OriginX + x * s;
+        Y = p.OriginY - y * s;
+    } else {
+        X = p.OriginX - y * s;
+        Y = p.OriginY - x * s;
+    }
+    return {ToPixel(X), ToPixel(Y)};
+}
+
+void ViewWindow::ComputePositions(Panel& p) {
+    switch (p.kind) {
+        case PanelKind::Heavier:
+            p.LighterPos = Map(p, M.PairX, M.PairY);
+            p.SatPos = Map(p, M.SatHeavierX, M.SatHeavierY);
+            break;
+        case PanelKind::Lighter:
+            p.HeavierPos = Map(p, -M.PairX, -M.PairY);
+            p.SatPos = Map(p, M.SatLighterX, M.SatLighterY);
+            break;
+        case PanelKind::Com:
+            p.LighterPos = Map(p, M.HeavierFraction * M.PairX, M.HeavierFraction * M.PairY);
+            p.HeavierPos = Map(p, -M.LighterFraction * M.PairX, -M.LighterFraction * M.PairY);
+            p.SatPos = Map(p, M.SatX, M.SatY);
+            break;
+    }
+}
+
+GlyphStyle ViewWindow::CurrentStyle() const {
+    GlyphStyle g;
+    g.xorPen = M.XorPenColor;
+    g.satFill = M.SatFillColor;
+    g.lighterBody = M.LighterBodyColor;
+    g.heavierBody = M.HeavierBodyColor;
+    g.join = M.LighterTraceColor;
+    g.brightHead = M.BrightHead;
+    g.heavierR = M.HeavierRadiusPx;
+    g.heavierRing = M.HeavierRingPx;
+    g.heavierInner = M.HeavierInnerRingPx;
+    g.heavierCore = M.HeavierCorePx;
+    g.lighterR = M.LighterRadiusPx;
+    g.lighterRing = M.LighterRingPx;
+    g.satR = M.SatRadiusPx;
+    g.satRing = M.SatRingPx;
+    g.rayOuter = RayOuterPx;
+    g.diagOuter = DiagOuterPx;
+    g.diagInner = DiagInnerPx;
+    return g;
+}
+
+// ---- glyphs (XOR pen; each glyph composed and XORed in one pass) ---------------
+//
+// The pieces that the time marks erase and redraw alone come last in their
+// glyph, so the part drawn alone has the same pixels as in the whole glyph.
+
+void ViewWindow::DrawPlanet(Panel& p, PixelPos at, const GlyphStyle& g, bool withRing) {
+    tk::Picture& pic = *p.pic;
+    XorMode(pic);
+    tk::XorGroup group(pic);
+    if (withRing && !g.brightHead) Ring(pic, at.x, at.y, g.satRing, g.xorPen);
+    Disc(pic, at.x, at.y, g.satR, g.satFill, g.xorPen);
+}
+
+void ViewWindow::DrawLighterStarRays(tk::Picture& pic, int x, int y, const GlyphStyle& g,
+                                     Color c) {
+    const int r2 = g.rayOuter, r1 = g.heavierR, d1 = g.diagOuter, d2 = g.diagInner;
+    pic.Line(x - r2, y, x - r1, y, c);
+    pic.Line(x, y - r2, x, y - r1, c);
+    pic.Line(x + r2, y, x + r1, y, c);
+    pic.Line(x, y + r2, x, y + r1, c);
+    pic.Line(x - d1, y - d1, x - d2, y - d2, c);
+    pic.Line(x - d1, y + d1, x - d2, y + d2, c);
+    pic.Line(x + d1, y - d1, x + d2, y - d2, c);
+    pic.Line(x + d1, y + d1, x + d2, y + d2, c);
+}
+
+void ViewWindow::DrawLighterStar(Panel& p, PixelPos at, const GlyphStyle& g, bool withRing,
+                                 bool withRays) {
+    tk::Picture& pic = *p.pic;
+    XorMode(pic);
+    tk::XorGroup group(pic);
+    if (withRing) Ring(pic, at.x, at.y, g.lighterRing, g.xorPen);
+    if (withRays) DrawLighterStarRays(pic, at.x, at.y, g, g.xorPen);
+    Disc(pic, at.x, at.y, g.lighterR, g.lighterBody, g.xorPen);
+}
+
+void ViewWindow::DrawHeavierStar(Panel& p, PixelPos at, const GlyphStyle& g) {
+    tk::Picture& pic = *p.pic;
+    XorMode(pic);
+    tk::XorGroup group(pic);
+    DrawLighterStarRays(pic, at.x, at.y, g, g.heavierBody);
+    Ring(pic, at.x, at.y, g.heavierR, g.heavierBody);
+    Ring(pic, at.x, at.y, g.heavierRing, g.heavierBody);
+    Ring(pic, at.x, at.y, g.heavierInner, g.heavierBody);
+    Disc(pic, at.x, at.y, g.heavierCore, g.satFill, g.heavierBody);
+}
+
+void ViewWindow::DrawJoin(Panel& p, PixelPos h, PixelPos l, Color c) {
+    XorMode(*p.pic);
+    p.pic->Line(h.x, h.y, l.x, l.y, c);
+}
+
+// Every moving glyph of the panel, at the previous positions with the style
+// they were drawn in (an erase), or at the present ones in the present style.
+void ViewWindow::DrawMovingGlyphs(Panel& p, bool old) {
+    const GlyphStyle g = old ? p.drawn : CurrentStyle();
+    const PixelPos sat = old ? p.SatOldPos : p.SatPos;
+    const PixelPos lighter = old ? p.LighterOldPos : p.LighterPos;
+    const PixelPos heavier = old ? p.HeavierOldPos : p.HeavierPos;
+    switch (p.kind) {
+        case PanelKind::Heavier:
+            DrawLighterStar(p, lighter, g, true, true);
+            break;
+        case PanelKind::Lighter:
+            DrawHeavierStar(p, heavier, g);
+            break;
+        case PanelKind::Com:
+            DrawJoin(p, heavier, lighter, g.join);
+            DrawHeavierStar(p, heavier, g);
+            DrawLighterStar(p, lighter, g, true, true);
+            break;
+    }
+    DrawPlanet(p, sat, g, true);
+    if (!old) p.drawn = g;
+}
+
+// ---- marks (copy pen) ---------------------------------------------------------
+
+void ViewWindow::DrawMarkDisc(tk::Picture& pic, PixelPos at) {
+    CopyMode(pic);
+    Disc(pic, at.x, at.y, M.SatRadiusPx, M.MarkFillColor, M.MarkOutlineColor);
+}
+
+void ViewWindow::DrawStarRing(tk::Picture& pic, PixelPos at, Integer r) {
+    CopyMode(pic);
+    Disc(pic, at.x, at.y, r, M.BackgroundColor, M.LighterTraceColor);
+}
+
+// ---- the tick ---------------------------------------------------------------
+
+void ViewWindow::RedrawMovingBodies() {
+    for (Panel& p : Panels) {
+        p.SatOldPos = p.SatPos;
+        p.LighterOldPos = p.LighterPos;
+        p.HeavierOldPos = p.HeavierPos;
+    }
+    M.LighterWindowSatOldX = M.LighterWindowSatX;
+    M.LighterWindowSatOldY = M.LighterWindowSatY;
+    M.HeavierWindowSatOldX = M.HeavierWindowSatX;
+    M.HeavierWindowSatOldY = M.HeavierWindowSatY;
+
+    M.SatHeavierX = M.SatX + M.LighterFraction * M.PairX;
+    M.SatHeavierY = M.SatY + M.LighterFraction * M.PairY;
+    M.SatHeavierVX = M.SatVX + M.LighterFraction * M.PairVX;
+    M.SatHeavierVY = M.SatVY + M.LighterFraction * M.PairVY;
+    M.SatLighterX = M.SatHeavierX - M.PairX;
+    M.SatLighterY = M.SatHeavierY - M.PairY;
+
+    M.WidenExtents();
+
+    for (Panel& p : Panels) ComputePositions(p);
+    // The planet in both zoom windows, shown or not.
+    auto zoom = [&](double x, double y, Integer x0, Integer y0, Single s, Integer& X, Integer& Y) {
+        if (M.PortraitLayout) {
+            X = ToPixel(x0 + x * s);
+            Y = ToPixel(y0 - y * s);
+        } else {
+            X = ToPixel(x0 - y * s);
+            Y = ToPixel(y0 - x * s);
+        }
+    };
+    zoom(M.SatLighterX, M.SatLighterY, M.LighterWindowX0, M.LighterWindowY0,
+         M.LighterWindowScale, M.LighterWindowSatX, M.LighterWindowSatY);
+    zoom(M.SatHeavierX, M.SatHeavierY, M.HeavierWindowX0, M.HeavierWindowY0,
+         M.HeavierWindowScale, M.HeavierWindowSatX, M.HeavierWindowSatY);
+
+    for (Panel& p : Panels) {
+        // A panel whose glyphs neither moved nor changed keeps its pixels.
+        if (p.SatPos == p.SatOldPos && p.LighterPos == p.LighterOldPos &&
+            p.HeavierPos == p.HeavierOldPos && p.drawn == CurrentStyle())
+            continue;
+        tk::Picture& pic = *p.pic;
+        DrawMovingGlyphs(p, true);
+        if (M.TracesOn) {
+            pic.DrawMode = tk::DrawMode::Copy;
+            pic.DrawWidth = M.CurveWidth;
+            pic.Line(p.SatOldPos.x, p.SatOldPos.y, p.SatPos.x, p.SatPos.y, M.SatTraceColor);
+            if (p.kind != PanelKind::Lighter)
+                pic.Line(p.LighterOldPos.x, p.LighterOldPos.y, p.LighterPos.x, p.LighterPos.y,
+                         M.LighterTraceColor);
+            if (p.kind != PanelKind::Heavier)
+                pic.Line(p.HeavierOldPos.x, p.HeavierOldPos.y, p.HeavierPos.x, p.HeavierPos.y,
+                         M.HeavierTraceColor);
+            pic.DrawWidth = 1;
+        }
+        DrawMovingGlyphs(p, false);
+        CopyMode(pic);
+    }
+
+    StepZoomWindows();
+}
+
+void ViewWindow::AdvanceTick() {
+    M.TickCount += M.MotionDirection;
+    M.IntegrateTick();
+    if (M.HitLighter || M.HitHeavier || M.GoneFar) {
+        EndOfRun();
+        return;
+    }
+    RedrawMovingBodies();
+
+    const Long ticksPerMonth = std::max<Long>(1, M.TicksPerMonth);
+    if (M.TickCount % ticksPerMonth != 0) return;
+    M.MonthCount = Integer(M.MonthCount + M.MotionDirection);
+    if (M.MonthCount % std::max<Integer>(1, M.MonthsPerYear) == 0) {
+        if (std::llabs(static_cast<long long>(M.TickCount)) > profile_.tickLimit) {
+            Command_Restart_Click();
+            return;
+        }
+        if (M.TickCount != 0) M.YearCount += M.MotionDirection;
+        ShowYears();
+        M.MonthCount = 0;
+        const long long years = std::llabs(static_cast<long long>(M.YearCount));
+        M.SatTraceColor = M.TraceColors[years % 4];
+        M.LighterTraceColor = M.TraceColors[4 + years % 2];
+        M.HeavierTraceColor = M.LighterTraceColor;
+    }
+    if (M.MarksPerRevolution != 0) DrawTimeMarks();
+}
+
+void ViewWindow::DrawTimeMarks() {
+    for (Panel& p : Panels) {
+        p.SatOldPos = p.SatPos;
+        p.LighterOldPos = p.LighterPos;
+        p.HeavierOldPos = p.HeavierPos;
+    }
+    M.LighterWindowSatOldX = M.LighterWindowSatX;
+    M.LighterWindowSatOldY = M.LighterWindowSatY;
+    M.HeavierWindowSatOldX = M.HeavierWindowSatX;
+    M.HeavierWindowSatOldY = M.HeavierWindowSatY;
+
+    for (Panel& p : Panels) {
+        tk::Picture& pic = *p.pic;
+        const GlyphStyle& g = p.drawn;
+        // The glyph parts under the marks are erased, the marks drawn, the
+        // parts drawn again: the same XOR drawing twice around the copy pen.
+        // A centre-of-mass panel lifts its glyphs whole, as its joining
+        // line is drawn across the stars' rings and rays and the planet's
+        // ring.
+        auto parts = [&] {
+            switch (p.kind) {
+                case PanelKind::Heavier:
+                    DrawLighterStar(p, p.LighterPos, g, false, true);
+                    DrawPlanet(p, p.SatPos, g, false);
+                    break;
+                case PanelKind::Lighter:
+                    DrawHeavierStar(p, p.HeavierPos, g);
+                    DrawPlanet(p, p.SatPos, g, false);
+                    break;
+                case PanelKind::Com:
+                    DrawHeavierStar(p, p.HeavierPos, g);
+                    DrawLighterStar(p, p.LighterPos, g, true, true);
+                    DrawPlanet(p, p.SatPos, g, true);
+                    break;
+            }
+        };
+        if (p.kind == PanelKind::Com) DrawJoin(p, p.HeavierPos, p.LighterPos, g.join);
+        parts();
+        switch (p.kind) {
+            case PanelKind::Heavier:
+                DrawStarRing(pic, p.LighterPos, M.LighterRadiusPx);
+                break;
+            case PanelKind::Lighter:
+                DrawStarRing(pic, p.HeavierPos, M.HeavierRadiusPx);
+                break;
+            case PanelKind::Com:
+                CopyMode(pic);
+                pic.Line(p.HeavierPos.x, p.HeavierPos.y, p.LighterPos.x, p.LighterPos.y,
+                         M.LighterTraceColor);
+                DrawStarRing(pic, p.LighterPos, M.LighterRadiusPx);
+                DrawStarRing(pic, p.HeavierPos, M.HeavierRadiusPx);
+                break;
+        }
+        DrawMarkDisc(pic, p.SatPos);
+        if (p.kind == PanelKind::Com) {
+            p.drawn.join = M.LighterTraceColor;
+            DrawJoin(p, p.HeavierPos, p.LighterPos, p.drawn.join);
+        }
+        parts();
+        CopyMode(pic);
+    }
+    MarkZoomWindows();
+}
+
+// ---- the end of a run -----------------------------------------------------------
+
+void ViewWindow::EndOfRun() {
+    if (M.SoundsOn) QApplication::beep();
+    Command_Go->SetCaption("&Go");
+    Command_Go->setEnabled(false);
+    RedrawMovingBodies();
+    Running = false;
+    Timer1->SetEnabled(false);
+
+    for (Panel& p : Panels) {
+        tk::Picture& pic = *p.pic;
+        CopyMode(pic);
+        if (!M.BrightHead) Ring(pic, p.SatPos.x, p.SatPos.y, M.SatRingPx, M.EndRingColor);
+        Disc(pic, p.SatPos.x, p.SatPos.y, M.SatRadiusPx, M.SatColor, M.XorPenColor);
+    }
+    for (Panel& p : Panels) {
+        tk::Picture& pic = *p.pic;
+        pic.Line(0, 0, pic.ScaleWidth(), pic.TextHeight("R") + 3, M.BackgroundColor,
+                 tk::BoxMode::BoxFilled);
+        pic.CurrentX = 3;
+        pic.CurrentY = 0;
+    }
+    if (M.HitLighter) {
+        endMessage_ = "The planet crashed against the surface of the lighter star ...";
+    } else if (M.HitHeavier) {
+        endMessage_ = "The planet crashed against the surface of the heavier star ...";
+    } else {
+        endMessage_ = "The planet has gone very far ... ";
+        if (profile_.twoPanel && endMessage_.size() < 62) endMessage_.resize(62, ' ');
+    }
+    EndRunZoomWindows();
+    for (Panel& p : Panels) p.pic->Print(endMessage_);
+}
+
+// ---- the static figure ------------------------------------------------------------
+
+void ViewWindow::DrawStarField() {
+    const double screen = M.ScreenWidthTwips > 0 ? M.ScreenWidthTwips : tk::ScreenWidthTwips();
+    tk::Picture& first = *Panels[0].pic;
+    const double widthTwips = first.ScaleWidth() * tk::TwipsPerPixelX();
+    const int n = screen > 0 ? tk::CInt(100 * widthTwips / screen) : 0;
+    for (Panel& p : Panels) {
+        if (!profile_.persistentImage) p.pic->SetAutoRedraw(false);
+        p.pic->Cls();
+    }
+    tk::Rnd& rnd = app_.Random;
+    const double W = first.ScaleWidth(), H = first.ScaleHeight();
+    auto point = [&](int width) {
+        const double u1 = rnd.Next(), u2 = rnd.Next(), u3 = rnd.Next(), u4 = rnd.Next(),
+                     u5 = rnd.Next();
+        const Color c = tk::RGB(tk::CInt(255 * u3), tk::CInt(255 * u4), tk::CInt(255 * u5));
+        double x = W * u1, y = H * u2;
+        if (profile_.twoPanel) {
+            x = tk::CInt(x);
+            y = tk::CInt(y);
+        }
+        for (Panel& p : Panels) {
+            p.pic->DrawWidth = width;
+            p.pic->PSet(x, y, c);
+        }
+    };
+    for (Panel& p : Panels) p.pic->DrawMode = tk::DrawMode::Copy;
+    for (int i = 0; i <= n; ++i) {
+        point(2);
+        point(1);
+    }
+    for (Panel& p : Panels) p.pic->DrawWidth = 1;
+}
+
+void ViewWindow::DrawAxes(Panel& p, bool gap) {
+    tk::Picture& pic = *p.pic;
+    CopyMode(pic);
+    const double W = PanelWidth, H = PanelHeight, X0 = p.OriginX, Y0 = p.OriginY;
+    if (gap) {
+        const double R2 = 2.0 * M.HeavierRadiusPx;
+        pic.Line(0.02 * W, Y0, X0 - R2, Y0, kAxisColor);
+        pic.Line(X0 + R2, Y0, 0.98 * W, Y0, kAxisColor);
+        pic.Line(X0, 0.02 * H, X0, Y0 - R2, kAxisColor);
+        pic.Line(X0, Y0 + R2, X0, 0.98 * H, kAxisColor);
+    } else {
+        pic.Line(0.02 * W, Y0, 0.98 * W, Y0, kAxisColor);
+        pic.Line(X0, 0.02 * H, X0, 0.98 * H, kAxisColor);
+    }
+}
+
+// The stars' relative Kepler orbit, scaled by factor (1: the lighter star
+// about the heavier, -1: the heavier about the lighter, the fractions in the
+// centre-of-mass frame).
+void ViewWindow::DrawOrbitCurve(Panel& p, double factor) {
+    tk::Picture& pic = *p.pic;
+    CopyMode(pic);
+    const double v = M.PrimaryVelocity;
+    const double e = v * v - 1;
+    const double pp = (1 + e) * (1 - e) / (2 - v * v);
+    const double s = *p.scale;
+    auto at = [&](double theta, double& X, double& Y) {
+        const double rho = pp / (1 + e * std::cos(theta));
+        const double x = factor * (rho * std::sin(theta)), y = factor * (rho * std::cos(theta));
+        if (M.PortraitLayout) {
+            X = p.OriginX + x * s;
+            Y = p.OriginY - y * s;
+        } else {
+            X = p.OriginX - y * s;
+            Y = p.OriginY - x * s;
+        }
+    };
+    double X, Y;
+    at(0, X, Y);
+    pic.PSet(X, Y, M.XorPenColor);
+    for (int k = 1; k <= 500; ++k) {
+        at(k * 2 * tk::Pi / 500, X, Y);
+        pic.LineTo(X, Y, M.CurveColor);
+    }
+}
+
+void ViewWindow::DrawStarOrbit(Panel& p) {
+    switch (p.kind) {
+        case PanelKind::Heavier: DrawOrbitCurve(p, 1); break;
+        case PanelKind::Lighter: DrawOrbitCurve(p, -1); break;
+        case PanelKind::Com:
+            DrawOrbitCurve(p, M.HeavierFraction);
+            DrawOrbitCurve(p, -M.LighterFraction);
+            break;
+    }
+}
+
+std::string ViewWindow::PanelTitle(int index) const {
+    const Panel& p = Panels[index];
+    std::string head;
+    switch (p.kind) {
+        case PanelKind::Heavier: head = "Reference Frame of the Heavier Star ("; break;
+        case PanelKind::Lighter: head = "Reference Frame of the Lighter Star ("; break;
+        case PanelKind::Com: head = "Motion in the Center-of-Mass Reference Frame ("; break;
+    }
+    if (!profile_.twoPanel) return head + "m/M = " + tk::Format(M.MassRatio, "0.00") + ")";
+    const Single ratio = *p.scale / *Panels[1 - index].scale;
+    return head + tk::Format(ratio, "0.0#") + " : 1)";
+}
+
+void ViewWindow::DrawTitle(Panel& p, int index, bool& firstBold) {
+    if (index == 0) {
+        const long long years = std::llabs(static_cast<long long>(M.YearCount));
+        M.SatTraceColor = M.TraceColors[years % 4];
+        M.LighterTraceColor = M.TraceColors[4 + years % 2];
+        M.HeavierTraceColor = M.LighterTraceColor;
+    }
+    tk::Picture& pic = *p.pic;
+    CopyMode(pic);
+    const std::string title = PanelTitle(index);
+    auto setBold = [](tk::Picture& q, bool bold) {
+        tk::FontSpec f = q.Font();
+        if (f.bold != bold) {
+            f.bold = bold;
+            q.SetFont(f);
+        }
+    };
+    int w;
+    if (index == 0 || !profile_.secondTitleKeepsBold) {
+        w = tk::CInt(pic.TextWidth(title) + 5);
+        const bool bold = w < PanelWidth;
+        if (index == 0) {
+            firstBold = bold;
+            for (Panel& q : Panels) setBold(*q.pic, bold);
+        } else {
+            setBold(pic, bold);
+        }
+    } else {
+        w = tk::CInt(pic.TextWidth(title) + 3);
+    }
+    pic.Line(0, 0, w, pic.TextHeight(title) + 3, M.BackgroundColor, tk::BoxMode::BoxFilled);
+    pic.CurrentX = 3;
+    pic.CurrentY = 0;
+    pic.Print(title);
+}
+
+// Start of a run: the sphere of influence and the start marks.
+void ViewWindow::DrawStartExtras(Panel& p) {
+    if (M.TickCount != 0) return;
+    tk::Picture& pic = *p.pic;
+    CopyMode(pic);
+    const PixelPos lighter =
+        p.kind == PanelKind::Lighter ? PixelPos{p.OriginX, p.OriginY} : p.LighterPos;
+    pic.DrawStyle = tk::DrawStyle::Dash;
+    pic.FillStyle = tk::FillStyle::Transparent;
+    if (M.MassRatio < 0.25) pic.Circle(lighter.x, lighter.y, ViewInfluencePx, kInfluenceColor);
+    pic.DrawStyle = tk::DrawStyle::Solid;
+    if (M.MarksPerRevolution == 0) return;
+    switch (p.kind) {
+        case PanelKind::Heavier:
+            DrawStarRing(pic, p.LighterPos, M.LighterRadiusPx);
+            break;
+        case PanelKind::Lighter:
+            DrawStarRing(pic, p.HeavierPos, M.HeavierRadiusPx);
+            break;
+        case PanelKind::Com:
+            CopyMode(pic);
+            pic.Line(p.HeavierPos.x, p.HeavierPos.y, p.LighterPos.x, p.LighterPos.y,
+                     M.LighterTraceColor);
+            DrawStarRing(pic, p.LighterPos, M.LighterRadiusPx);
+            DrawStarRing(pic, p.HeavierPos, M.HeavierRadiusPx);
+            break;
+    }
+    DrawMarkDisc(pic, p.SatPos);
+}
+
+void ViewWindow::DrawStaticFigure() {
+    M.SatFillColor = M.BrightHead ? M.BrightHeadColor : M.SatColor;
+    if (M.StarsOn) {
+        DrawStarField();
+    } else {
+        for (Panel& p : Panels) {
+            if (!profile_.persistentImage) p.pic->SetAutoRedraw(false);
+            p.pic->Cls();
+        }
+    }
+    bool firstBold = false;
+    for (int i = 0; i < int(Panels.size()); ++i) {
+        Panel& p = Panels[i];
+        const PixelPos origin{p.OriginX, p.OriginY};
+        auto positions = [&] {
+            ComputePositions(p);
+            p.SatOldPos = p.SatPos;
+            p.LighterOldPos = p.LighterPos;
+            p.HeavierOldPos = p.HeavierPos;
+        };
+        switch (p.kind) {
+            case PanelKind::Heavier:
+                DrawAxes(p, true);
+                DrawHeavierStar(p, origin, CurrentStyle());
+                CopyMode(*p.pic);
+                positions();
+                DrawStarOrbit(p);
+                DrawTitle(p, i, firstBold);
+                DrawPanelOsculatingOrbit(p);
+                DrawStartExtras(p);
+                break;
+            case PanelKind::Lighter:
+                DrawAxes(p, true);
+                if (!profile_.lighterGlyphWithMoving) {
+                    DrawTitle(p, i, firstBold);
+                    DrawLighterStar(p, origin, CurrentStyle(), true, true);
+                }
+                CopyMode(*p.pic);
+                if (profile_.lighterGlyphWithMoving) DrawTitle(p, i, firstBold);
+                positions();
+                DrawStarOrbit(p);
+                DrawPanelOsculatingOrbit(p);
+                DrawStartExtras(p);
+                if (profile_.lighterGlyphWithMoving)
+                    DrawLighterStar(p, origin, CurrentStyle(), true, true);
+                break;
+            case PanelKind::Com:
+                DrawAxes(p, false);
+                DrawTitle(p, i, firstBold);
+                positions();
+                DrawStarOrbit(p);
+                DrawStartExtras(p);
+                break;
+        }
+        DrawMovingGlyphs(p, false);
+        CopyMode(*p.pic);
+    }
+}
+
+}  // namespace twinsun

@@ -1,0 +1,286 @@
+// twinsun's six main view windows: one class, one table of their
+// differences (ViewProfile). A view shows the run in one or two panels,
+// each a picture drawn in one frame of reference.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "toolkit/Controls.h"
+#include "toolkit/Forms.h"
+#include "toolkit/Picture.h"
+#include "twinsun/TwinsunApp.h"
+
+namespace twinsun {
+
+// The frame a panel is drawn in.
+enum class PanelKind { Heavier, Lighter, Com };
+
+// The module's scale variable a panel uses.
+enum class PanelScale { View, HeavierPanel, LighterPanel, ComPanel };
+
+// A view's three picture slots.
+enum class PictureSlot { Helio, Geo, Cen };
+
+// Which rule places a centre-of-mass panel at the initial scale.
+enum class ComScaleRule { Cen, HelCen, GeoCen };
+
+struct PanelSpec {
+    PanelKind kind;
+    PictureSlot picture;
+    PanelScale scale;
+};
+
+// Where the six views differ.
+struct ViewProfile {
+    ViewKind kind;
+    bool twoPanel;
+    std::array<PanelSpec, 2> panels;  // panels[1] only in two-panel views
+    double designWidth, designHeight; // window, twips
+    Long tickLimit;                   // automatic restart beyond this |TickCount|
+    bool persistentImage;             // pictures keep a persistent image
+    bool secondTitleKeepsBold;        // second strip text width + 3, first panel's bold
+    bool lighterGlyphWithMoving;      // fixed lighter star drawn with the moving glyphs
+    bool cenInitialGlyph;             // initial heavier glyph 0.05 s, no upper bound
+    ComScaleRule comRule;
+    std::array<int, 2> fitOrder;      // panel indices, in fitting order
+    int fitMeasure;                   // the panel whose picture the fit measures
+    double stepFactor;                // Change Step factor
+    Integer stepFloor;                // lowest TicksPerMonth of Increase
+    bool decreasePauses;
+    bool reverseAddsTick;
+    bool shortEntry;                  // the entry of the heavier-star view
+    bool activateRedraws;             // every activation refits and redraws
+    bool helioMenus;                  // the heavier-star view's menu captions and order
+    bool helioMarksCaptions;          // Time Marks captions as in the heavier-star view
+    bool contextReverseFirst;         // context menu: Reverse before Erase
+    std::string contextCaption, contextExitCaption, howToCaption;
+    bool contextExamplesDisabled;
+    bool contextOnFocusPicture;       // right-button release on Picture1 too
+};
+
+const ViewProfile& ProfileOf(ViewKind kind);
+
+// A pixel position (16-bit; mapped values are clamped before conversion).
+struct PixelPos {
+    Integer x = 0, y = 0;
+    bool operator==(const PixelPos&) const = default;
+};
+
+// What a panel's moving glyphs were last XORed with, so that the erase
+// undoes exactly that drawing.
+struct GlyphStyle {
+    Color xorPen = 0, satFill = 0, lighterBody = 0, heavierBody = 0, join = 0;
+    bool brightHead = false;
+    Integer heavierR = 0, heavierRing = 0, heavierInner = 0, heavierCore = 0;
+    Integer lighterR = 0, lighterRing = 0, satR = 0, satRing = 0;
+    Integer rayOuter = 0, diagOuter = 0, diagInner = 0;
+    bool operator==(const GlyphStyle&) const = default;
+};
+
+// One panel: its picture, frame, origin and the present and previous pixel
+// positions of the bodies that move in it.
+struct Panel {
+    PanelKind kind = PanelKind::Heavier;
+    tk::Picture* pic = nullptr;
+    Single* scale = nullptr;  // the module's scale variable of this panel
+    Integer OriginX = 0, OriginY = 0;
+    PixelPos SatPos, SatOldPos;
+    PixelPos LighterPos, LighterOldPos;  // heavier-star and centre-of-mass panels
+    PixelPos HeavierPos, HeavierOldPos;  // lighter-star and centre-of-mass panels
+    GlyphStyle drawn;                    // style of the glyphs now XORed on
+};
+
+class ViewWindow : public tk::Form {
+    Q_OBJECT
+public:
+    ViewWindow(TwinsunApp& app, ViewKind kind);
+    ~ViewWindow() override;
+
+    ViewKind Kind() const { return kind_; }
+    const ViewProfile& Profile() const { return profile_; }
+
+    // The panels' pictures in the module's order (Helio: Pic_Helio; Planet,
+    // Cen: Pic_Cen; HelCen: Pic_Helio, Pic_Cen; HelGeo: Pic_Helio, Pic_Geo;
+    // GeoCen: Pic_Geo, Pic_Cen).
+    std::vector<tk::Picture*> Pictures();
+
+    // Shows the window in the normal state (with its activation), then runs
+    // the focus picture's entry procedure.
+    void ShowView();
+    // The entry procedure (the focus picture got the focus).
+    void Picture1_GotFocus();
+
+    // ---- run commands -----------------------------------------------------
+    void Command_Go_Click();          // Go/Pause
+    void Command_Restart_Click();     // Restart
+    void Command_Erase_Click();       // Erase
+    void Mnu_Reverse_Click();         // Reverse Velocities
+    void Mnu_Increase_Click();        // Change Step
+    void Mnu_Decrease_Click();
+    void Mnu_Marks_Click(Integer n);  // Time Marks: 0, 1, 2, 6 or 12
+    void Mnu_InScale_Click();         // Initial Scale
+    void Mnu_How_Click();
+    void Mnu_Physics_Click();
+    void Timer1_Timer();              // one timer tick
+    void Scroll_Speed_Change();
+    // Pauses a running view (runs Go when Running is set).
+    void PauseIfRunning();
+    // "&Increase" / "&Decrease" enabled (the settings panel's OK).
+    void SetStepCommandsEnabled(bool on);
+
+    // ---- drawing ----------------------------------------------------------
+    void AdvanceTick();
+    void RedrawMovingBodies();
+    void DrawStaticFigure();
+    void DrawStarField();
+    void SetInitialScale();
+    void FitScaleToExtents();
+    // SetInitialScale or FitScaleToExtents by the state of the run.
+    void ChooseScale();
+    // The window's Activate and Resize procedures.
+    void Form_Activate();
+    void Form_Resize();
+
+    bool Running = false;
+    bool WindowPlaced = false;
+
+    // View fields.
+    Integer PanelWidth = 0, PanelHeight = 0;
+    Integer ViewInfluencePx = 0, RayOuterPx = 0, DiagOuterPx = 0, DiagInnerPx = 0;
+    std::vector<Panel> Panels;  // in drawing order
+
+    int HelpContext = 88;
+
+    // Controls.
+    tk::CommandButton* Command_Go = nullptr;
+    tk::CommandButton* Command_Restart = nullptr;
+    tk::CommandButton* Command_Erase = nullptr;
+    tk::ScrollBar* Scroll_Speed = nullptr;
+    tk::Label* Label1 = nullptr;
+    tk::Label* Label2 = nullptr;
+    tk::Label* Label3 = nullptr;
+    tk::Label* Label_Years = nullptr;
+    QWidget* Picture1 = nullptr;
+    tk::Timer* Timer1 = nullptr;
+    tk::Picture* Pic_Helio = nullptr;
+    tk::Picture* Pic_Geo = nullptr;
+    tk::Picture* Pic_Cen = nullptr;
+
+    // Menus and items (the design's names).
+    QMenu* Mnu_File = nullptr;
+    QMenu* Mnu_Options = nullptr;
+    QMenu* Mnu_Marks = nullptr;
+    QMenu* Mnu_Change = nullptr;
+    QMenu* Mnu_View = nullptr;
+    QMenu* Mnu_Frames = nullptr;  // single-panel views
+    QMenu* Mnu_Zoom = nullptr;
+    QMenu* Mnu_Help = nullptr;
+    QMenu* Menu_Context = nullptr;
+    QAction* Mnu_Print = nullptr;
+    QAction* Mnu_Exit = nullptr;
+    QAction* Mnu_Examples = nullptr;
+    QAction* Mnu_Settings = nullptr;
+    QAction* Mnu_Dark = nullptr;
+    QAction* Mnu_Stars = nullptr;
+    QAction* Mnu_Head = nullptr;
+    QAction* Mnu_Traces = nullptr;
+    QAction* Mnu_Oscul = nullptr;
+    QAction* Mnu_Thick = nullptr;
+    QAction* Mnu_Geo = nullptr;  // single-panel views
+    QAction* Mnu_Hel = nullptr;
+    std::array<QAction*, 5> Mnu_m{};  // m0, m1, m2, m6, m12
+    QAction* Mnu_Reverse = nullptr;
+    QAction* Mnu_Increase = nullptr;
+    QAction* Mnu_Decrease = nullptr;
+    QAction* Mnu_Helio = nullptr;
+    QAction* Mnu_Planeto = nullptr;
+    QAction* Mnu_Center = nullptr;
+    QAction* Mnu_HelioCenter = nullptr;
+    QAction* Mnu_HelioGeo = nullptr;
+    QAction* Mnu_CenterGeo = nullptr;
+    QAction* Mnu_Out = nullptr;
+    QAction* Mnu_In = nullptr;
+    QAction* Mnu_Rescale = nullptr;
+    QAction* Mnu_InScale = nullptr;
+    QAction* Mnu_Close = nullptr;
+    QAction* Mnu_How = nullptr;
+    QAction* Mnu_Physics = nullptr;
+    QAction* Mnu_About = nullptr;
+
+    // The end-of-run text last printed ("" while none), for tests.
+    const std::string& EndMessage() const { return endMessage_; }
+
+protected:
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void BuildControls();
+    void BuildMenus();
+    void LayoutPanels();
+    void ShowYears();
+    void UpdateStepItems();
+
+    // Drawing helpers (ViewDrawing.cpp).
+    PixelPos Map(const Panel& p, double x, double y) const;
+    void ComputePositions(Panel& p);
+    GlyphStyle CurrentStyle() const;
+    void DrawPlanet(Panel& p, PixelPos at, const GlyphStyle& g, bool withRing);
+    void DrawLighterStar(Panel& p, PixelPos at, const GlyphStyle& g, bool withRing,
+                         bool withRays);
+    void DrawLighterStarRays(tk::Picture& pic, int x, int y, const GlyphStyle& g, Color c);
+    void DrawHeavierStar(Panel& p, PixelPos at, const GlyphStyle& g);
+    void DrawJoin(Panel& p, PixelPos h, PixelPos l, Color c);
+    void DrawMovingGlyphs(Panel& p, bool old);
+    void DrawMarkDisc(tk::Picture& pic, PixelPos at);
+    void DrawStarRing(tk::Picture& pic, PixelPos at, Integer r);
+    void DrawTimeMarks();
+    void DrawAxes(Panel& p, bool gap);
+    void DrawStarOrbit(Panel& p);
+    void DrawOrbitCurve(Panel& p, double factor);
+    void DrawTitle(Panel& p, int index, bool& firstBold);
+    void DrawStartExtras(Panel& p);
+    void EndOfRun();
+    std::string PanelTitle(int index) const;
+
+    // Scale helpers (ViewScale.cpp).
+    bool MeasurePanel(int index);
+    void SetGlyphSizes(bool cenInitial);
+
+    // Where the zoom windows and the osculating orbits join in; nothing is
+    // drawn there yet.
+    // The tick: the planet's step in each zoom window shown and switched on.
+    void StepZoomWindows() {}
+    // The time marks: the planet's mark in each zoom window shown and on.
+    void MarkZoomWindows() {}
+    // The end of a run: the final disc in the window of the star hit.
+    void EndRunZoomWindows() {}
+    // The entry's reset: show, scale and redraw each zoom window switched on
+    // (Form_Planet shows a window only when it is hidden).
+    void ShowZoomWindowsAtReset() {}
+    // Restart: redraw each zoom window shown and on (Form_Cen: each one
+    // switched on, shown or not).
+    void RedrawZoomWindowsAtRestart() {}
+    // Erase while running with the osculating orbit on: the present orbits
+    // in the zoom windows shown and on.
+    void AddOsculatingOrbitsToZoomWindows() {}
+    // Go/Pause with the osculating orbit on: the orbits of the view's table.
+    void DrawOsculatingOrbits() {}
+    // The static figure's osculating orbit of a star panel (Form_HelGeo's
+    // heavier-star panel also draws its lighter-star panel's one there).
+    void DrawPanelOsculatingOrbit(Panel&) {}
+
+    TwinsunApp& app_;
+    TWINSUN1& M;
+    ViewKind kind_;
+    const ViewProfile& profile_;
+    std::string endMessage_;
+    bool increaseOn_ = true, decreaseOn_ = true;
+    bool minSizeRequested_ = false;
+    int activations_ = 0;
+    bool skipNextActivate_ = false;
+};
+
+}  // namespace twinsun
