@@ -15,7 +15,9 @@ namespace twinsun {
 class TrajectoryFile {
 public:
     explicit TrajectoryFile(TWINSUN1& M);
-    ~TrajectoryFile();  // an unfinished file is discarded
+    // An unfinished file is discarded, here and when the program ends
+    // (std::exit) while it is written.
+    ~TrajectoryFile();
     TrajectoryFile(const TrajectoryFile&) = delete;
     TrajectoryFile& operator=(const TrajectoryFile&) = delete;
 

@@ -1,9 +1,7 @@
-// twinsun's print dialog and its side of the dialog's contract. The printed
-// figure itself is drawn here; until it is, the figure area holds a plain
-// rectangle and the re-run only counts its ticks.
+// twinsun's print dialog and its side of the dialog's contract: the printed
+// figure and the trajectory file of twinsun/PrintedFigure and
+// twinsun/TrajectoryFile, on the dialog's sheet and page state.
 #include "twinsun/TwinsunPrint.h"
-
-#include <algorithm>
 
 #include "toolkit/platform.h"
 #include "twinsun/Form_Settings.h"
@@ -15,13 +13,32 @@ orv::PrintProfile TwinsunPrintProfile() { return orv::PrintProfile{}; }
 
 TwinsunPrintHost::TwinsunPrintHost(TwinsunApp& app) : app_(app), M(app.M) {}
 
-bool TwinsunPrintHost::WriteTrajectoryFile() { return false; }
+bool TwinsunPrintHost::MayBeginFigure() {
+    // Begin clears the frame flags at the end of a figure; a later Begin
+    // would draw stale geometry, or nothing, without a new Print command.
+    if (printRequested_ && ChosenFigureFrame(M) != FigureFrame::None) {
+        printRequested_ = false;
+        return true;
+    }
+    tk::MsgBox(kNoNewPrintText, tk::vbOKOnly + tk::vbInformation, "Print job");
+    return false;
+}
 
-void TwinsunPrintHost::CloseDataFile() {}
+bool TwinsunPrintHost::WriteTrajectoryFile() { return file_.WriteTrajectoryFile(); }
 
-void TwinsunPrintHost::PrintLegend(orv::PrintSet&) {}
+void TwinsunPrintHost::CloseDataFile() { file_.CloseChannel(); }
+
+void TwinsunPrintHost::PrintLegend(orv::PrintSet& dlg) {
+    FigurePage pg = PageOf(dlg);
+    twinsun::PrintLegend(M, dlg.Printer(), pg);
+    StorePageTop(dlg, pg);
+}
 
 void TwinsunPrintHost::ScalePrintedFigure(orv::PrintSet& dlg) {
+    figure_ = std::make_unique<PrintedFigure>(M, dlg.Printer());
+    figure_->OnProgress = [&dlg] { dlg.AdvanceProgress(); };
+    figure_->ScalePrintedFigure({dlg.FigureLeftPx, dlg.FigureTopPx, dlg.FigureWidthPx,
+                                 dlg.FigureHeightPx, dlg.LineThickness});
     dlg.ProgressStep = tk::CInt(0.1 * dlg.ProgressBoxWidth);
     dlg.ProgressPercent = 0;
 }
@@ -37,16 +54,8 @@ void TwinsunPrintHost::RestartMotion() {
     M.SatVY = M.SatInitVY;
 }
 
-void TwinsunPrintHost::PrintInitialFigure(orv::PrintSet& dlg) {
-    // The box the trajectory will fill: 90 per cent of the figure, centred.
-    tk::Printer& p = dlg.Printer();
-    const double w = dlg.FigureWidthPx, h = dlg.FigureHeightPx;
-    p.FillStyle = tk::FillStyle::Transparent;
-    p.DrawWidth = dlg.LineThickness;
-    p.Line(dlg.FigureLeftPx + 0.05 * w, dlg.FigureTopPx + 0.05 * h, dlg.FigureLeftPx + 0.95 * w,
-           dlg.FigureTopPx + 0.95 * h, 0x000000, tk::BoxMode::Box);
-    p.FillStyle = tk::FillStyle::Solid;
-    p.DrawWidth = 1;
+void TwinsunPrintHost::PrintInitialFigure(orv::PrintSet&) {
+    if (figure_) figure_->PrintInitialFigure();
 }
 
 void TwinsunPrintHost::ClearRunCounters() {
@@ -58,22 +67,24 @@ void TwinsunPrintHost::ClearRunCounters() {
     M.YearCount = 0;
 }
 
-void TwinsunPrintHost::PrintFigureTick(orv::PrintSet& dlg) {
-    ++M.TickCount;
-    if (M.TickCount >= M.TargetTick) {
+// The tick advances the progress bar and lets events run itself.
+void TwinsunPrintHost::PrintFigureTick(orv::PrintSet&) {
+    if (!figure_) {
         M.PrintingActive = false;
         return;
     }
-    const long every = std::max<long>(1, tk::CInt(0.1 * M.TargetTick));
-    if (M.TickCount % every == 0) {
-        dlg.AdvanceProgress();
-        tk::DoEvents();
-    }
+    figure_->PrintFigureTick();
 }
 
-void TwinsunPrintHost::PrintFinalSymbols(orv::PrintSet&) {}
+void TwinsunPrintHost::PrintFinalSymbols(orv::PrintSet&) {
+    if (figure_) figure_->PrintFinalSymbols();
+}
 
-void TwinsunPrintHost::PrintValuesLine(orv::PrintSet&) {}
+void TwinsunPrintHost::PrintValuesLine(orv::PrintSet& dlg) {
+    FigurePage pg = PageOf(dlg);
+    twinsun::PrintValuesLine(M, dlg.Printer(), pg);
+    StorePageTop(dlg, pg);
+}
 
 void TwinsunPrintHost::ClearViewChoice() {
     M.HelioViewChosen = false;

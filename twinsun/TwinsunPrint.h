@@ -2,8 +2,12 @@
 // figure procedures draw on the dialog's sheet.
 #pragma once
 
+#include <memory>
+
 #include "shared/dialogs/PrintSet.h"
+#include "twinsun/PrintedFigure.h"
 #include "twinsun/TWINSUN1.h"
+#include "twinsun/TrajectoryFile.h"
 
 namespace twinsun {
 
@@ -11,6 +15,12 @@ class TwinsunApp;
 
 // The dialog's texts for twinsun.
 orv::PrintProfile TwinsunPrintProfile();
+
+// Begin's answer to a figure that no Print command asked for.
+inline constexpr const char* kNoNewPrintText =
+    "There is no new figure to print.  Run the motion in the view of the heavier star, of the "
+    "lighter star or of the center of mass, and click on the menu item <Print> there: the "
+    "figure shows the motion up to that moment.";
 
 class TwinsunPrintHost : public orv::PrintHost {
 public:
@@ -30,6 +40,14 @@ public:
     bool SoundsOn() const override { return M.SoundsOn; }
     bool DecimalComma() const override { return M.DecimalComma; }
 
+    // A view's Print command recorded a new moment and frame (through
+    // orv::PrintSet::ShowForPrint). One figure may be begun for it.
+    void NotePrintRequested() override { printRequested_ = true; }
+    // A figure needs a Print command since the last one and a single-frame
+    // view chosen; otherwise the user is told so and Begin draws nothing.
+    bool MayBeginFigure() override;
+    bool PrintRequested() const { return printRequested_; }
+
     bool WriteTrajectoryFile() override;
     void CloseDataFile() override;
     void PrintLegend(orv::PrintSet& dlg) override;
@@ -45,9 +63,16 @@ public:
     void ResetState() override { M.ResetState(); }
     void ShowSettingsPanel() override;
 
+    // The figure of the running or last Begin (nullptr before the first).
+    const PrintedFigure* Figure() const { return figure_.get(); }
+    const TrajectoryFile& DataFile() const { return file_; }
+
 private:
     TwinsunApp& app_;
     TWINSUN1& M;
+    TrajectoryFile file_{M};
+    std::unique_ptr<PrintedFigure> figure_;
+    bool printRequested_ = false;
 };
 
 }  // namespace twinsun

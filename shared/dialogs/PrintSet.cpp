@@ -375,6 +375,11 @@ void PrintSet::ShowDialog() {
     Picture_Go_GotFocus();
 }
 
+void PrintSet::ShowForPrint() {
+    if (!busy_) host_->NotePrintRequested();
+    ShowDialog();
+}
+
 bool PrintSet::ReadPrinterMetrics() {
     try {
         printer_->ScaleDefault();
@@ -749,6 +754,7 @@ bool PrintSet::JobRunning() const { return host_->PrintingActive() || writing_; 
 
 void PrintSet::Command_Print_Click() {
     if (busy_) return;
+    if (!host_->WriteDataFile() && !host_->MayBeginFigure()) return;
     busy_ = true;
     FlagReset endBusy{busy_};
     jobCancelled_ = false;

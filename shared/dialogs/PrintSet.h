@@ -70,6 +70,14 @@ public:
     virtual void CheckViewChosen() = 0;
     virtual void ResetState() = 0;
     virtual void ShowSettingsPanel() = 0;
+
+    // ---- a new figure -------------------------------------------------------
+    // A view's Print command recorded a new moment (ShowForPrint).
+    virtual void NotePrintRequested() {}
+    // Asked by Begin before it starts a figure: false refuses the figure (the
+    // host has told the user why) and leaves the dialog and the sheet as
+    // they are.
+    virtual bool MayBeginFigure() { return true; }
 };
 
 // Where the programs' dialogs differ: texts and the options they carry.
@@ -108,10 +116,14 @@ public:
     tk::Printer& Printer() { return *printer_; }
     const PrintProfile& Profile() const { return profile_; }
 
-    // The views' Print command: loads the dialog on first use, shows it in
-    // its normal state in front and re-initialises it. Without a printer the
-    // dialog stays hidden and offers the data file instead.
+    // Loads the dialog on first use, shows it in its normal state in front
+    // and re-initialises it. Without a printer the dialog stays hidden and
+    // offers the data file instead.
     void ShowDialog();
+    // The views' Print command, once it has recorded the moment and the
+    // frame of a new figure: tells the host (one Begin may draw it), then
+    // ShowDialog.
+    void ShowForPrint();
     bool Loaded() const { return loaded_; }
     // Closed with the window's close control: the owner makes a new dialog
     // (with the defaults) at the next use, once Begin is not running.
