@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "twinsun/ViewWindow.h"
+#include "twinsun/ZoomWindow.h"
 
 namespace twinsun {
 
@@ -159,9 +160,24 @@ void ViewWindow::DrawJoin(Panel& p, PixelPos h, PixelPos l, Color c) {
 // they were drawn in (an erase), or at the present ones in the present style.
 void ViewWindow::DrawMovingGlyphs(Panel& p, bool old) {
     const GlyphStyle g = old ? p.drawn : CurrentStyle();
-    const PixelPos sat = old ? p.SatOldPos : p.SatPos;
-    const PixelPos lighter = old ? p.LighterOldPos : p.LighterPos;
-    const PixelPos heavier = old ? p.HeavierOldPos : p.HeavierPos;
+    if (old)
+        DrawGlyphsAt(p, p.SatOldPos, p.LighterOldPos, p.HeavierOldPos, g);
+    else
+        DrawGlyphsAt(p, p.SatPos, p.LighterPos, p.HeavierPos, g);
+    if (!old) {
+        p.drawn = g;
+        p.glyphsOn = true;
+    }
+}
+
+void ViewWindow::XorPresentGlyphs(Panel& p) {
+    if (!p.glyphsOn) return;
+    DrawGlyphsAt(p, p.SatPos, p.LighterPos, p.HeavierPos, p.drawn);
+    CopyMode(*p.pic);
+}
+
+void ViewWindow::DrawGlyphsAt(Panel& p, PixelPos sat, PixelPos lighter, PixelPos heavier,
+                              const GlyphStyle& g) {
     switch (p.kind) {
         case PanelKind::Heavier:
             DrawLighterStar(p, lighter, g, true, true);
@@ -176,7 +192,6 @@ void ViewWindow::DrawMovingGlyphs(Panel& p, bool old) {
             break;
     }
     DrawPlanet(p, sat, g, true);
-    if (!old) p.drawn = g;
 }
 
 // ---- marks (copy pen) ---------------------------------------------------------
@@ -392,6 +407,7 @@ void ViewWindow::DrawStarField() {
     for (Panel& p : Panels) {
         if (!profile_.persistentImage) p.pic->SetAutoRedraw(false);
         p.pic->Cls();
+        p.glyphsOn = false;
     }
     tk::Rnd& rnd = app_.Random;
     const double W = first.ScaleWidth(), H = first.ScaleHeight();
@@ -561,6 +577,7 @@ void ViewWindow::DrawStaticFigure() {
         for (Panel& p : Panels) {
             if (!profile_.persistentImage) p.pic->SetAutoRedraw(false);
             p.pic->Cls();
+            p.glyphsOn = false;
         }
     }
     bool firstBold = false;
@@ -610,6 +627,104 @@ void ViewWindow::DrawStaticFigure() {
         DrawMovingGlyphs(p, false);
         CopyMode(*p.pic);
     }
+}
+
+// ---- osculating orbits ---------------------------------------------------------
+
+OsculatingResult ViewWindow::DrawOrbitInPanel(Panel& p) {
+    if (!p.orbit) return {};
+    const OrbitPanel target{*p.pic, double(p.OriginX), double(p.OriginY), double(*p.scale),
+                            M.PortraitLayout};
+    OsculatingResult r;
+    if (p.kind == PanelKind::Heavier) {
+        const double q = std::sqrt(M.HeavierFraction);
+        r = DrawOsculatingOrbit(target, *p.orbit, OrbitColorsOf(M), M.SatHeavierX,
+                                M.SatHeavierY, M.SatHeavierVX / q, M.SatHeavierVY / q);
+    } else if (p.kind == PanelKind::Lighter && M.LighterFraction > 0.01) {
+        const double q = std::sqrt(M.LighterFraction);
+        r = DrawOsculatingOrbit(target, *p.orbit, OrbitColorsOf(M), M.SatLighterX,
+                                M.SatLighterY, (M.SatVX - M.HeavierFraction * M.PairVX) / q,
+                                (M.SatVY - M.HeavierFraction * M.PairVY) / q);
+    }
+    CopyMode(*p.pic);
+    return r;
+}
+
+// Step e of a star panel in the static figure (the moving glyphs are not on
+// the picture yet).
+void ViewWindow::DrawPanelOsculatingOrbit(Panel& p) {
+    if (!M.OsculatingOrbitOn) return;
+    if (p.kind == PanelKind::Heavier) {
+        RecomputeHeavierRelative(M);
+        DrawOrbitInPanel(p);
+        // Form_HelGeo: the lighter-star panel's orbit at this point too.
+        for (Panel& other : Panels)
+            if (other.kind == PanelKind::Lighter) DrawOrbitInPanel(other);
+    } else if (p.kind == PanelKind::Lighter) {
+        DrawOrbitInPanel(p);
+    }
+}
+
+// Go/Pause. The orbit passes through the planet: the moving glyphs are
+// lifted while it is drawn, so their next erase leaves no ghost.
+void ViewWindow::DrawOsculatingOrbits() {
+    const bool single = !profile_.twoPanel;
+    if (single) RecomputeHeavierRelative(M);
+    const int n = int(Panels.size());
+    for (int i = 0; i < n; ++i) {
+        Panel& p = Panels[profile_.goOrbitsReversed ? n - 1 - i : i];
+        if (!p.orbit) continue;
+        XorPresentGlyphs(p);
+        DrawOrbitInPanel(p);
+        XorPresentGlyphs(p);
+    }
+    if (!single) return;
+    if (M.LighterWindowOn) app_.LighterZoom().DrawPresentOsculatingOrbit();
+    if (M.HeavierWindowOn) app_.HeavierZoom().DrawPresentOsculatingOrbit();
+}
+
+void ViewWindow::AddOsculatingOrbitsToZoomWindows() {
+    switch (profile_.eraseOrbits) {
+        case EraseZoomOrbits::None:
+            return;
+        case EraseZoomOrbits::Heavier:
+            if (ZoomShown(app_, ZoomKind::Heavier)) app_.HeavierZoom().DrawPresentOsculatingOrbit();
+            return;
+        case EraseZoomOrbits::Both:
+            RecomputeHeavierRelative(M);
+            if (ZoomShown(app_, ZoomKind::Heavier)) app_.HeavierZoom().DrawPresentOsculatingOrbit();
+            if (ZoomShown(app_, ZoomKind::Lighter)) app_.LighterZoom().DrawPresentOsculatingOrbit();
+            return;
+    }
+}
+
+// ---- the zoom windows ---------------------------------------------------------------
+
+void ViewWindow::StepZoomWindows() { twinsun::StepZoomWindows(app_); }
+void ViewWindow::MarkZoomWindows() { twinsun::MarkZoomWindows(app_); }
+void ViewWindow::EndRunZoomWindows() { twinsun::EndRunZoomWindows(app_); }
+
+void ViewWindow::ShowZoomWindowsAtReset() {
+    for (ZoomKind k : {ZoomKind::Lighter, ZoomKind::Heavier}) {
+        const bool on = k == ZoomKind::Lighter ? M.LighterWindowOn : M.HeavierWindowOn;
+        if (!on) continue;
+        ZoomWindow& z = app_.Zoom(k);
+        if (!profile_.entryShowsHiddenZoomsOnly || !z.isVisible()) z.ShowWindow();
+        z.ScaleWindow();
+        z.RedrawWindow();
+    }
+}
+
+void ViewWindow::RedrawZoomWindowsAtRestart() {
+    for (ZoomKind k : {ZoomKind::Lighter, ZoomKind::Heavier}) {
+        const bool on = k == ZoomKind::Lighter ? M.LighterWindowOn : M.HeavierWindowOn;
+        if (profile_.restartRedrawsZoomsOn ? on : ZoomShown(app_, k)) app_.Zoom(k).RedrawWindow();
+    }
+}
+
+void ViewWindow::HideZoomWindows() {
+    for (ZoomKind k : {ZoomKind::Lighter, ZoomKind::Heavier})
+        if (app_.ZoomExists(k)) app_.Zoom(k).hide();
 }
 
 }  // namespace twinsun

@@ -41,6 +41,7 @@ ViewWindow::ViewWindow(TwinsunApp& app, ViewKind kind)
         const PanelSpec& spec = profile_.panels[i];
         Panel& p = Panels[i];
         p.kind = spec.kind;
+        p.orbit = spec.orbit;
         p.pic = spec.picture == PictureSlot::Helio ? Pic_Helio
               : spec.picture == PictureSlot::Geo   ? Pic_Geo
                                                    : Pic_Cen;
@@ -180,34 +181,31 @@ void ViewWindow::BuildMenus() {
     const bool single = !v.twoPanel;
 
     Mnu_File = AddMenu("&File");
-    Mnu_Print = AddItem(Mnu_File, "&Print", nullptr);
-    Mnu_Print->setEnabled(false);
+    Mnu_Print = AddItem(Mnu_File, "&Print", [this] { Mnu_Print_Click(); });
     Mnu_Exit = AddItem(Mnu_File, "E&xit", [this] { M.ExitProgram(); });
 
     Mnu_Examples = menuBar()->addAction("&Examples");
-    Mnu_Examples->setEnabled(false);
+    connect(Mnu_Examples, &QAction::triggered, this, [this] { Mnu_Examples_Click(); });
     Mnu_Settings = menuBar()->addAction("&Settings");
-    Mnu_Settings->setEnabled(false);
+    connect(Mnu_Settings, &QAction::triggered, this, [this] { Mnu_Settings_Click(); });
 
-    // Options: the display toggles (their commands come with the display
-    // options), the Time Marks submenu, Reverse and Change Step.
+    // Options: the display toggles, the Time Marks submenu, Reverse and
+    // Change Step.
     Mnu_Options = AddMenu("&Options");
-    auto toggle = [&](const char* caption) {
-        QAction* a = AddItem(Mnu_Options, caption, nullptr, true, false);
-        a->setEnabled(false);
-        return a;
+    auto toggle = [&](const char* caption, void (ViewWindow::*click)()) {
+        return AddItem(Mnu_Options, caption, [this, click] { (this->*click)(); }, true, false);
     };
-    Mnu_Dark = toggle("&Dark Sky");
-    Mnu_Stars = toggle("&Stars on the Sky");
-    Mnu_Head = toggle("&Bright Head");
+    Mnu_Dark = toggle("&Dark Sky", &ViewWindow::Mnu_Dark_Click);
+    Mnu_Stars = toggle("&Stars on the Sky", &ViewWindow::Mnu_Stars_Click);
+    Mnu_Head = toggle("&Bright Head", &ViewWindow::Mnu_Head_Click);
     if (v.helioMenus) {
-        Mnu_Traces = toggle("&Traces");
-        Mnu_Oscul = toggle("&Osculating Orbit");
+        Mnu_Traces = toggle("&Traces", &ViewWindow::Mnu_Traces_Click);
+        Mnu_Oscul = toggle("&Osculating Orbit", &ViewWindow::Mnu_Oscul_Click);
     } else {
-        Mnu_Oscul = toggle("&Osculating Orbit");
-        Mnu_Traces = toggle("&Traces");
+        Mnu_Oscul = toggle("&Osculating Orbit", &ViewWindow::Mnu_Oscul_Click);
+        Mnu_Traces = toggle("&Traces", &ViewWindow::Mnu_Traces_Click);
     }
-    Mnu_Thick = toggle("Thick &Curves");
+    Mnu_Thick = toggle("Thick &Curves", &ViewWindow::Mnu_Thick_Click);
     Mnu_Dark->setChecked(true);
     Mnu_Stars->setChecked(true);
     Mnu_Oscul->setChecked(true);
@@ -237,24 +235,26 @@ void ViewWindow::BuildMenus() {
     // View: the zoom-window items and the frame items.
     Mnu_View = AddMenu("&View");
     QMenu* frames = Mnu_View;
-    auto item = [&](QMenu* m, const char* caption, bool checkable = false) {
-        QAction* a = AddItem(m, caption, nullptr, checkable, checkable);
-        a->setEnabled(false);
-        return a;
+    auto zoomItem = [&](const char* caption, void (ViewWindow::*click)()) {
+        return AddItem(Mnu_View, caption, [this, click] { (this->*click)(); }, true, true);
+    };
+    // A frame item's control name gives its target view.
+    auto item = [&](QMenu* m, const char* caption, ViewKind target) {
+        return AddItem(m, caption, [this, target] { SwitchToView(target); });
     };
     if (single) {
         switch (kind_) {
             case ViewKind::Helio:
-                Mnu_Hel = item(Mnu_View, "Additional &Window", true);
-                Mnu_Geo = item(Mnu_View, "Add Second &Frame ", true);
+                Mnu_Hel = zoomItem("Additional &Window", &ViewWindow::Mnu_Hel_Click);
+                Mnu_Geo = zoomItem("Add Second &Frame ", &ViewWindow::Mnu_Geo_Click);
                 break;
             case ViewKind::Planet:
-                Mnu_Geo = item(Mnu_View, "Additional &Window", true);
-                Mnu_Hel = item(Mnu_View, "Add &Frame of 2nd Star", true);
+                Mnu_Geo = zoomItem("Additional &Window", &ViewWindow::Mnu_Geo_Click);
+                Mnu_Hel = zoomItem("Add &Frame of 2nd Star", &ViewWindow::Mnu_Hel_Click);
                 break;
             default:
-                Mnu_Geo = item(Mnu_View, "Add Frame of &Lighter Star", true);
-                Mnu_Hel = item(Mnu_View, "Add Frame of &Heavier Star", true);
+                Mnu_Geo = zoomItem("Add Frame of &Lighter Star", &ViewWindow::Mnu_Geo_Click);
+                Mnu_Hel = zoomItem("Add Frame of &Heavier Star", &ViewWindow::Mnu_Hel_Click);
                 break;
         }
         Mnu_Frames = Mnu_View->addMenu("&Change Frames ...");
@@ -262,60 +262,60 @@ void ViewWindow::BuildMenus() {
     }
     switch (kind_) {
         case ViewKind::Helio:
-            Mnu_Planeto = item(frames, "&Frame of Lighter Star");
-            Mnu_Center = item(frames, "&Center-of-Mass Frame");
+            Mnu_Planeto = item(frames, "&Frame of Lighter Star", ViewKind::Planet);
+            Mnu_Center = item(frames, "&Center-of-Mass Frame", ViewKind::Cen);
             frames->addSeparator();
-            Mnu_HelioGeo = item(frames, "Frames of &Both Stars");
-            Mnu_HelioCenter = item(frames, "&Heavier Star and C-of-M");
-            Mnu_CenterGeo = item(frames, "&Lighter Star and C-of-M ");
+            Mnu_HelioGeo = item(frames, "Frames of &Both Stars", ViewKind::HelGeo);
+            Mnu_HelioCenter = item(frames, "&Heavier Star and C-of-M", ViewKind::HelCen);
+            Mnu_CenterGeo = item(frames, "&Lighter Star and C-of-M ", ViewKind::GeoCen);
             break;
         case ViewKind::Planet:
-            Mnu_Center = item(frames, "&Center-of-Mass Frame");
-            Mnu_Helio = item(frames, "&Frame of Heavier Star");
+            Mnu_Center = item(frames, "&Center-of-Mass Frame", ViewKind::Cen);
+            Mnu_Helio = item(frames, "&Frame of Heavier Star", ViewKind::Helio);
             frames->addSeparator();
-            Mnu_HelioGeo = item(frames, "Frames of &Both Stars");
-            Mnu_HelioCenter = item(frames, "&Heavier Star and C-of-M");
-            Mnu_CenterGeo = item(frames, "&Lighter Star and C-of-M");
+            Mnu_HelioGeo = item(frames, "Frames of &Both Stars", ViewKind::HelGeo);
+            Mnu_HelioCenter = item(frames, "&Heavier Star and C-of-M", ViewKind::HelCen);
+            Mnu_CenterGeo = item(frames, "&Lighter Star and C-of-M", ViewKind::GeoCen);
             break;
         case ViewKind::Cen:
-            Mnu_Planeto = item(frames, "&Frame of Lighter Star");
-            Mnu_Helio = item(frames, "Frame of &Heavier Star");
+            Mnu_Planeto = item(frames, "&Frame of Lighter Star", ViewKind::Planet);
+            Mnu_Helio = item(frames, "Frame of &Heavier Star", ViewKind::Helio);
             frames->addSeparator();
-            Mnu_HelioGeo = item(frames, "Frames of &Both Stars");
-            Mnu_HelioCenter = item(frames, "Heavier Star and &C-of-M");
-            Mnu_CenterGeo = item(frames, "&Lighter Star and C-of-M");
+            Mnu_HelioGeo = item(frames, "Frames of &Both Stars", ViewKind::HelGeo);
+            Mnu_HelioCenter = item(frames, "Heavier Star and &C-of-M", ViewKind::HelCen);
+            Mnu_CenterGeo = item(frames, "&Lighter Star and C-of-M", ViewKind::GeoCen);
             break;
         case ViewKind::HelCen:
-            Mnu_Helio = item(frames, "Frame of &Heavier Star");
-            Mnu_Planeto = item(frames, "Frame of &Lighter Star");
-            Mnu_Center = item(frames, "&Center-of-Mass Frame");
+            Mnu_Helio = item(frames, "Frame of &Heavier Star", ViewKind::Helio);
+            Mnu_Planeto = item(frames, "Frame of &Lighter Star", ViewKind::Planet);
+            Mnu_Center = item(frames, "&Center-of-Mass Frame", ViewKind::Cen);
             frames->addSeparator();
-            Mnu_HelioGeo = item(frames, "Frames of &Both Stars");
-            Mnu_CenterGeo = item(frames, "C-of-&M and Lighter Star");
+            Mnu_HelioGeo = item(frames, "Frames of &Both Stars", ViewKind::HelGeo);
+            Mnu_CenterGeo = item(frames, "C-of-&M and Lighter Star", ViewKind::GeoCen);
             break;
         case ViewKind::HelGeo:
-            Mnu_Helio = item(frames, "Frame of &Heavier Star");
-            Mnu_Planeto = item(frames, "Frame of &Lighter Star");
-            Mnu_Center = item(frames, "Center-of-Mass &Frame");
+            Mnu_Helio = item(frames, "Frame of &Heavier Star", ViewKind::Helio);
+            Mnu_Planeto = item(frames, "Frame of &Lighter Star", ViewKind::Planet);
+            Mnu_Center = item(frames, "Center-of-Mass &Frame", ViewKind::Cen);
             frames->addSeparator();
-            Mnu_HelioCenter = item(frames, "Heavier and C-of-&M");
-            Mnu_CenterGeo = item(frames, "Lighter and &C-of-M");
+            Mnu_HelioCenter = item(frames, "Heavier and C-of-&M", ViewKind::HelCen);
+            Mnu_CenterGeo = item(frames, "Lighter and &C-of-M", ViewKind::GeoCen);
             break;
         case ViewKind::GeoCen:
-            Mnu_Helio = item(frames, "&Heavier Star Frame");
-            Mnu_Planeto = item(frames, "&Lighter Star Frame");
-            Mnu_Center = item(frames, "&Center-of-Mass Frame");
+            Mnu_Helio = item(frames, "&Heavier Star Frame", ViewKind::Helio);
+            Mnu_Planeto = item(frames, "&Lighter Star Frame", ViewKind::Planet);
+            Mnu_Center = item(frames, "&Center-of-Mass Frame", ViewKind::Cen);
             frames->addSeparator();
-            Mnu_HelioCenter = item(frames, "Heavier Star and C-of-&M");
-            Mnu_HelioGeo = item(frames, "Frames of &Both Stars");
+            Mnu_HelioCenter = item(frames, "Heavier Star and C-of-&M", ViewKind::HelCen);
+            Mnu_HelioGeo = item(frames, "Frames of &Both Stars", ViewKind::HelGeo);
             break;
     }
 
     Mnu_Zoom = AddMenu("&Zoom");
-    Mnu_Out = item(Mnu_Zoom, "Zoom &Out");
-    Mnu_In = item(Mnu_Zoom, "Zoom &In");
+    Mnu_Out = AddItem(Mnu_Zoom, "Zoom &Out", [this] { Mnu_Out_Click(); });
+    Mnu_In = AddItem(Mnu_Zoom, "Zoom &In", [this] { Mnu_In_Click(); });
     Mnu_Zoom->addSeparator();
-    Mnu_Rescale = item(Mnu_Zoom, "&Rescale");
+    Mnu_Rescale = AddItem(Mnu_Zoom, "&Rescale", [this] { Mnu_Rescale_Click(); });
     Mnu_InScale = AddItem(Mnu_Zoom, "Initial &Scale", [this] { Mnu_InScale_Click(); });
 
     Mnu_Close = menuBar()->addAction("&Close");
@@ -341,8 +341,8 @@ void ViewWindow::BuildMenus() {
         ctx("Erase", [this] { Command_Erase_Click(); });
         ctx("Reverse", [this] { Mnu_Reverse_Click(); });
     }
-    ctx("Examples", nullptr)->setEnabled(false);
-    ctx("Settings", nullptr)->setEnabled(false);
+    ctx("Examples", [this] { Mnu_Examples_Click(); })->setEnabled(!v.contextExamplesDisabled);
+    ctx("Settings", [this] { Mnu_Settings_Click(); });
     ctx(v.contextExitCaption.c_str(), [this] { M.ExitProgram(); });
 }
 

@@ -10,6 +10,7 @@
 #include "toolkit/Controls.h"
 #include "toolkit/Forms.h"
 #include "toolkit/Picture.h"
+#include "twinsun/OsculatingOrbit.h"
 #include "twinsun/TwinsunApp.h"
 
 namespace twinsun {
@@ -30,7 +31,11 @@ struct PanelSpec {
     PanelKind kind;
     PictureSlot picture;
     PanelScale scale;
+    const OsculatingLimits* orbit = nullptr;  // none in centre-of-mass panels
 };
+
+// The osculating orbits that Erase adds to the zoom windows while running.
+enum class EraseZoomOrbits { None, Heavier, Both };
 
 // Where the six views differ.
 struct ViewProfile {
@@ -58,6 +63,15 @@ struct ViewProfile {
     std::string contextCaption, contextExitCaption, howToCaption;
     bool contextExamplesDisabled;
     bool contextOnFocusPicture;       // right-button release on Picture1 too
+    bool zoomSetsRays;                // Zoom In/Out also sets the ray lengths
+    bool zoomRedrawsZoomWindows;      // Zoom In/Out redraws the zoom windows (else captions)
+    bool restartRedrawsZoomsOn;       // Restart redraws each zoom window switched on
+    bool darkSkyPauses;               // Dark Sky pauses a running view first
+    bool entryShowsHiddenZoomsOnly;   // the entry's reset shows only hidden zoom windows
+    bool printHidesView;              // Print hides the view while the dialog is up
+    bool leavingHidesZooms;           // a switch to another two-panel view hides them
+    bool goOrbitsReversed;            // Go draws the second panel's orbit first
+    EraseZoomOrbits eraseOrbits;
 };
 
 const ViewProfile& ProfileOf(ViewKind kind);
@@ -85,11 +99,13 @@ struct Panel {
     PanelKind kind = PanelKind::Heavier;
     tk::Picture* pic = nullptr;
     Single* scale = nullptr;  // the module's scale variable of this panel
+    const OsculatingLimits* orbit = nullptr;  // the panel's limits (none: no orbit)
     Integer OriginX = 0, OriginY = 0;
     PixelPos SatPos, SatOldPos;
     PixelPos LighterPos, LighterOldPos;  // heavier-star and centre-of-mass panels
     PixelPos HeavierPos, HeavierOldPos;  // lighter-star and centre-of-mass panels
     GlyphStyle drawn;                    // style of the glyphs now XORed on
+    bool glyphsOn = false;               // the moving glyphs stand on the picture
 };
 
 class ViewWindow : public tk::Form {
@@ -129,6 +145,27 @@ public:
     void PauseIfRunning();
     // "&Increase" / "&Decrease" enabled (the settings panel's OK).
     void SetStepCommandsEnabled(bool on);
+
+    // ---- display options and zoom (a checkable item has flipped its check
+    // before its handler runs: trigger() the item to run a toggle) ---------
+    void Mnu_Dark_Click();
+    void Mnu_Stars_Click();
+    void Mnu_Head_Click();
+    void Mnu_Oscul_Click();
+    void Mnu_Traces_Click();
+    void Mnu_Thick_Click();
+    void Mnu_In_Click();       // scales x 1.25 about the origins
+    void Mnu_Out_Click();      // scales x 0.8
+    void Mnu_Rescale_Click();  // fit to the extents reached
+
+    // ---- frames, zoom windows, print, examples, settings ------------------
+    // A frame item: pause, hide, the zoom-window step, show the target.
+    void SwitchToView(ViewKind target);
+    void Mnu_Geo_Click();  // the lighter star's zoom window (single-panel views)
+    void Mnu_Hel_Click();  // the heavier star's zoom window
+    void Mnu_Print_Click();
+    void Mnu_Examples_Click();
+    void Mnu_Settings_Click();
 
     // ---- drawing ----------------------------------------------------------
     void AdvanceTick();
@@ -234,6 +271,8 @@ private:
     void DrawHeavierStar(Panel& p, PixelPos at, const GlyphStyle& g);
     void DrawJoin(Panel& p, PixelPos h, PixelPos l, Color c);
     void DrawMovingGlyphs(Panel& p, bool old);
+    void DrawGlyphsAt(Panel& p, PixelPos sat, PixelPos lighter, PixelPos heavier,
+                      const GlyphStyle& g);
     void DrawMarkDisc(tk::Picture& pic, PixelPos at);
     void DrawStarRing(tk::Picture& pic, PixelPos at, Integer r);
     void DrawTimeMarks();
@@ -249,28 +288,37 @@ private:
     bool MeasurePanel(int index);
     void SetGlyphSizes(bool cenInitial);
 
-    // Where the zoom windows and the osculating orbits join in; nothing is
-    // drawn there yet.
+    // Where the zoom windows and the osculating orbits join in.
     // The tick: the planet's step in each zoom window shown and switched on.
-    void StepZoomWindows() {}
+    void StepZoomWindows();
     // The time marks: the planet's mark in each zoom window shown and on.
-    void MarkZoomWindows() {}
+    void MarkZoomWindows();
     // The end of a run: the final disc in the window of the star hit.
-    void EndRunZoomWindows() {}
+    void EndRunZoomWindows();
     // The entry's reset: show, scale and redraw each zoom window switched on
     // (Form_Planet shows a window only when it is hidden).
-    void ShowZoomWindowsAtReset() {}
+    void ShowZoomWindowsAtReset();
     // Restart: redraw each zoom window shown and on (Form_Cen: each one
     // switched on, shown or not).
-    void RedrawZoomWindowsAtRestart() {}
+    void RedrawZoomWindowsAtRestart();
     // Erase while running with the osculating orbit on: the present orbits
     // in the zoom windows shown and on.
-    void AddOsculatingOrbitsToZoomWindows() {}
+    void AddOsculatingOrbitsToZoomWindows();
     // Go/Pause with the osculating orbit on: the orbits of the view's table.
-    void DrawOsculatingOrbits() {}
+    void DrawOsculatingOrbits();
     // The static figure's osculating orbit of a star panel (Form_HelGeo's
     // heavier-star panel also draws its lighter-star panel's one there).
-    void DrawPanelOsculatingOrbit(Panel&) {}
+    void DrawPanelOsculatingOrbit(Panel& p);
+    // The osculating orbit about the panel's star from the present motion
+    // (the lighter star's only when LighterFraction > 0.01).
+    OsculatingResult DrawOrbitInPanel(Panel& p);
+    // The moving glyphs XORed once more at their present positions in the
+    // style they were drawn with: lifts them off (and puts them back).
+    void XorPresentGlyphs(Panel& p);
+    // Hides both zoom windows (their flags stay).
+    void HideZoomWindows();
+    void ZoomView(double z);
+    void ZoomWindowItem(ZoomKind k, QAction* item);
 
     TwinsunApp& app_;
     TWINSUN1& M;

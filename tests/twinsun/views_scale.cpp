@@ -47,8 +47,9 @@ TEST(TwinsunViewScale, InitialOriginsForCircularStars) {
             EXPECT_GT(*p.scale, 0.2 * std::min(W, H));
         }
         // Both panels of a two-panel view have the same size.
-        if (v.Panels.size() == 2)
+        if (v.Panels.size() == 2) {
             EXPECT_EQ(v.Panels[0].pic->size(), v.Panels[1].pic->size());
+        }
         v.hide();
     }
 }

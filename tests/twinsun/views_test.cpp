@@ -85,6 +85,7 @@ TEST(TwinsunViews, XorGlyphsLeaveNoTrace) {
         rig.Restart();
         M.StarsOn = false;
         M.TracesOn = false;
+        M.OsculatingOrbitOn = false;  // Go's orbits are copy drawing too
         M.MarksPerRevolution = 0;
         ViewWindow& v = rig.Enter(k, size.width(), size.height());
         v.Command_Go_Click();
@@ -112,6 +113,7 @@ TEST(TwinsunViews, TimeMarksLeaveNoGhosts) {
         TWINSUN1& M = rig.M;
         M.StarsOn = false;
         M.TracesOn = false;
+        M.OsculatingOrbitOn = false;
         ViewWindow& v = rig.Enter(k, 900, 640);
         v.Command_Go_Click();
         for (int i = 0; i < 5 * M.TicksPerMonth + 40; ++i) v.AdvanceTick();
