@@ -12,6 +12,7 @@
 #include "twinsun/TWINSUN1.h"
 #include "twinsun/TwinsunApp.h"
 #include "twinsun/ViewWindow.h"
+#include "twinsun/ZoomWindow.h"
 
 #include "shared/dialogs/Examples.h"
 
@@ -821,9 +822,11 @@ bool Form_Settings::AcceptSettings() {
             v.hide();
         }
     }
-    // 5. The chosen view. A two-panel view switches both zoom windows off
-    // (the zoom windows themselves are not part of this build yet).
+    // 5. The chosen view. A two-panel view hides both zoom windows and
+    // switches them off.
     auto twoPanel = [this] {
+        for (ZoomKind z : {ZoomKind::Lighter, ZoomKind::Heavier})
+            if (app_.ZoomExists(z)) app_.Zoom(z).hide();
         M.LighterWindowOn = false;
         M.HeavierWindowOn = false;
     };

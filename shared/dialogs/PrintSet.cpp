@@ -755,6 +755,16 @@ bool PrintSet::JobRunning() const { return host_->PrintingActive() || writing_; 
 void PrintSet::Command_Print_Click() {
     if (busy_) return;
     if (!host_->WriteDataFile() && !host_->MayBeginFigure()) return;
+    RunJob();
+    // A cancelled job hid the dialog: once the other windows are enabled
+    // again, lead back to the settings panel so a window is always left.
+    if (jobCancelled_) {
+        host_->CheckViewChosen();
+        host_->ShowSettingsPanel();
+    }
+}
+
+void PrintSet::RunJob() {
     busy_ = true;
     FlagReset endBusy{busy_};
     jobCancelled_ = false;

@@ -255,6 +255,7 @@ private:
     void CancelOrClose();
     bool ConfirmCancel();
     void CancelJob();
+    void RunJob();  // Begin's job, once it may start
     void CloseIdle();
     void DiscardSheet();
     void ShowState(tk::Color back, const char* label);

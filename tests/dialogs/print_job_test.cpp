@@ -209,6 +209,8 @@ TEST_F(PrintJob, CancelDuringAFigureLosesTheSheet) {
     EXPECT_FALSE(host->pagePending);
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(printer.PageCount(), 0);
+    // The dialog hid itself: the settings panel is shown so a window is left.
+    EXPECT_TRUE(Called(host, "ShowSettingsPanel"));
 
     // Nothing is left to eject, and the next sheet starts at the top margin.
     d.Command_Eject_Click();
@@ -341,7 +343,8 @@ TEST_F(PrintJob, TheDataFileBranch) {
     EXPECT_TRUE(ui.dialogs.shown().empty());
     EXPECT_TRUE(QFile::exists(QString::fromStdString(data)));
 
-    // Cancel while writing: the channel closed, the file deleted.
+    // Cancel while writing: the channel closed, the file deleted, and the
+    // settings panel shown once the writer has returned.
     d.ShowDialog();
     host->calls.clear();
     host->writer = [&] {
@@ -352,7 +355,8 @@ TEST_F(PrintJob, TheDataFileBranch) {
     d.Check_Write->SetValue(1);
     d.Command_Print_Click();
     EXPECT_EQ(host->calls,
-              (std::vector<std::string>{"WriteTrajectoryFile", "CloseDataFile", "ResetState"}));
+              (std::vector<std::string>{"WriteTrajectoryFile", "CloseDataFile", "ResetState",
+                                        "CheckViewChosen", "ShowSettingsPanel"}));
     EXPECT_FALSE(QFile::exists(QString::fromStdString(data)));
     EXPECT_FALSE(d.isVisible());
     EXPECT_FALSE(d.Label_Ready->isVisible());

@@ -357,6 +357,30 @@ TEST(TwinsunViewSwitch, AfterAFigureAViewIsAlwaysLeft) {
     printer.SetPdfOutput("");
 }
 
+// The settings panel's OK for a two-panel view leaves no zoom window shown
+// beside it, frozen.
+TEST(TwinsunViewSwitch, SettingsOkForATwoPanelViewHidesTheZoomWindows) {
+    tk::ScopedDialogs ui;
+    PlacedRig rig;
+    TWINSUN1& M = rig.M;
+    rig.Enter(ViewKind::Helio);
+    rig.ShowZoomWindows();
+    ASSERT_TRUE(rig.Shown(ZoomKind::Lighter) && rig.Shown(ZoomKind::Heavier));
+    Form_Settings& s = rig.app->Settings();
+    s.ShowPanel();
+    Settle();
+    s.Check_Helio->SetValue(1);
+    s.Check_Center->SetValue(1);
+    s.Check_Geo->SetValue(0);
+    s.Command_Ok_Click();
+    Settle();
+    EXPECT_TRUE(M.HelCenViewChosen);
+    EXPECT_TRUE(rig.app->View(ViewKind::HelCen).isVisible());
+    EXPECT_FALSE(rig.Shown(ZoomKind::Lighter));
+    EXPECT_FALSE(rig.Shown(ZoomKind::Heavier));
+    EXPECT_FALSE(M.LighterWindowOn || M.HeavierWindowOn);
+}
+
 // The two-panel views answer Print with the hint to choose one frame, and
 // the run goes on.
 TEST(TwinsunViewSwitch, PrintInfoFromTheTwoPanelViews) {
