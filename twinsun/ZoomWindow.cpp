@@ -398,7 +398,9 @@ void ZoomWindow::CaptionWindow() {
         CopyPen(pic);
         const double h = profile_.stripFromLetter ? pic.TextHeight("R") + 3 : 20;
         pic.Line(0, 0, pic.ScaleWidth(), h, M.BackgroundColor, tk::BoxMode::BoxFilled);
-        pic.ForeColor = M.XorPenColor;
+        // The pictures' foreground colour: the same white as the XOR pen under
+        // a dark sky, and still readable (black) under a light one.
+        pic.ForeColor = M.EndRingColor;
         pic.CurrentX = 5;
         pic.CurrentY = 0;
         pic.Print(std::string(profile_.stripHead) + ratio + " : 1)");

@@ -150,10 +150,12 @@ TEST(ZoomWindows, RedrawOfTheDefaultStart) {
 
     const std::string ratio = tk::Format(Single(M.LighterWindowScale / M.ViewScale), "0.0#");
     EXPECT_EQ(z.Caption(), "Frame of Lighter Star (" + ratio + " : 1)");
-    // The title strip: text in the XOR pen's colour on the background.
+    // The title strip: text in the pictures' foreground colour on the
+    // background, readable under either sky.
+    ASSERT_NE(M.EndRingColor, M.BackgroundColor);
     bool text = false;
     for (int x = 5; x < 60; ++x)
-        for (int y = 0; y < 12; ++y) text |= pic.Point(x, y) == M.XorPenColor;
+        for (int y = 0; y < 12; ++y) text |= pic.Point(x, y) == M.EndRingColor;
     EXPECT_TRUE(text);
 
     // The heavier star's window in the two-frame view takes its panel's scale.
