@@ -2,6 +2,7 @@
 // finds the extents before a run.
 #include <benchmark/benchmark.h>
 
+#include "tests/twinsun/model_start.h"
 #include "twinsun/TWINSUN1.h"
 
 namespace {
@@ -9,29 +10,12 @@ namespace {
 using twinsun::TWINSUN1;
 
 // The settings panel's defaults and OK, without windows.
-void DefaultStart(TWINSUN1& M) {
-    M.StartUpDefaults("");
-    M.InitialFrameCom = false;
-    M.InitialFrameLighter = true;
-    M.MassRatio = 0.5;
-    M.PrimaryVelocity = 1;
-    M.SatDistance = 0.24;
-    M.SatAngle = 0;
-    M.SatVelocity = 1;
-    M.SatDirection = 90;
-    M.StarRadius = 0.015;
-    M.PlanetRadius = 0.015;
-    M.ComputePairConstants();
-    M.SetInitialState();
-    M.ResetState();
-    M.ApplyStartStepRules();
-    M.ResetState();
-}
+using twinsun::testing::Start;
 
 // One timer tick: 85 substeps.
 void BM_DefaultTick(benchmark::State& state) {
     TWINSUN1 M;
-    DefaultStart(M);
+    Start(M);
     int ticks = 0;
     for (auto _ : state) {
         M.IntegrateTick();
@@ -50,7 +34,7 @@ BENCHMARK(BM_DefaultTick);
 // The pre-run of the default start: 136 x 12 ticks of one substep.
 void BM_DefaultPreRun(benchmark::State& state) {
     TWINSUN1 M;
-    DefaultStart(M);
+    Start(M);
     for (auto _ : state) {
         M.PreRunExtents();
         benchmark::DoNotOptimize(M.ComFrameMaxY);

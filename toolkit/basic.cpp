@@ -342,35 +342,32 @@ double ValPrefix(const std::string& t, size_t& used) {
             return static_cast<std::int16_t>(static_cast<std::uint16_t>(v));
         return static_cast<std::int32_t>(static_cast<std::uint32_t>(v));
     }
+    // Adds the decimal digits from k on (blanks among them skipped) to `to`;
+    // true when there was one.
+    auto readDigits = [&](size_t& k, std::string& to) {
+        bool any = false;
+        for (;; ++k) {
+            while (k < n && ValBlank(t[k])) ++k;
+            if (k < n && t[k] >= '0' && t[k] <= '9') {
+                to += t[k];
+                any = true;
+                used = k + 1;
+            } else {
+                return any;
+            }
+        }
+    };
     std::string clean;
     if (i < n && (t[i] == '+' || t[i] == '-')) {
         if (t[i] == '-') clean += '-';
         ++i;
     }
-    bool digits = false;
-    for (;; ++i) {
-        skip();
-        if (i < n && t[i] >= '0' && t[i] <= '9') {
-            clean += t[i];
-            digits = true;
-            used = i + 1;
-        } else {
-            break;
-        }
-    }
+    bool digits = readDigits(i, clean);
     if (i < n && t[i] == '.') {
         size_t dot = i;
         clean += '.';
-        for (++i;; ++i) {
-            skip();
-            if (i < n && t[i] >= '0' && t[i] <= '9') {
-                clean += t[i];
-                digits = true;
-                used = i + 1;
-            } else {
-                break;
-            }
-        }
+        ++i;
+        if (readDigits(i, clean)) digits = true;
         if (digits && used < dot + 1) used = dot + 1;
     }
     if (!digits) {
@@ -385,18 +382,7 @@ double ValPrefix(const std::string& t, size_t& used) {
             e += t[j];
             ++j;
         }
-        bool expDigits = false;
-        for (;; ++j) {
-            while (j < n && ValBlank(t[j])) ++j;
-            if (j < n && t[j] >= '0' && t[j] <= '9') {
-                e += t[j];
-                expDigits = true;
-                used = j + 1;
-            } else {
-                break;
-            }
-        }
-        if (expDigits) clean += e;
+        if (readDigits(j, e)) clean += e;
     }
     return StrtodC(clean);
 }
@@ -419,30 +405,27 @@ std::optional<double> ParseLocaleNumber(const std::string& text) {
         if (text[i] == '-') clean += '-';
         ++i;
     }
-    bool digits = false;
-    while (i < e && text[i] >= '0' && text[i] <= '9') {
-        clean += text[i++];
-        digits = true;
-    }
+    // Adds the digits from i on to clean; true when there was one.
+    auto readDigits = [&] {
+        bool any = false;
+        while (i < e && text[i] >= '0' && text[i] <= '9') {
+            clean += text[i++];
+            any = true;
+        }
+        return any;
+    };
+    bool digits = readDigits();
     if (i < e && (text[i] == sign || (sign == ',' && text[i] == '.'))) {
         clean += '.';
         ++i;
-        while (i < e && text[i] >= '0' && text[i] <= '9') {
-            clean += text[i++];
-            digits = true;
-        }
+        if (readDigits()) digits = true;
     }
     if (!digits) return std::nullopt;
     if (i < e && (text[i] == 'E' || text[i] == 'e')) {
         clean += 'e';
         ++i;
         if (i < e && (text[i] == '+' || text[i] == '-')) clean += text[i++];
-        bool expDigits = false;
-        while (i < e && text[i] >= '0' && text[i] <= '9') {
-            clean += text[i++];
-            expDigits = true;
-        }
-        if (!expDigits) return std::nullopt;
+        if (!readDigits()) return std::nullopt;
     }
     if (i != e) return std::nullopt;
     return StrtodC(clean);
@@ -655,23 +638,6 @@ std::string Cp1252ToUtf8(const std::string& s) {
     return out;
 }
 
-std::string ErrnoText(int err) {
-    switch (err) {
-    case ENOENT:
-    case ENOTDIR: return "Path not found";
-    case EACCES:
-    case EPERM:
-    case EROFS: return "Permission denied";
-    case ENOSPC:
-#ifdef EDQUOT
-    case EDQUOT:
-#endif
-        return "Disk full";
-    case EISDIR: return "Path/File access error";
-    default: return std::strerror(err);
-    }
-}
-
 int ErrnoNumber(int err) {
     switch (err) {
     case ENOENT:
@@ -702,14 +668,27 @@ std::optional<std::string> ReadTextFile(const std::string& path) {
     return Cp1252ToUtf8(bytes);
 }
 
-std::string WriteFileAtomically(const std::string& path, const std::string& content, int* errorNumber) {
+std::string FileErrorText(int err) {
+    switch (err) {
+    case ENOENT:
+    case ENOTDIR: return "Path not found";
+    case EACCES:
+    case EPERM:
+    case EROFS: return "Permission denied";
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+        return "Disk full";
+    case EISDIR: return "Path/File access error";
+    default: return std::strerror(err);
+    }
+}
+
+int CreateReplacementFile(const std::string& path, ReplacementFile& out, bool writableOnly) {
     namespace fs = std::filesystem;
-    if (errorNumber) *errorNumber = 0;
-    auto fail = [&](int err) {
-        if (errorNumber) *errorNumber = ErrnoNumber(err);
-        return ErrnoText(err);
-    };
-    if (path.empty()) return fail(ENOENT);
+    out = ReplacementFile{};
+    if (path.empty()) return ENOENT;
     // A link is followed, so the file it names is replaced, not the link.
     fs::path target(path);
     std::error_code ec;
@@ -717,32 +696,47 @@ std::string WriteFileAtomically(const std::string& path, const std::string& cont
         fs::path resolved = fs::weakly_canonical(target, ec);
         if (!ec) target = resolved;
     }
-    const std::string file = target.string();
     struct stat st {};
-    bool exists = ::stat(file.c_str(), &st) == 0;
-    if (exists && S_ISDIR(st.st_mode)) return fail(EISDIR);
-    fs::path dir = target.parent_path();
-    std::string tmpl = (dir.empty() ? fs::path(".") : dir).string() + "/." +
-                       target.filename().string() + ".XXXXXX";
+    const bool exists = ::stat(target.c_str(), &st) == 0;
+    if (exists && S_ISDIR(st.st_mode)) return EISDIR;
+    if (writableOnly && exists && ::access(target.c_str(), W_OK) != 0) return errno;
+    const fs::path dir = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    const std::string tmpl = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
     std::vector<char> name(tmpl.begin(), tmpl.end());
     name.push_back('\0');
-    int fd = ::mkstemp(name.data());
-    if (fd < 0) return fail(errno);
-    auto abandon = [&](int err) {
-        ::close(fd);
-        ::unlink(name.data());
-        return fail(err);
-    };
+    const int fd = ::mkstemp(name.data());
+    if (fd < 0) return errno;
     // The new file gets the old one's permissions, or the usual ones.
     mode_t mode;
     if (exists) {
         mode = st.st_mode & 07777;
     } else {
-        mode_t mask = ::umask(0);
+        const mode_t mask = ::umask(0);
         ::umask(mask);
         mode = 0666 & ~mask;
     }
     ::fchmod(fd, mode);
+    out.target = target.string();
+    out.temp = name.data();
+    out.fd = fd;
+    return 0;
+}
+
+std::string WriteFileAtomically(const std::string& path, const std::string& content, int* errorNumber) {
+    namespace fs = std::filesystem;
+    if (errorNumber) *errorNumber = 0;
+    auto fail = [&](int err) {
+        if (errorNumber) *errorNumber = ErrnoNumber(err);
+        return FileErrorText(err);
+    };
+    ReplacementFile r;
+    if (const int err = CreateReplacementFile(path, r)) return fail(err);
+    const int fd = r.fd;
+    auto abandon = [&](int err) {
+        ::close(fd);
+        ::unlink(r.temp.c_str());
+        return fail(err);
+    };
     const char* p = content.data();
     size_t left = content.size();
     while (left > 0) {
@@ -757,14 +751,15 @@ std::string WriteFileAtomically(const std::string& path, const std::string& cont
     if (::fsync(fd) != 0) return abandon(errno);
     if (::close(fd) != 0) {
         int err = errno;
-        ::unlink(name.data());
+        ::unlink(r.temp.c_str());
         return fail(err);
     }
-    if (::rename(name.data(), file.c_str()) != 0) {
+    if (::rename(r.temp.c_str(), r.target.c_str()) != 0) {
         int err = errno;
-        ::unlink(name.data());
+        ::unlink(r.temp.c_str());
         return fail(err);
     }
+    const fs::path dir = fs::path(r.target).parent_path();
     int dfd = ::open((dir.empty() ? std::string(".") : dir.string()).c_str(), O_RDONLY | O_DIRECTORY);
     if (dfd >= 0) {
         ::fsync(dfd);

@@ -132,6 +132,25 @@ std::optional<std::string> ReadTextFile(const std::string& path);
 std::string WriteFileAtomically(const std::string& path, const std::string& content,
                                 int* errorNumber = nullptr);
 
+// A file replaced whole: the new content goes to a temporary file beside
+// the target, which is renamed over it when complete.
+struct ReplacementFile {
+    std::string target;  // the file replaced (a link followed to the file it names)
+    std::string temp;    // the temporary file, open on fd
+    int fd = -1;
+};
+
+// Starts a replacement of path: refuses a folder and, with writableOnly, an
+// existing file that may not be written; creates an empty temporary file in
+// the target's folder with the old file's permissions, or the usual ones.
+// Returns 0, or the errno value of the failure with nothing created.
+int CreateReplacementFile(const std::string& path, ReplacementFile& out,
+                          bool writableOnly = false);
+
+// The error text of an errno value from a file operation, as
+// WriteFileAtomically gives it.
+std::string FileErrorText(int err);
+
 // Canonical form of a path for comparisons (absolute, symlinks resolved
 // where the file exists).
 std::string CanonicalPath(const std::string& path);

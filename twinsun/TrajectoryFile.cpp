@@ -4,12 +4,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <sstream>
-#include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 #include "toolkit/basic.h"
 #include "toolkit/platform.h"
@@ -22,23 +19,8 @@ namespace {
 
 const char* const kNumberPattern = "#0.0####";
 
-std::string ErrorText(int err) {
-    switch (err) {
-    case ENOENT:
-    case ENOTDIR: return "Path not found";
-    case EACCES:
-    case EPERM:
-    case EROFS: return "Permission denied";
-    case ENOSPC:
-#ifdef EDQUOT
-    case EDQUOT:
-#endif
-        return "Disk full";
-    case EISDIR: return "Path/File access error";
-    case 0: return "Device I/O error";
-    default: return std::strerror(err);
-    }
-}
+// A stream that failed without an errno value is taken for a device error.
+std::string ErrorText(int err) { return err == 0 ? "Device I/O error" : tk::FileErrorText(err); }
 
 // The program has one file channel: the file open on it is discarded when
 // the program ends while it is written.
@@ -156,35 +138,11 @@ TrajectoryFile::Outcome TrajectoryFile::WriteTo(const std::string& name) {
         return Outcome::Failed;
     };
 
-    // A link is followed, so the file it names is replaced, not the link.
-    fs::path target(name);
-    std::error_code ec;
-    if (fs::is_symlink(fs::symlink_status(target, ec))) {
-        fs::path resolved = fs::weakly_canonical(target, ec);
-        if (!ec) target = resolved;
-    }
-    struct stat st {};
-    const bool exists = ::stat(target.c_str(), &st) == 0;
-    if (exists && S_ISDIR(st.st_mode)) return fail(EISDIR);
-    if (exists && ::access(target.c_str(), W_OK) != 0) return fail(errno);
-    const fs::path dir = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-
-    std::string tmpl = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
-    std::vector<char> buf(tmpl.begin(), tmpl.end());
-    buf.push_back('\0');
-    const int fd = ::mkstemp(buf.data());
-    if (fd < 0) return fail(errno);
-    tempPath_ = buf.data();
-    mode_t mode;
-    if (exists) {
-        mode = st.st_mode & 07777;
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
-    }
-    ::fchmod(fd, mode);
-    ::close(fd);
+    // An existing file that may not be written is refused, not replaced.
+    tk::ReplacementFile file;
+    if (const int err = tk::CreateReplacementFile(name, file, true)) return fail(err);
+    tempPath_ = file.temp;
+    ::close(file.fd);
 
     errno = 0;
     out_.open(tempPath_, std::ios::binary | std::ios::trunc);
@@ -219,7 +177,7 @@ TrajectoryFile::Outcome TrajectoryFile::WriteTo(const std::string& name) {
     if (!Check()) return Outcome::Failed;
     out_.close();
     if (out_.fail()) return fail(errno);
-    if (::rename(tempPath_.c_str(), target.c_str()) != 0) return fail(errno);
+    if (::rename(tempPath_.c_str(), file.target.c_str()) != 0) return fail(errno);
     tempPath_.clear();
     g_channel = nullptr;
     M.WriteDataFile = false;

@@ -1,5 +1,5 @@
 // A host for the print dialog that records what the dialog asks of it, and
-// helpers to read a printed PDF (poppler-utils).
+// helpers to read a printed PDF (poppler-utils, from support/pdf.h).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,14 +8,13 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QTemporaryDir>
-#include <cstdio>
 #include <functional>
 #include <memory>
-#include <regex>
 #include <string>
 #include <vector>
 
 #include "shared/dialogs/PrintSet.h"
+#include "tests/support/pdf.h"
 #include "toolkit/platform.h"
 
 namespace printtest {
@@ -124,33 +123,9 @@ inline void Type(QWidget* w, char ch) {
     QApplication::sendEvent(w, &e);
 }
 
-inline std::string Shell(const std::string& cmd) {
-    std::string out;
-    FILE* f = popen((cmd + " 2>/dev/null").c_str(), "r");
-    if (!f) return out;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
-    pclose(f);
-    return out;
-}
-
-inline int PdfPages(const std::string& path) {
-    std::smatch m;
-    const std::string info = Shell("pdfinfo '" + path + "'");
-    static const std::regex re("Pages:\\s+(\\d+)");
-    return std::regex_search(info, m, re) ? std::stoi(m[1]) : -1;
-}
-
-inline std::string PdfText(const std::string& path) {
-    return Shell("pdftotext -layout '" + path + "' -");
-}
-
-// Page 1 at 72 dpi: one pixel per point.
-inline QImage Render72(const std::string& pdf, const std::string& dir) {
-    Shell("pdftoppm -r 72 -png -singlefile '" + pdf + "' '" + dir + "/page'");
-    return QImage(QString::fromStdString(dir + "/page.png"));
-}
+using testsupport::PdfPages;
+using testsupport::PdfText;
+using testsupport::Render72;
 
 // Rows (or columns) with a run of at least minRun dark pixels.
 inline std::vector<int> LongDarkLines(const QImage& img, int minRun, bool rows) {

@@ -9,10 +9,10 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "shared/dialogs/PrintSet.h"
 #include "tests/dialogs/print_support.h"
+#include "tests/support/files.h"
 #include "tests/twinsun/figure_support.h"
 #include "toolkit/Printer.h"
 #include "twinsun/Form_Settings.h"
@@ -30,24 +30,13 @@ using twinsun::testing::ScreenRun;
 constexpr long kPerMark = 136;
 constexpr long kPerRevolution = 12 * kPerMark;
 
-std::string ReadBytes(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
+using testsupport::DirEntries;
+using testsupport::ReadBytes;
 
 std::vector<std::string> CrlfLines(const std::string& bytes) {
     std::vector<std::string> out;
     for (size_t at = 0, end; (end = bytes.find("\r\n", at)) != std::string::npos; at = end + 2)
         out.push_back(bytes.substr(at, end - at));
-    return out;
-}
-
-std::vector<std::string> DirEntries(const std::string& dir) {
-    std::vector<std::string> out;
-    for (const auto& e : fs::directory_iterator(dir)) out.push_back(e.path().filename().string());
-    std::sort(out.begin(), out.end());
     return out;
 }
 

@@ -8,22 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/events.h"
 #include "toolkit/Controls.h"
 #include "toolkit/platform.h"
 
 namespace {
 
-template <class F>
-bool WaitFor(F cond, int ms = 3000) {
-    QElapsedTimer t;
-    t.start();
-    while (!cond()) {
-        if (t.elapsed() > ms) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(1);
-    }
-    return true;
-}
+using testsupport::WaitFor;
 
 // Lets the event loop run for a while (deferred handlers, timers).
 void Spin(int ms) {

@@ -2,7 +2,6 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -15,7 +14,6 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTextBrowser>
-#include <QThread>
 #include <QTimer>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -24,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/events.h"
 #include "toolkit/Forms.h"
 #include "toolkit/HelpViewer.h"
 #include "toolkit/QtDialogs.h"
@@ -32,17 +31,7 @@
 
 namespace {
 
-template <class F>
-bool WaitFor(F cond, int ms = 3000) {
-    QElapsedTimer t;
-    t.start();
-    while (!cond()) {
-        if (t.elapsed() > ms) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(1);
-    }
-    return true;
-}
+using testsupport::WaitFor;
 
 // The help folder of the source tree (read only).
 QString SourceHelpDir() {

@@ -8,36 +8,16 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QTemporaryDir>
-#include <cstdio>
 #include <cstdlib>
-#include <regex>
 #include <string>
+
+#include "tests/support/pdf.h"
 
 namespace {
 
-std::string Shell(const std::string& cmd) {
-    std::string out;
-    FILE* f = popen((cmd + " 2>/dev/null").c_str(), "r");
-    if (!f) return out;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
-    pclose(f);
-    return out;
-}
-
-int PdfPages(const std::string& path) {
-    std::smatch m;
-    const std::string info = Shell("pdfinfo '" + path + "'");
-    static const std::regex re("Pages:\\s+(\\d+)");
-    return std::regex_search(info, m, re) ? std::stoi(m[1]) : -1;
-}
-
-// The page rendered at 72 dpi (one pixel per point).
-QImage Render72(const std::string& pdf, const std::string& dir) {
-    Shell("pdftoppm -r 72 -png -singlefile '" + pdf + "' '" + dir + "/page'");
-    return QImage(QString::fromStdString(dir + "/page.png"));
-}
+using testsupport::PdfPages;
+using testsupport::Render72;
+using testsupport::Shell;
 
 // Extent of the dark pixels: left, top, right, bottom (inclusive).
 QRect DarkExtent(const QImage& img) {

@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 #include <QImage>
 #include <cmath>
-#include <cstdio>
 
+#include "tests/support/pdf.h"
 #include "tests/twinsun/figure_support.h"
 #include "tests/twinsun/model_start.h"
 #include "toolkit/basic.h"
@@ -312,17 +312,6 @@ TEST_F(FigureTest, NoFrameChosenDrawsNothing) {
     EXPECT_EQ(job.figure.TicksDrawn, 0);
 }
 
-std::string Shell(const std::string& cmd) {
-    std::string out;
-    FILE* f = popen((cmd + " 2>/dev/null").c_str(), "r");
-    if (!f) return out;
-    char buf[4096];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
-    pclose(f);
-    return out;
-}
-
 TEST_F(FigureTest, PrinterSheetShowsTheFigureLegendAndValues) {
     ScreenRun(M, kPerRevolution);
     RecordPrintMoment(M);
@@ -337,7 +326,7 @@ TEST_F(FigureTest, PrinterSheetShowsTheFigureLegendAndValues) {
     PrintJob job(M, 4000, 4000, &printer);
     job.Run();
     ASSERT_EQ(printer.EndDoc(), "");
-    const std::string text = Shell("pdftotext -layout '" + pdf + "' -");
+    const std::string text = testsupport::PdfText(pdf);
     if (text.empty()) GTEST_SKIP() << "pdftotext is not installed";
     EXPECT_NE(text.find("Legend:"), std::string::npos) << text;
     EXPECT_NE(text.find("trajectory of the lighter star."), std::string::npos) << text;
@@ -345,8 +334,7 @@ TEST_F(FigureTest, PrinterSheetShowsTheFigureLegendAndValues) {
 
     // At 72 dpi (a tenth of the sheet's pixels): the lighter star's orbit,
     // a circle of FigureScale about the heavier star, is dark ink.
-    Shell("pdftoppm -r 72 -png -singlefile '" + pdf + "' '" + dir.path().toStdString() + "/page'");
-    const QImage img(dir.path() + "/page.png");
+    const QImage img = testsupport::Render72(pdf, dir.path().toStdString());
     ASSERT_FALSE(img.isNull());
     const double cx = (80.0 / 2 + job.figure.PrintHeavierX) / 10;
     const double cy = (280.0 / 2 + job.figure.PrintHeavierY) / 10;

@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <sys/resource.h>
 
+#include "tests/support/files.h"
 #include "tests/twinsun/figure_support.h"
 #include "tests/twinsun/model_start.h"
 #include "toolkit/basic.h"
@@ -24,12 +24,8 @@ using namespace twinsun::testing;
 
 constexpr long kPerRevolution = 1632;  // 136 ticks a mark, 12 marks
 
-std::string ReadBytes(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
+using testsupport::DirEntries;
+using testsupport::ReadBytes;
 
 void WriteBytes(const std::string& path, const std::string& text) {
     std::ofstream f(path, std::ios::binary);
@@ -49,13 +45,6 @@ std::vector<std::string> Lines(const std::string& bytes) {
         out.push_back(line);
         at = end + 2;
     }
-    return out;
-}
-
-std::vector<std::string> DirEntries(const std::string& dir) {
-    std::vector<std::string> out;
-    for (const auto& e : fs::directory_iterator(dir)) out.push_back(e.path().filename().string());
-    std::sort(out.begin(), out.end());
     return out;
 }
 
