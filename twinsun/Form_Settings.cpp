@@ -1121,7 +1121,7 @@ void Form_Settings::DrawSettingsPreview() {
     p.Line(0.03 * W, Yo, 0.97 * W, Yo, 0x808000);
     p.Line(X0, Yo, Xp, Yp, 0xC0C0C0);
     auto starArrow = [&](int ys, double length, int sign) {
-        const int tip = CInt(X0 + sign * length);
+        const double tip = X0 + sign * length;  // the picture rounds each end
         p.Line(X0, ys, tip, ys, M.XorPenColor);
         p.Line(tip, ys, tip - sign * B, ys - C, M.XorPenColor);
         p.Line(tip, ys, tip - sign * B, ys + C, M.XorPenColor);
