@@ -71,7 +71,9 @@ OsculatingResult DrawOsculatingOrbit(const OrbitPanel& panel, const OsculatingLi
 
     const double m = sigma * (x * vx + y * vy) / (r * v);
     const double c = std::sqrt(std::max(0.0, 1 - m * m));
-    const double e = std::sqrt(std::max(0.0, (g - 1) * (g - 1) + (1 - (g - 1) * (g - 1)) * m * m));
+    double e = std::sqrt(std::max(0.0, (g - 1) * (g - 1) + (1 - (g - 1) * (g - 1)) * (m * m)));
+    // The circular start is a circle, whatever g's last bit.
+    if (m == 0 && v == 1 / std::sqrt(r)) e = 0;
     if (e > limits.maxEccentricity || e >= 1) return done();
 
     const double Q = A * (1 + e);

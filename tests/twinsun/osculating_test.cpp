@@ -131,6 +131,12 @@ TEST(OsculatingOrbit, CircularStartIsACircleThroughThePlanetWithoutAxis) {
         EXPECT_LT(std::hypot(chords.front().x2 - mx, chords.front().y2 - my),
                   std::hypot(chords.front().x2 - (2 * px - mx), chords.front().y2 - (2 * py - my)));
     }
+    // Exactly 0 also where v² r misses 1 in its last bit (r = 0.5, 2, 0.1).
+    for (double r : {0.5, 2.0, 0.1}) {
+        const Drawn d = Draw(0, r, -1 / std::sqrt(r), 0, true, kHelioOrbitLimits);
+        ASSERT_TRUE(d.result.drawn) << r;
+        EXPECT_EQ(d.result.eccentricity, 0.0) << r;
+    }
 }
 
 // Every point of an eccentric orbit: the star and the empty focus are its
@@ -239,6 +245,30 @@ TEST(OsculatingOrbit, AxisThresholdAndFocusFillFollowThePanel) {
         DrawOsculatingOrbit({c, kX0, kY0, kScale, true}, kPanelOrbitLimits, colors, r, 0, 0, v);
         EXPECT_EQ(c.ops.back().r, f) << sat;
     }
+}
+
+// The eccentricity and semi-major axis are the written formulas to the last
+// bit: (1 - (g - 1)^2) times m^2, not (1 - (g - 1)^2) m, times m.
+TEST(OsculatingOrbit, EccentricityIsTheWrittenFormulaToTheLastBit) {
+    std::mt19937 gen(11);
+    std::uniform_real_distribution<double> u(-1.5, 1.5);
+    const OsculatingLimits wide{kNoLimit, 1e9, 0.999999, 0.0, true};
+    int drawn = 0;
+    for (int i = 0; i < 400; ++i) {
+        const double x = u(gen), y = u(gen), vx = u(gen), vy = u(gen);
+        const Drawn d = Draw(x, y, vx, vy, true, wide);
+        if (!d.result.drawn) continue;
+        ++drawn;
+        const double sigma = x * vy - y * vx > 0 ? 1.0 : -1.0;
+        const double r = std::sqrt(x * x + y * y), v = std::sqrt(vx * vx + vy * vy);
+        const double g = v * v * r;
+        const double m = sigma * (x * vx + y * vy) / (r * v);
+        double e = std::sqrt((g - 1) * (g - 1) + (1 - (g - 1) * (g - 1)) * (m * m));
+        if (m == 0 && v == 1 / std::sqrt(r)) e = 0;
+        EXPECT_EQ(d.result.eccentricity, e) << x << " " << y << " " << vx << " " << vy;
+        EXPECT_EQ(d.result.semiMajor, r / (2 - g));
+    }
+    EXPECT_GT(drawn, 100);
 }
 
 // Nearly radial starts and random ones never hand a value that is not a
