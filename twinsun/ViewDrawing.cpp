@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "twinsun/Glyphs.h"
 #include "twinsun/ViewWindow.h"
 #include "twinsun/ZoomWindow.h"
 
@@ -15,12 +16,17 @@ namespace {
 constexpr Color kAxisColor = 0x808000;
 constexpr Color kInfluenceColor = 0x0000FF;
 
-// Pixel coordinate of a mapped value: clamped first, so a far body cannot
-// overflow the 16-bit position (glyph offsets still fit beside it).
-Integer ToPixel(double v) {
-    if (!(v > -30000.0)) v = std::isnan(v) ? 0.0 : -30000.0;
-    if (v > 30000.0) v = 30000.0;
-    return tk::CInt(v);
+// A model point (x, y) of a panel with origin (x0, y0) and scale s: upright
+// while portrait, else turned a quarter counter-clockwise.
+void MapPoint(double x0, double y0, double s, bool portrait, double x, double y, double& X,
+              double& Y) {
+    if (portrait) {
+        X = x0 + x * s;
+        Y = y0 - y * s;
+    } else {
+        X = x0 - y * s;
+        Y = y0 - x * s;
+    }
 }
 
 void XorMode(tk::Picture& pic) {
@@ -36,31 +42,13 @@ void CopyMode(tk::Picture& pic) {
     pic.FillStyle = tk::FillStyle::Solid;
 }
 
-void Disc(tk::Picture& pic, int x, int y, int r, Color fill, Color outline) {
-    pic.FillStyle = tk::FillStyle::Solid;
-    pic.FillColor = fill;
-    pic.Circle(x, y, r, outline);
-}
-
-void Ring(tk::Picture& pic, int x, int y, int r, Color c) {
-    pic.FillStyle = tk::FillStyle::Transparent;
-    pic.Circle(x, y, r, c);
-}
-
 }  // namespace
 
 // ---- geometry -------------------------------------------------------------------
 
 PixelPos ViewWindow::Map(const Panel& p, double x, double y) const {
-    const double s = *p.scale;
     double X, Y;
-    if (M.PortraitLayout) {
-        X = p.OriginX + x * s;
-        Y = p.OriginY - y * s;
-    } else {
-        X = p.OriginX - y * s;
-        Y = p.OriginY - x * s;
-    }
+    MapPoint(p.OriginX, p.OriginY, *p.scale, M.PortraitLayout, x, y, X, Y);
     return {ToPixel(X), ToPixel(Y)};
 }
 
@@ -119,15 +107,7 @@ void ViewWindow::DrawPlanet(Panel& p, PixelPos at, const GlyphStyle& g, bool wit
 
 void ViewWindow::DrawLighterStarRays(tk::Picture& pic, int x, int y, const GlyphStyle& g,
                                      Color c) {
-    const int r2 = g.rayOuter, r1 = g.heavierR, d1 = g.diagOuter, d2 = g.diagInner;
-    pic.Line(x - r2, y, x - r1, y, c);
-    pic.Line(x, y - r2, x, y - r1, c);
-    pic.Line(x + r2, y, x + r1, y, c);
-    pic.Line(x, y + r2, x, y + r1, c);
-    pic.Line(x - d1, y - d1, x - d2, y - d2, c);
-    pic.Line(x - d1, y + d1, x - d2, y + d2, c);
-    pic.Line(x + d1, y - d1, x + d2, y - d2, c);
-    pic.Line(x + d1, y + d1, x + d2, y + d2, c);
+    Rays(pic, x, y, g.rayOuter, g.heavierR, g.diagOuter, g.diagInner, c);
 }
 
 void ViewWindow::DrawLighterStar(Panel& p, PixelPos at, const GlyphStyle& g, bool withRing,
@@ -206,9 +186,32 @@ void ViewWindow::DrawStarRing(tk::Picture& pic, PixelPos at, Integer r) {
     Disc(pic, at.x, at.y, r, M.BackgroundColor, M.LighterTraceColor);
 }
 
-// ---- the tick ---------------------------------------------------------------
+// The marks of a panel at the present positions: the moving stars' rings
+// (in a centre-of-mass panel first the line joining them) and the planet's
+// disc. The time marks and the start of a run put the same ones.
+void ViewWindow::DrawMarks(Panel& p) {
+    tk::Picture& pic = *p.pic;
+    switch (p.kind) {
+        case PanelKind::Heavier:
+            DrawStarRing(pic, p.LighterPos, M.LighterRadiusPx);
+            break;
+        case PanelKind::Lighter:
+            DrawStarRing(pic, p.HeavierPos, M.HeavierRadiusPx);
+            break;
+        case PanelKind::Com:
+            CopyMode(pic);
+            pic.Line(p.HeavierPos.x, p.HeavierPos.y, p.LighterPos.x, p.LighterPos.y,
+                     M.LighterTraceColor);
+            DrawStarRing(pic, p.LighterPos, M.LighterRadiusPx);
+            DrawStarRing(pic, p.HeavierPos, M.HeavierRadiusPx);
+            break;
+    }
+    DrawMarkDisc(pic, p.SatPos);
+}
 
-void ViewWindow::RedrawMovingBodies() {
+// Every previous position, in the panels and the zoom windows, set to the
+// present one.
+void ViewWindow::KeepPositions() {
     for (Panel& p : Panels) {
         p.SatOldPos = p.SatPos;
         p.LighterOldPos = p.LighterPos;
@@ -218,6 +221,20 @@ void ViewWindow::RedrawMovingBodies() {
     M.LighterWindowSatOldY = M.LighterWindowSatY;
     M.HeavierWindowSatOldX = M.HeavierWindowSatX;
     M.HeavierWindowSatOldY = M.HeavierWindowSatY;
+}
+
+// The trace colours of the revolution reached.
+void ViewWindow::PickTraceColors() {
+    const long long years = std::llabs(static_cast<long long>(M.YearCount));
+    M.SatTraceColor = M.TraceColors[years % 4];
+    M.LighterTraceColor = M.TraceColors[4 + years % 2];
+    M.HeavierTraceColor = M.LighterTraceColor;
+}
+
+// ---- the tick ---------------------------------------------------------------
+
+void ViewWindow::RedrawMovingBodies() {
+    KeepPositions();
 
     M.SatHeavierX = M.SatX + M.LighterFraction * M.PairX;
     M.SatHeavierY = M.SatY + M.LighterFraction * M.PairY;
@@ -231,13 +248,10 @@ void ViewWindow::RedrawMovingBodies() {
     for (Panel& p : Panels) ComputePositions(p);
     // The planet in both zoom windows, shown or not.
     auto zoom = [&](double x, double y, Integer x0, Integer y0, Single s, Integer& X, Integer& Y) {
-        if (M.PortraitLayout) {
-            X = ToPixel(x0 + x * s);
-            Y = ToPixel(y0 - y * s);
-        } else {
-            X = ToPixel(x0 - y * s);
-            Y = ToPixel(y0 - x * s);
-        }
+        double px, py;
+        MapPoint(x0, y0, s, M.PortraitLayout, x, y, px, py);
+        X = ToPixel(px);
+        Y = ToPixel(py);
     };
     zoom(M.SatLighterX, M.SatLighterY, M.LighterWindowX0, M.LighterWindowY0,
          M.LighterWindowScale, M.LighterWindowSatX, M.LighterWindowSatY);
@@ -290,25 +304,13 @@ void ViewWindow::AdvanceTick() {
         if (M.TickCount != 0) M.YearCount += M.MotionDirection;
         ShowYears();
         M.MonthCount = 0;
-        const long long years = std::llabs(static_cast<long long>(M.YearCount));
-        M.SatTraceColor = M.TraceColors[years % 4];
-        M.LighterTraceColor = M.TraceColors[4 + years % 2];
-        M.HeavierTraceColor = M.LighterTraceColor;
+        PickTraceColors();
     }
     if (M.MarksPerRevolution != 0) DrawTimeMarks();
 }
 
 void ViewWindow::DrawTimeMarks() {
-    for (Panel& p : Panels) {
-        p.SatOldPos = p.SatPos;
-        p.LighterOldPos = p.LighterPos;
-        p.HeavierOldPos = p.HeavierPos;
-    }
-    M.LighterWindowSatOldX = M.LighterWindowSatX;
-    M.LighterWindowSatOldY = M.LighterWindowSatY;
-    M.HeavierWindowSatOldX = M.HeavierWindowSatX;
-    M.HeavierWindowSatOldY = M.HeavierWindowSatY;
-
+    KeepPositions();
     for (Panel& p : Panels) {
         tk::Picture& pic = *p.pic;
         const GlyphStyle& g = p.drawn;
@@ -336,22 +338,7 @@ void ViewWindow::DrawTimeMarks() {
         };
         if (p.kind == PanelKind::Com) DrawJoin(p, p.HeavierPos, p.LighterPos, g.join);
         parts();
-        switch (p.kind) {
-            case PanelKind::Heavier:
-                DrawStarRing(pic, p.LighterPos, M.LighterRadiusPx);
-                break;
-            case PanelKind::Lighter:
-                DrawStarRing(pic, p.HeavierPos, M.HeavierRadiusPx);
-                break;
-            case PanelKind::Com:
-                CopyMode(pic);
-                pic.Line(p.HeavierPos.x, p.HeavierPos.y, p.LighterPos.x, p.LighterPos.y,
-                         M.LighterTraceColor);
-                DrawStarRing(pic, p.LighterPos, M.LighterRadiusPx);
-                DrawStarRing(pic, p.HeavierPos, M.HeavierRadiusPx);
-                break;
-        }
-        DrawMarkDisc(pic, p.SatPos);
+        DrawMarks(p);
         if (p.kind == PanelKind::Com) {
             p.drawn.join = M.LighterTraceColor;
             DrawJoin(p, p.HeavierPos, p.LighterPos, p.drawn.join);
@@ -399,16 +386,21 @@ void ViewWindow::EndOfRun() {
 
 // ---- the static figure ------------------------------------------------------------
 
-void ViewWindow::DrawStarField() {
-    const double screen = M.ScreenWidthTwips > 0 ? M.ScreenWidthTwips : tk::ScreenWidthTwips();
-    tk::Picture& first = *Panels[0].pic;
-    const double widthTwips = first.ScaleWidth() * tk::TwipsPerPixelX();
-    const int n = screen > 0 ? tk::CInt(100 * widthTwips / screen) : 0;
+// Every panel cleared (Form_HelGeo's without a persistent image first).
+void ViewWindow::ClearPanels() {
     for (Panel& p : Panels) {
         if (!profile_.persistentImage) p.pic->SetAutoRedraw(false);
         p.pic->Cls();
         p.glyphsOn = false;
     }
+}
+
+void ViewWindow::DrawStarField() {
+    const double screen = M.ScreenWidthTwips > 0 ? M.ScreenWidthTwips : tk::ScreenWidthTwips();
+    tk::Picture& first = *Panels[0].pic;
+    const double widthTwips = first.ScaleWidth() * tk::TwipsPerPixelX();
+    const int n = screen > 0 ? tk::CInt(100 * widthTwips / screen) : 0;
+    ClearPanels();
     tk::Rnd& rnd = app_.Random;
     const double W = first.ScaleWidth(), H = first.ScaleHeight();
     auto point = [&](int width) {
@@ -458,17 +450,10 @@ void ViewWindow::DrawOrbitCurve(Panel& p, double factor) {
     const double v = M.PrimaryVelocity;
     const double e = v * v - 1;
     const double pp = (1 + e) * (1 - e) / (2 - v * v);
-    const double s = *p.scale;
     auto at = [&](double theta, double& X, double& Y) {
         const double rho = pp / (1 + e * std::cos(theta));
         const double x = factor * (rho * std::sin(theta)), y = factor * (rho * std::cos(theta));
-        if (M.PortraitLayout) {
-            X = p.OriginX + x * s;
-            Y = p.OriginY - y * s;
-        } else {
-            X = p.OriginX - y * s;
-            Y = p.OriginY - x * s;
-        }
+        MapPoint(p.OriginX, p.OriginY, *p.scale, M.PortraitLayout, x, y, X, Y);
     };
     double X, Y;
     at(0, X, Y);
@@ -504,12 +489,7 @@ std::string ViewWindow::PanelTitle(int index) const {
 }
 
 void ViewWindow::DrawTitle(Panel& p, int index, bool& firstBold) {
-    if (index == 0) {
-        const long long years = std::llabs(static_cast<long long>(M.YearCount));
-        M.SatTraceColor = M.TraceColors[years % 4];
-        M.LighterTraceColor = M.TraceColors[4 + years % 2];
-        M.HeavierTraceColor = M.LighterTraceColor;
-    }
+    if (index == 0) PickTraceColors();
     tk::Picture& pic = *p.pic;
     CopyMode(pic);
     const std::string title = PanelTitle(index);
@@ -550,36 +530,15 @@ void ViewWindow::DrawStartExtras(Panel& p) {
     pic.FillStyle = tk::FillStyle::Transparent;
     if (M.MassRatio < 0.25) pic.Circle(lighter.x, lighter.y, ViewInfluencePx, kInfluenceColor);
     pic.DrawStyle = tk::DrawStyle::Solid;
-    if (M.MarksPerRevolution == 0) return;
-    switch (p.kind) {
-        case PanelKind::Heavier:
-            DrawStarRing(pic, p.LighterPos, M.LighterRadiusPx);
-            break;
-        case PanelKind::Lighter:
-            DrawStarRing(pic, p.HeavierPos, M.HeavierRadiusPx);
-            break;
-        case PanelKind::Com:
-            CopyMode(pic);
-            pic.Line(p.HeavierPos.x, p.HeavierPos.y, p.LighterPos.x, p.LighterPos.y,
-                     M.LighterTraceColor);
-            DrawStarRing(pic, p.LighterPos, M.LighterRadiusPx);
-            DrawStarRing(pic, p.HeavierPos, M.HeavierRadiusPx);
-            break;
-    }
-    DrawMarkDisc(pic, p.SatPos);
+    if (M.MarksPerRevolution != 0) DrawMarks(p);
 }
 
 void ViewWindow::DrawStaticFigure() {
     M.SatFillColor = M.BrightHead ? M.BrightHeadColor : M.SatColor;
-    if (M.StarsOn) {
+    if (M.StarsOn)
         DrawStarField();
-    } else {
-        for (Panel& p : Panels) {
-            if (!profile_.persistentImage) p.pic->SetAutoRedraw(false);
-            p.pic->Cls();
-            p.glyphsOn = false;
-        }
-    }
+    else
+        ClearPanels();
     bool firstBold = false;
     for (int i = 0; i < int(Panels.size()); ++i) {
         Panel& p = Panels[i];

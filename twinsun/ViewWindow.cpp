@@ -26,6 +26,62 @@ void PlaceTwips(QWidget* w, double left, double top, double width, double height
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
+// A face of the design ("MS Sans Serif", "Tahoma") by its metric-compatible
+// substitute.
+QFont DesignFont(double points, bool bold) {
+    QFont f("Liberation Sans");
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+using V = ViewKind;
+
+// The View menu's frame items of each view, in order: the single-panel
+// targets, a separator, the two-panel ones.
+struct FrameItem {
+    const char* caption;
+    ViewKind target;
+};
+const FrameItem kFrameItems[6][5] = {
+    // Form_Helio
+    {{"&Frame of Lighter Star", V::Planet}, {"&Center-of-Mass Frame", V::Cen},
+     {"Frames of &Both Stars", V::HelGeo}, {"&Heavier Star and C-of-M", V::HelCen},
+     {"&Lighter Star and C-of-M ", V::GeoCen}},
+    // Form_Planet
+    {{"&Center-of-Mass Frame", V::Cen}, {"&Frame of Heavier Star", V::Helio},
+     {"Frames of &Both Stars", V::HelGeo}, {"&Heavier Star and C-of-M", V::HelCen},
+     {"&Lighter Star and C-of-M", V::GeoCen}},
+    // Form_Cen
+    {{"&Frame of Lighter Star", V::Planet}, {"Frame of &Heavier Star", V::Helio},
+     {"Frames of &Both Stars", V::HelGeo}, {"Heavier Star and &C-of-M", V::HelCen},
+     {"&Lighter Star and C-of-M", V::GeoCen}},
+    // Form_HelCen
+    {{"Frame of &Heavier Star", V::Helio}, {"Frame of &Lighter Star", V::Planet},
+     {"&Center-of-Mass Frame", V::Cen}, {"Frames of &Both Stars", V::HelGeo},
+     {"C-of-&M and Lighter Star", V::GeoCen}},
+    // Form_HelGeo
+    {{"Frame of &Heavier Star", V::Helio}, {"Frame of &Lighter Star", V::Planet},
+     {"Center-of-Mass &Frame", V::Cen}, {"Heavier and C-of-&M", V::HelCen},
+     {"Lighter and &C-of-M", V::GeoCen}},
+    // Form_GeoCen
+    {{"&Heavier Star Frame", V::Helio}, {"&Lighter Star Frame", V::Planet},
+     {"&Center-of-Mass Frame", V::Cen}, {"Heavier Star and C-of-&M", V::HelCen},
+     {"Frames of &Both Stars", V::HelGeo}},
+};
+
+// The zoom-window items of the single-panel views, in order.
+struct ZoomItem {
+    const char* caption;
+    ZoomKind kind;
+};
+const ZoomItem kZoomItems[3][2] = {
+    {{"Additional &Window", ZoomKind::Heavier}, {"Add Second &Frame ", ZoomKind::Lighter}},
+    {{"Additional &Window", ZoomKind::Lighter}, {"Add &Frame of 2nd Star", ZoomKind::Heavier}},
+    {{"Add Frame of &Lighter Star", ZoomKind::Lighter},
+     {"Add Frame of &Heavier Star", ZoomKind::Heavier}},
+};
+
 }  // namespace
 
 ViewWindow::ViewWindow(TwinsunApp& app, ViewKind kind)
@@ -86,6 +142,7 @@ std::vector<tk::Picture*> ViewWindow::Pictures() {
 
 void ViewWindow::BuildControls() {
     QWidget* c = Client();
+    c->setFont(DesignFont(7.8, true));  // the window's font
 
     Command_Go = new tk::CommandButton("&Go", c);
     PlaceTwips(Command_Go, 120, 120, 975, 375);
@@ -102,8 +159,7 @@ void ViewWindow::BuildControls() {
     tk::SetToolTip(Command_Erase, " Clear the screen ");
     Command_Erase->Click = [this] { Command_Erase_Click(); };
 
-    QFont tahoma("Tahoma");
-    tahoma.setPointSizeF(7.8);
+    const QFont tahoma = DesignFont(7.8, false);
     Label1 = new tk::Label("Slow Down", c);
     Label1->setFont(tahoma);
     Label1->setStyleSheet("color: #0000ff; background: transparent;");
@@ -132,10 +188,7 @@ void ViewWindow::BuildControls() {
     PlaceTwips(Label3, 5520, 0, 615, 255);
 
     Label_Years = new tk::Label("0", c);
-    QFont years("MS Sans Serif");
-    years.setPointSizeF(12);
-    years.setBold(true);
-    Label_Years->setFont(years);
+    Label_Years->setFont(DesignFont(12, true));
     Label_Years->setAlignment(Qt::AlignCenter);
     Label_Years->setStyleSheet("background: #ffff80; color: #000000;");
     PlaceTwips(Label_Years, 5520, 240, 615, 285);
@@ -235,80 +288,29 @@ void ViewWindow::BuildMenus() {
     // View: the zoom-window items and the frame items.
     Mnu_View = AddMenu("&View");
     QMenu* frames = Mnu_View;
-    auto zoomItem = [&](const char* caption, void (ViewWindow::*click)()) {
-        return AddItem(Mnu_View, caption, [this, click] { (this->*click)(); }, true, true);
-    };
-    // A frame item's control name gives its target view.
-    auto item = [&](QMenu* m, const char* caption, ViewKind target) {
-        return AddItem(m, caption, [this, target] { SwitchToView(target); });
-    };
     if (single) {
-        switch (kind_) {
-            case ViewKind::Helio:
-                Mnu_Hel = zoomItem("Additional &Window", &ViewWindow::Mnu_Hel_Click);
-                Mnu_Geo = zoomItem("Add Second &Frame ", &ViewWindow::Mnu_Geo_Click);
-                break;
-            case ViewKind::Planet:
-                Mnu_Geo = zoomItem("Additional &Window", &ViewWindow::Mnu_Geo_Click);
-                Mnu_Hel = zoomItem("Add &Frame of 2nd Star", &ViewWindow::Mnu_Hel_Click);
-                break;
-            default:
-                Mnu_Geo = zoomItem("Add Frame of &Lighter Star", &ViewWindow::Mnu_Geo_Click);
-                Mnu_Hel = zoomItem("Add Frame of &Heavier Star", &ViewWindow::Mnu_Hel_Click);
-                break;
+        for (const ZoomItem& z : kZoomItems[int(kind_)]) {
+            const bool lighter = z.kind == ZoomKind::Lighter;
+            void (ViewWindow::*click)() =
+                lighter ? &ViewWindow::Mnu_Geo_Click : &ViewWindow::Mnu_Hel_Click;
+            (lighter ? Mnu_Geo : Mnu_Hel) =
+                AddItem(Mnu_View, z.caption, [this, click] { (this->*click)(); }, true, true);
         }
         Mnu_Frames = Mnu_View->addMenu("&Change Frames ...");
         frames = Mnu_Frames;
     }
-    switch (kind_) {
-        case ViewKind::Helio:
-            Mnu_Planeto = item(frames, "&Frame of Lighter Star", ViewKind::Planet);
-            Mnu_Center = item(frames, "&Center-of-Mass Frame", ViewKind::Cen);
+    // A frame item's control name gives its target view.
+    QAction** const frameActions[6] = {&Mnu_Helio,       &Mnu_Planeto,  &Mnu_Center,
+                                       &Mnu_HelioCenter, &Mnu_HelioGeo, &Mnu_CenterGeo};
+    bool separated = false;
+    for (const FrameItem& f : kFrameItems[int(kind_)]) {
+        if (ProfileOf(f.target).twoPanel && !separated) {
             frames->addSeparator();
-            Mnu_HelioGeo = item(frames, "Frames of &Both Stars", ViewKind::HelGeo);
-            Mnu_HelioCenter = item(frames, "&Heavier Star and C-of-M", ViewKind::HelCen);
-            Mnu_CenterGeo = item(frames, "&Lighter Star and C-of-M ", ViewKind::GeoCen);
-            break;
-        case ViewKind::Planet:
-            Mnu_Center = item(frames, "&Center-of-Mass Frame", ViewKind::Cen);
-            Mnu_Helio = item(frames, "&Frame of Heavier Star", ViewKind::Helio);
-            frames->addSeparator();
-            Mnu_HelioGeo = item(frames, "Frames of &Both Stars", ViewKind::HelGeo);
-            Mnu_HelioCenter = item(frames, "&Heavier Star and C-of-M", ViewKind::HelCen);
-            Mnu_CenterGeo = item(frames, "&Lighter Star and C-of-M", ViewKind::GeoCen);
-            break;
-        case ViewKind::Cen:
-            Mnu_Planeto = item(frames, "&Frame of Lighter Star", ViewKind::Planet);
-            Mnu_Helio = item(frames, "Frame of &Heavier Star", ViewKind::Helio);
-            frames->addSeparator();
-            Mnu_HelioGeo = item(frames, "Frames of &Both Stars", ViewKind::HelGeo);
-            Mnu_HelioCenter = item(frames, "Heavier Star and &C-of-M", ViewKind::HelCen);
-            Mnu_CenterGeo = item(frames, "&Lighter Star and C-of-M", ViewKind::GeoCen);
-            break;
-        case ViewKind::HelCen:
-            Mnu_Helio = item(frames, "Frame of &Heavier Star", ViewKind::Helio);
-            Mnu_Planeto = item(frames, "Frame of &Lighter Star", ViewKind::Planet);
-            Mnu_Center = item(frames, "&Center-of-Mass Frame", ViewKind::Cen);
-            frames->addSeparator();
-            Mnu_HelioGeo = item(frames, "Frames of &Both Stars", ViewKind::HelGeo);
-            Mnu_CenterGeo = item(frames, "C-of-&M and Lighter Star", ViewKind::GeoCen);
-            break;
-        case ViewKind::HelGeo:
-            Mnu_Helio = item(frames, "Frame of &Heavier Star", ViewKind::Helio);
-            Mnu_Planeto = item(frames, "Frame of &Lighter Star", ViewKind::Planet);
-            Mnu_Center = item(frames, "Center-of-Mass &Frame", ViewKind::Cen);
-            frames->addSeparator();
-            Mnu_HelioCenter = item(frames, "Heavier and C-of-&M", ViewKind::HelCen);
-            Mnu_CenterGeo = item(frames, "Lighter and &C-of-M", ViewKind::GeoCen);
-            break;
-        case ViewKind::GeoCen:
-            Mnu_Helio = item(frames, "&Heavier Star Frame", ViewKind::Helio);
-            Mnu_Planeto = item(frames, "&Lighter Star Frame", ViewKind::Planet);
-            Mnu_Center = item(frames, "&Center-of-Mass Frame", ViewKind::Cen);
-            frames->addSeparator();
-            Mnu_HelioCenter = item(frames, "Heavier Star and C-of-&M", ViewKind::HelCen);
-            Mnu_HelioGeo = item(frames, "Frames of &Both Stars", ViewKind::HelGeo);
-            break;
+            separated = true;
+        }
+        const ViewKind target = f.target;
+        *frameActions[int(target)] =
+            AddItem(frames, f.caption, [this, target] { SwitchToView(target); });
     }
 
     Mnu_Zoom = AddMenu("&Zoom");

@@ -275,6 +275,10 @@ private:
                       const GlyphStyle& g);
     void DrawMarkDisc(tk::Picture& pic, PixelPos at);
     void DrawStarRing(tk::Picture& pic, PixelPos at, Integer r);
+    void DrawMarks(Panel& p);
+    void KeepPositions();
+    void PickTraceColors();
+    void ClearPanels();
     void DrawTimeMarks();
     void DrawAxes(Panel& p, bool gap);
     void DrawStarOrbit(Panel& p);

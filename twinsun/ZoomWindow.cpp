@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "toolkit/Controls.h"
+#include "twinsun/Glyphs.h"
 #include "twinsun/ViewWindow.h"
 
 namespace twinsun {
@@ -38,43 +39,10 @@ const ZoomProfile kProfiles[2] = {
      &TWINSUN1::SatHeavierY, &TWINSUN1::HeavierWindowOn},
 };
 
-// Pixel coordinate of a mapped value: clamped first, so a far planet in a
-// zoomed window cannot overflow the 16-bit position.
-Integer ToPixel(double v) {
-    if (!(v > -30000.0)) v = std::isnan(v) ? 0.0 : -30000.0;
-    if (v > 30000.0) v = 30000.0;
-    return tk::CInt(v);
-}
-
 void CopyPen(tk::Canvas& pic) {
     pic.DrawMode = tk::DrawMode::Copy;
     pic.DrawWidth = 1;
     pic.DrawStyle = tk::DrawStyle::Solid;
-}
-
-void Disc(tk::Canvas& pic, int x, int y, int r, Color fill, Color outline) {
-    pic.FillStyle = tk::FillStyle::Solid;
-    pic.FillColor = fill;
-    pic.Circle(x, y, r, outline);
-}
-
-void Ring(tk::Canvas& pic, int x, int y, int r, Color c) {
-    pic.FillStyle = tk::FillStyle::Transparent;
-    pic.Circle(x, y, r, c);
-}
-
-// The eight rays round a star: axis rays from 2r to r, diagonal ones from
-// offset b to offset c.
-void Rays(tk::Canvas& pic, int x, int y, int r, int b, int c, Color color) {
-    const int r2 = 2 * r;
-    pic.Line(x - r2, y, x - r, y, color);
-    pic.Line(x, y - r2, x, y - r, color);
-    pic.Line(x + r2, y, x + r, y, color);
-    pic.Line(x, y + r2, x, y + r, color);
-    pic.Line(x - b, y - b, x - c, y - c, color);
-    pic.Line(x - b, y + b, x - c, y + c, color);
-    pic.Line(x + b, y - b, x + c, y - c, color);
-    pic.Line(x + b, y + b, x + c, y + c, color);
 }
 
 // The ratio of a window's scale to the view's, as the caption shows it.
@@ -414,14 +382,14 @@ void ZoomWindow::DrawWindowStar(int x, int y) {
     if (kind_ == ZoomKind::Lighter) {
         const int r = M.LighterWindowRadiusPx;
         const int b = tk::CInt(1.4 * r), c = tk::CInt(0.5 * b);
-        Rays(pic, x, y, r, b, c, M.XorPenColor);
+        Rays(pic, x, y, 2 * r, r, b, c, M.XorPenColor);
         Disc(pic, x, y, M.LighterWindowRingPx, M.LighterBodyColor, M.XorPenColor);
         Ring(pic, x, y, r, M.XorPenColor);
     } else {
         const int R = M.HeavierWindowRadiusPx;
         const int b = tk::CInt(1.4 * R), c = tk::CInt(0.5 * b);
         pic.FillStyle = tk::FillStyle::Transparent;
-        Rays(pic, x, y, R, b, c, M.XorPenColor);
+        Rays(pic, x, y, 2 * R, R, b, c, M.XorPenColor);
         Ring(pic, x, y, R, M.HeavierBodyColor);
         Ring(pic, x, y, M.HeavierWindowRingPx, M.HeavierBodyColor);
         Ring(pic, x, y, M.HeavierWindowInnerRingPx, M.HeavierBodyColor);
