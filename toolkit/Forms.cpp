@@ -83,6 +83,8 @@ void Form::ApplyOuterGeometry() {
     QSize frame = frameGeometry().size() - geometry().size();
     outerPending_ = !isVisible() || frame.isEmpty();
     if (outerPending_ && frame.isEmpty()) frame = QSize(2, 26);
+    // Placed while shown but not yet framed: no Show event will follow.
+    if (outerPending_ && isVisible()) CheckFrameLater();
     move(outer_.x(), outer_.y());
     resize(std::max(outer_.width() - frame.width(), 1), std::max(outer_.height() - frame.height(), 1));
 }
@@ -154,17 +156,19 @@ void Form::resizeEvent(QResizeEvent* e) { QMainWindow::resizeEvent(e); }
 bool Form::event(QEvent* e) {
     const bool r = QMainWindow::event(e);
     if (e->type() == QEvent::WindowActivate && Activate) Activate();
-    if (e->type() == QEvent::Show && outerPending_) {
-        // The frame extents arrive from the window manager shortly after mapping.
-        QTimer::singleShot(150, this, [this] {
-            if (!outerPending_ || !isVisible()) return;
-            if (frameGeometry().size() != geometry().size())
-                ApplyOuterGeometry();
-            else
-                outerPending_ = false;  // no decorations: the client is the window
-        });
-    }
+    if (e->type() == QEvent::Show && outerPending_) CheckFrameLater();
     return r;
+}
+
+void Form::CheckFrameLater() {
+    // The frame extents arrive from the window manager shortly after mapping.
+    QTimer::singleShot(150, this, [this] {
+        if (!outerPending_ || !isVisible()) return;
+        if (frameGeometry().size() != geometry().size())
+            ApplyOuterGeometry();
+        else
+            outerPending_ = false;  // no decorations: the client is the window
+    });
 }
 
 }  // namespace tk

@@ -73,6 +73,7 @@ protected:
 
 private:
     void ApplyOuterGeometry();
+    void CheckFrameLater();
     QWidget* client_;
     QRect outer_;              // outer placement asked for, in pixels
     bool outerPending_ = false;  // asked before the window manager framed it
