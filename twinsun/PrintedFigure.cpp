@@ -411,7 +411,7 @@ bool PrintedFigure::PrintOsculatingOrbit(double X, double Y, double x, double y,
 
     const double m = sigma * (x * vx + y * vy) / r / v;
     const double g1 = g - 1;
-    double e = std::sqrt(std::max(0.0, g1 * g1 + (1 - g1 * g1) * m * m));
+    double e = std::sqrt(std::max(0.0, g1 * g1 + (1 - g1 * g1) * (m * m)));
     if (m == 0 && v == 1 / std::sqrt(r)) e = 0;
     const double Q = A * (1 + e), P = A * (1 - e), p = (1 + e) * P;
     const double c = std::sqrt(std::max(0.0, 1 - m * m));

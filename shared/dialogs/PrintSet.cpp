@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPalette>
@@ -343,12 +344,18 @@ void PrintSet::WireHandlers() {
         t->LostFocus = [this, b] { Numeric_LostFocus(b); };
     }
 
-    // Picture_Link: its focus acts as End Picture while a job runs.
+    // Picture_Link: its focus acts as End Picture while a job runs. Only a
+    // focus the user moves there counts: the focus it keeps when Begin is
+    // disabled comes back with every message box closed and every return
+    // to the window, and would ask again and again.
     class LinkFocus : public QObject {
     public:
         explicit LinkFocus(PrintSet* dlg) : QObject(dlg), dlg_(dlg) {}
         bool eventFilter(QObject*, QEvent* e) override {
-            if (e->type() == QEvent::FocusIn && dlg_->Command_End->isEnabled())
+            if (e->type() != QEvent::FocusIn || !dlg_->Command_End->isEnabled()) return false;
+            const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
+            if (why == Qt::TabFocusReason || why == Qt::BacktabFocusReason ||
+                why == Qt::MouseFocusReason)
                 QTimer::singleShot(0, dlg_, [d = dlg_] { d->Command_End_Click(); });
             return false;
         }

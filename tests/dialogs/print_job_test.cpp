@@ -180,6 +180,27 @@ TEST_F(PrintJob, EndPictureStopsAfterTheCurrentTick) {
     }
 }
 
+// The link asks only when the user moves the focus there; the focus it keeps
+// after Begin was disabled returns with every closed box and activation.
+TEST_F(PrintJob, TheLinkAsksOnlyWhenTheUserMovesTheFocusThere) {
+    orv::PrintSet& d = Shown();
+    host->targetTick = 100;
+    host->onTick = [&](long t) {
+        if (t != 30) return;
+        for (Qt::FocusReason why : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason,
+                                    Qt::OtherFocusReason, Qt::TabFocusReason}) {
+            if (why == Qt::TabFocusReason) ui.dialogs.PushButton(tk::vbNo);
+            QFocusEvent in(QEvent::FocusIn, why);
+            QApplication::sendEvent(d.Picture_Link, &in);
+            QApplication::processEvents();
+        }
+    };
+    d.Command_Print_Click();
+    EXPECT_EQ(Prompts().size(), 1u);
+    EXPECT_EQ(host->ticks, 100);
+    printer.KillDoc();
+}
+
 TEST_F(PrintJob, CancelDuringAFigureLosesTheSheet) {
     orv::PrintSet& d = Shown();
     d.Command_Print_Click();  // a first figure, ready, not ejected
