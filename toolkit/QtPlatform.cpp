@@ -1,5 +1,7 @@
 #include "toolkit/QtPlatform.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -150,6 +152,9 @@ std::string QtDialogs::InputBox(const std::string& prompt, const std::string& ti
     dlg.setWindowTitle(TitleOr(title));
     dlg.setLabelText(Q(prompt));
     dlg.setTextValue(Q(defaultText));
+    // Wide enough for its title as well as its prompt, as the classic box is.
+    const int titleWidth = dlg.fontMetrics().horizontalAdvance(dlg.windowTitle()) + 120;
+    dlg.setMinimumWidth(std::max(360, titleWidth));
     if (dlg.exec() != QDialog::Accepted) return {};
     return dlg.textValue().toStdString();
 }
