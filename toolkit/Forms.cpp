@@ -6,7 +6,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QMenuBar>
-#include <QResizeEvent>
+#include <QMouseEvent>
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
@@ -30,6 +30,21 @@ public:
     }
 private:
     Form* form_;
+};
+
+// Pops a menu up on release of the right button over the watched widget.
+class RightReleasePopup : public QObject {
+public:
+    RightReleasePopup(QWidget* area, QMenu* menu) : QObject(area), menu_(menu) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::MouseButtonRelease ||
+            static_cast<QMouseEvent*>(e)->button() != Qt::RightButton)
+            return false;
+        Form::Popup(menu_);
+        return true;
+    }
+private:
+    QMenu* menu_;
 };
 
 }  // namespace
@@ -136,8 +151,18 @@ QAction* Form::AddItem(QMenu* menu, const std::string& caption, std::function<vo
     return a;
 }
 
+QAction* Form::AddCommand(const std::string& caption, std::function<void()> click) {
+    QAction* a = menuBar()->addAction(QString::fromStdString(caption));
+    if (click) connect(a, &QAction::triggered, this, [click = std::move(click)] { click(); });
+    return a;
+}
+
 void Form::Popup(QMenu* menu) {
     if (menu) menu->exec(QCursor::pos());
+}
+
+void Form::PopupOnRightRelease(QWidget* area, QMenu* menu) {
+    area->installEventFilter(new RightReleasePopup(area, menu));
 }
 
 void Form::closeEvent(QCloseEvent* e) {
@@ -150,8 +175,6 @@ void Form::closeEvent(QCloseEvent* e) {
     if (Unload) Unload();
     if (DestroyOnClose) deleteLater();
 }
-
-void Form::resizeEvent(QResizeEvent* e) { QMainWindow::resizeEvent(e); }
 
 bool Form::event(QEvent* e) {
     const bool r = QMainWindow::event(e);

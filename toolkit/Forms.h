@@ -54,8 +54,12 @@ public:
     QMenu* AddMenu(const std::string& caption);
     QAction* AddItem(QMenu* menu, const std::string& caption, std::function<void()> click,
                      bool checkable = false, bool checked = false);
+    // An item of the menu bar itself, run when chosen.
+    QAction* AddCommand(const std::string& caption, std::function<void()> click);
     // Shows a menu at the mouse (the design's PopupMenu).
     static void Popup(QMenu* menu);
+    // Pops the menu up on release of the right button over the widget.
+    void PopupOnRightRelease(QWidget* area, QMenu* menu);
 
     // QueryUnload: return false to refuse the close. Runs for a title-bar
     // close (CloseReason::User). A close that is not refused hides the window
@@ -68,7 +72,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
     bool event(QEvent* e) override;
 
 private:

@@ -194,8 +194,7 @@ void Form_Settings::BuildMenus() {
     Menu_File = AddMenu("&File");
     Menu_Exit = AddItem(Menu_File, "E&xit", [this] { M.ExitProgram(); });
 
-    Menu_Examples = menuBar()->addAction("&Examples");
-    connect(Menu_Examples, &QAction::triggered, this, [this] { ShowExamples(); });
+    Menu_Examples = AddCommand("&Examples", [this] { ShowExamples(); });
 
     Menu_Options = AddMenu("&Options");
     Menu_DarkSky = AddItem(Menu_Options, "&Dark Sky", [this] {

@@ -175,6 +175,9 @@ struct TWINSUN1 {
     void ChooseTimeMarks(Integer n);
     void SeedExtents();
     void PreRunExtents();
+    // The planet's position and velocity relative to the heavier star and
+    // its position relative to the lighter one, from the present motion.
+    void UpdateRelativeMotion();
     // Widens the twelve extents by the present positions in the three frames.
     void WidenExtents();
 

@@ -211,17 +211,21 @@ void TWINSUN1::PreRunExtents() {
     HalfStep = 0.5 * TimeStep;
     HalfStepSquared = TimeStep * HalfStep;
 
-    const double LF = LighterFraction;
     for (int i = 0; i < n; ++i) {
         IntegrateTick();
-        SatHeavierX = SatX + PairX * LF;
-        SatHeavierY = SatY + PairY * LF;
-        SatHeavierVX = SatVX + PairVX * LF;
-        SatHeavierVY = SatVY + PairVY * LF;
-        SatLighterX = SatHeavierX - PairX;
-        SatLighterY = SatHeavierY - PairY;
+        UpdateRelativeMotion();
         WidenExtents();
     }
+}
+
+void TWINSUN1::UpdateRelativeMotion() {
+    const double LF = LighterFraction;
+    SatHeavierX = SatX + PairX * LF;
+    SatHeavierY = SatY + PairY * LF;
+    SatHeavierVX = SatVX + PairVX * LF;
+    SatHeavierVY = SatVY + PairVY * LF;
+    SatLighterX = SatHeavierX - PairX;
+    SatLighterY = SatHeavierY - PairY;
 }
 
 }  // namespace twinsun

@@ -235,14 +235,7 @@ void ViewWindow::PickTraceColors() {
 
 void ViewWindow::RedrawMovingBodies() {
     KeepPositions();
-
-    M.SatHeavierX = M.SatX + M.LighterFraction * M.PairX;
-    M.SatHeavierY = M.SatY + M.LighterFraction * M.PairY;
-    M.SatHeavierVX = M.SatVX + M.LighterFraction * M.PairVX;
-    M.SatHeavierVY = M.SatVY + M.LighterFraction * M.PairVY;
-    M.SatLighterX = M.SatHeavierX - M.PairX;
-    M.SatLighterY = M.SatHeavierY - M.PairY;
-
+    M.UpdateRelativeMotion();
     M.WidenExtents();
 
     for (Panel& p : Panels) ComputePositions(p);

@@ -69,12 +69,7 @@ void ViewWindow::ZoomView(double z) {
     const Integer R = std::clamp<Integer>(tk::CInt(0.07 * s1), 8, 12);
     M.HeavierRadiusPx = R;
     M.HeavierRingPx = Integer(R - 1);
-    M.LighterRadiusPx = std::max<Integer>(6, tk::CInt(R * std::pow(M.MassRatio, 0.4)));
-    M.LighterRingPx = Integer(M.LighterRadiusPx + 1);
-    M.SatRadiusPx = std::max<Integer>(4, tk::CInt(0.7 * M.LighterRadiusPx));
-    M.SatRingPx = Integer(M.SatRadiusPx + 1);
-    M.InfluenceFactor = std::pow(M.MassRatio, 0.4);
-    ViewInfluencePx = tk::CInt(M.InfluenceFactor * s1 * M.HeavierFraction);
+    SetLighterGlyphSizes(R, s1);
     if (profile_.zoomSetsRays) {
         RayOuterPx = Integer(2 * R);
         DiagOuterPx = tk::CInt(1.4 * R);

@@ -16,6 +16,17 @@ bool ViewWindow::MeasurePanel(int index) {
     return true;
 }
 
+// The lighter star and the planet follow the heavier star's radius R; the
+// circle of influence follows the first panel's scale s1.
+void ViewWindow::SetLighterGlyphSizes(Integer R, double s1) {
+    M.LighterRadiusPx = std::max<Integer>(6, tk::CInt(R * std::pow(M.MassRatio, 0.4)));
+    M.LighterRingPx = Integer(M.LighterRadiusPx + 1);
+    M.SatRadiusPx = std::max<Integer>(4, tk::CInt(0.7 * M.LighterRadiusPx));
+    M.SatRingPx = Integer(M.SatRadiusPx + 1);
+    M.InfluenceFactor = std::pow(M.MassRatio, 0.4);
+    ViewInfluencePx = tk::CInt(M.InfluenceFactor * s1 * M.HeavierFraction);
+}
+
 void ViewWindow::SetGlyphSizes(bool cenInitial) {
     const double s1 = *Panels[0].scale;
     Integer R;
@@ -26,12 +37,7 @@ void ViewWindow::SetGlyphSizes(bool cenInitial) {
     }
     M.HeavierRadiusPx = R;
     M.HeavierRingPx = Integer(R + 1);
-    M.LighterRadiusPx = std::max<Integer>(6, tk::CInt(R * std::pow(M.MassRatio, 0.4)));
-    M.LighterRingPx = Integer(M.LighterRadiusPx + 1);
-    M.SatRadiusPx = std::max<Integer>(4, tk::CInt(0.7 * M.LighterRadiusPx));
-    M.SatRingPx = Integer(M.SatRadiusPx + 1);
-    M.InfluenceFactor = std::pow(M.MassRatio, 0.4);
-    ViewInfluencePx = tk::CInt(M.InfluenceFactor * s1 * M.HeavierFraction);
+    SetLighterGlyphSizes(R, s1);
     RayOuterPx = Integer(2 * R);
     DiagOuterPx = tk::CInt(1.4 * R);
     DiagInnerPx = tk::CInt(0.5 * DiagOuterPx);

@@ -4,8 +4,8 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QWindowStateChangeEvent>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QShortcut>
 #include <algorithm>
 #include <cmath>
@@ -196,7 +196,6 @@ void ViewWindow::BuildControls() {
     Picture1 = new QWidget(c);
     Picture1->setFocusPolicy(Qt::NoFocus);
     PlaceTwips(Picture1, 6120, 0, 135, 135);
-    Picture1->installEventFilter(this);
 
     Timer1 = new tk::Timer(this);
     Timer1->Tick = [this] { Timer1_Timer(); };
@@ -223,8 +222,6 @@ void ViewWindow::BuildControls() {
     Pic_Geo = makePicture(PictureSlot::Geo);
     Pic_Cen = makePicture(PictureSlot::Cen);
 
-    c->installEventFilter(this);
-
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(f1, &QShortcut::activated, this, [this] { tk::ShowHelpTopic(HelpContext); });
 }
@@ -237,10 +234,8 @@ void ViewWindow::BuildMenus() {
     Mnu_Print = AddItem(Mnu_File, "&Print", [this] { Mnu_Print_Click(); });
     Mnu_Exit = AddItem(Mnu_File, "E&xit", [this] { M.ExitProgram(); });
 
-    Mnu_Examples = menuBar()->addAction("&Examples");
-    connect(Mnu_Examples, &QAction::triggered, this, [this] { Mnu_Examples_Click(); });
-    Mnu_Settings = menuBar()->addAction("&Settings");
-    connect(Mnu_Settings, &QAction::triggered, this, [this] { Mnu_Settings_Click(); });
+    Mnu_Examples = AddCommand("&Examples", [this] { Mnu_Examples_Click(); });
+    Mnu_Settings = AddCommand("&Settings", [this] { Mnu_Settings_Click(); });
 
     // Options: the display toggles, the Time Marks submenu, Reverse and
     // Change Step.
@@ -320,8 +315,7 @@ void ViewWindow::BuildMenus() {
     Mnu_Rescale = AddItem(Mnu_Zoom, "&Rescale", [this] { Mnu_Rescale_Click(); });
     Mnu_InScale = AddItem(Mnu_Zoom, "Initial &Scale", [this] { Mnu_InScale_Click(); });
 
-    Mnu_Close = menuBar()->addAction("&Close");
-    connect(Mnu_Close, &QAction::triggered, this, [this] { M.ExitProgram(); });
+    Mnu_Close = AddCommand("&Close", [this] { M.ExitProgram(); });
 
     Mnu_Help = AddMenu("&Help");
     Mnu_How = AddItem(Mnu_Help, v.howToCaption, [this] { Mnu_How_Click(); });
@@ -346,19 +340,10 @@ void ViewWindow::BuildMenus() {
     ctx("Examples", [this] { Mnu_Examples_Click(); })->setEnabled(!v.contextExamplesDisabled);
     ctx("Settings", [this] { Mnu_Settings_Click(); });
     ctx(v.contextExitCaption.c_str(), [this] { M.ExitProgram(); });
-}
-
-// Right-button release over the window's background (and, in one view, over
-// the focus picture) pops up the context menu.
-bool ViewWindow::eventFilter(QObject* watched, QEvent* e) {
-    if (e->type() == QEvent::MouseButtonRelease &&
-        (watched == Client() || (watched == Picture1 && profile_.contextOnFocusPicture))) {
-        if (static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
-            tk::Form::Popup(Menu_Context);
-            return true;
-        }
-    }
-    return tk::Form::eventFilter(watched, e);
+    // Right-button release over the window's background (and, in one view,
+    // over the focus picture) pops it up.
+    PopupOnRightRelease(Client(), Menu_Context);
+    if (v.contextOnFocusPicture) PopupOnRightRelease(Picture1, Menu_Context);
 }
 
 bool ViewWindow::event(QEvent* e) {

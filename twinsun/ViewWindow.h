@@ -251,7 +251,6 @@ public:
 
 protected:
     bool event(QEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void BuildControls();
@@ -291,6 +290,7 @@ private:
     // Scale helpers (ViewScale.cpp).
     bool MeasurePanel(int index);
     void SetGlyphSizes(bool cenInitial);
+    void SetLighterGlyphSizes(Integer R, double s1);
 
     // Where the zoom windows and the osculating orbits join in.
     // The tick: the planet's step in each zoom window shown and switched on.

@@ -1,8 +1,6 @@
 #include "twinsun/ZoomWindow.h"
 
-#include <QEvent>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -69,7 +67,6 @@ ZoomWindow::ZoomWindow(TwinsunApp& app, ZoomKind kind)
     pic_->MouseUp = [this](int button, int, int) {
         if (button == 2) tk::Form::Popup(Menu_Context);
     };
-    Client()->installEventFilter(this);
 
     BuildMenus();
 
@@ -96,30 +93,19 @@ ZoomWindow::ZoomWindow(TwinsunApp& app, ZoomKind kind)
 ZoomWindow::~ZoomWindow() = default;
 
 void ZoomWindow::BuildMenus() {
-    Mnu_Erase = menuBar()->addAction("&Erase");
-    connect(Mnu_Erase, &QAction::triggered, this, [this] { Mnu_Erase_Click(); });
+    Mnu_Erase = AddCommand("&Erase", [this] { Mnu_Erase_Click(); });
     Mnu_Zoom = AddMenu("&Zoom");
     Mnu_In = AddItem(Mnu_Zoom, "Zoom &In", [this] { Mnu_In_Click(); });
     Mnu_Out = AddItem(Mnu_Zoom, "Zoom &Out", [this] { Mnu_Out_Click(); });
-    Mnu_Oscul = menuBar()->addAction("&Oscul.");
-    connect(Mnu_Oscul, &QAction::triggered, this, [this] { Mnu_Oscul_Click(); });
-    Mnu_Close = menuBar()->addAction("&Close");
-    connect(Mnu_Close, &QAction::triggered, this, [this] { Mnu_Close_Click(); });
+    Mnu_Oscul = AddCommand("&Oscul.", [this] { Mnu_Oscul_Click(); });
+    Mnu_Close = AddCommand("&Close", [this] { Mnu_Close_Click(); });
 
     Menu_Context = new QMenu("Context Menu", this);
     AddItem(Menu_Context, "Erase", [this] { Mnu_Erase_Click(); });
     AddItem(Menu_Context, "Close", [this] { Mnu_Close_Click(); });
     Menu_Context->addSeparator();
     AddItem(Menu_Context, "Exit", [this] { M.ExitProgram(); });
-}
-
-bool ZoomWindow::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == Client() && e->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
-        tk::Form::Popup(Menu_Context);
-        return true;
-    }
-    return tk::Form::eventFilter(watched, e);
+    PopupOnRightRelease(Client(), Menu_Context);
 }
 
 bool ZoomWindow::On() const { return M.*profile_.windowOn; }

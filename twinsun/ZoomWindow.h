@@ -125,9 +125,6 @@ public:
     // The planet's glyph now XORed on the picture (none after a clear).
     const std::optional<PlanetGlyph>& DrawnPlanet() const { return drawn_; }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override;
-
 private:
     void BuildMenus();
     void LayoutPicture();

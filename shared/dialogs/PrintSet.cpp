@@ -276,14 +276,9 @@ void PrintSet::BuildControls() {
     if (!profile_.ValuesOption) Check_Values->hide();
     if (!profile_.DataFileOption) Check_Write->hide();
 
-    if (profile_.DataFileOption) {
-        Mnu_File = menuBar()->addAction(QStringLiteral("&File"));
-        connect(Mnu_File, &QAction::triggered, this, [this] { Mnu_File_Click(); });
-    }
-    Mnu_Close = menuBar()->addAction(QStringLiteral("Cl&ose"));
-    connect(Mnu_Close, &QAction::triggered, this, [this] { Mnu_Close_Click(); });
-    Mnu_Help = menuBar()->addAction(QStringLiteral("&Help"));
-    connect(Mnu_Help, &QAction::triggered, this, [this] { Mnu_Help_Click(); });
+    if (profile_.DataFileOption) Mnu_File = AddCommand("&File", [this] { Mnu_File_Click(); });
+    Mnu_Close = AddCommand("Cl&ose", [this] { Mnu_Close_Click(); });
+    Mnu_Help = AddCommand("&Help", [this] { Mnu_Help_Click(); });
 
     c->setFixedSize(600, 294);
     adjustSize();

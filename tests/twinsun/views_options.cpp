@@ -14,18 +14,11 @@ namespace {
 
 using testing::Frame;
 using testing::Images;
+using testing::Name;
 using testing::Planet;
 using testing::Settle;
+using testing::SizeFor;
 using testing::ViewRig;
-
-const char* Name(ViewKind k) {
-    static const char* const names[] = {"Helio", "Planet", "Cen", "HelCen", "HelGeo", "GeoCen"};
-    return names[int(k)];
-}
-
-QSize SizeFor(ViewKind k) {
-    return ProfileOf(k).twoPanel ? QSize(1000, 900) : QSize(560, 700);
-}
 
 ViewWindow& EnterPlain(ViewRig& rig, ViewKind k) {
     TWINSUN1& M = rig.M;

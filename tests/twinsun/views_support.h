@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QSize>
 #include <memory>
 #include <vector>
 
@@ -14,6 +15,16 @@
 #include "twinsun/ViewWindow.h"
 
 namespace twinsun::testing {
+
+inline const char* Name(ViewKind k) {
+    static const char* const names[] = {"Helio", "Planet", "Cen", "HelCen", "HelGeo", "GeoCen"};
+    return names[int(k)];
+}
+
+// A client size that fits the view's panels.
+inline QSize SizeFor(ViewKind k) {
+    return ProfileOf(k).twoPanel ? QSize(1000, 900) : QSize(560, 700);
+}
 
 inline void Settle() {
     for (int i = 0; i < 5; ++i) QApplication::processEvents();

@@ -18,17 +18,10 @@
 namespace twinsun {
 namespace {
 
+using testing::Name;
 using testing::Settle;
+using testing::SizeFor;
 using testing::ViewRig;
-
-const char* Name(ViewKind k) {
-    static const char* const names[] = {"Helio", "Planet", "Cen", "HelCen", "HelGeo", "GeoCen"};
-    return names[int(k)];
-}
-
-QSize SizeFor(ViewKind k) {
-    return ProfileOf(k).twoPanel ? QSize(1000, 900) : QSize(560, 700);
-}
 
 bool& Flag(TWINSUN1& M, ViewKind k) {
     bool* flags[] = {&M.HelioViewChosen,  &M.PlanetViewChosen,  &M.CenViewChosen,

@@ -15,13 +15,9 @@ namespace {
 
 using testing::Frame;
 using testing::Images;
+using testing::Name;
 using testing::Planet;
 using testing::ViewRig;
-
-const char* Name(ViewKind k) {
-    static const char* const names[] = {"Helio", "Planet", "Cen", "HelCen", "HelGeo", "GeoCen"};
-    return names[int(k)];
-}
 
 int Distance(PixelPos a, PixelPos b) {
     return std::max(std::abs(a.x - b.x), std::abs(a.y - b.y));
