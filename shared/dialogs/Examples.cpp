@@ -210,7 +210,10 @@ void Examples::Form_Load(const std::string& commandLine) {
     } else {
         bool gaveUp = false;
         AskToFindBasicSet(&gaveUp);
-        if (gaveUp) return;
+        if (gaveUp) {
+            loadGaveUp_ = true;
+            return;
+        }
     }
     RunCommandLine(commandLine);
 }
@@ -227,6 +230,10 @@ void Examples::RunCommandLine(const std::string& arg) {
 }
 
 void Examples::ShowDialog() {
+    if (loadGaveUp_) {
+        loadGaveUp_ = false;
+        return;
+    }
     if (!placed_) {
         // First showing: the middle of the screen.
         placed_ = true;

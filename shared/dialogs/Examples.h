@@ -157,6 +157,10 @@ private:
     std::unique_ptr<ExamplesHost> host_;
     bool quietOptions_ = false;
     bool placed_ = false;
+    // The load gave up on a missing basic set: the showing that follows the
+    // first use is skipped, so the user gets the settings panel, not the
+    // dialog and the same question again.
+    bool loadGaveUp_ = false;
 };
 
 }  // namespace orv

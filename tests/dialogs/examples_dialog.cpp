@@ -148,6 +148,18 @@ TEST_F(ExamplesDialog, MissingBasicSetAsksAndNoShowsTheSettings) {
     EXPECT_EQ(boxes.shown()[0].buttons, tk::vbYesNo + tk::vbQuestion);
     EXPECT_EQ(host->calls, (std::vector<std::string>{"settings"}));
     EXPECT_FALSE(d.isVisible());
+
+    // The first use from a menu loads and then shows the dialog: after No the
+    // showing is skipped, without asking again; the next use shows it.
+    boxes.clear();
+    boxes.PushButton(tk::vbNo);
+    orv::Examples& e = Load();
+    e.ShowDialog();
+    EXPECT_FALSE(e.isVisible());
+    EXPECT_EQ(boxes.shown().size(), 1u);
+    e.ShowDialog();
+    EXPECT_TRUE(e.isVisible());
+    EXPECT_EQ(boxes.shown().size(), 1u);  // the extended set is there: no question
 }
 
 TEST_F(ExamplesDialog, OkLoadsAndDoubleClickStarts) {

@@ -11,15 +11,24 @@
 namespace twinsun {
 namespace {
 
+// How the settings panel's pre-run ended: the view fits its scale to what
+// the pre-run reached.
+struct PreRunEnd {
+    bool hitLighter = false, hitHeavier = false, far = false;
+    bool operator==(const PreRunEnd&) const = default;
+};
+
 // The module after an example's OK and the settings panel's OK, as the
 // view starts it.
-void StartExample(TWINSUN1& M, const orv::ExampleRecord& r) {
+PreRunEnd StartExample(TWINSUN1& M, const orv::ExampleRecord& r) {
     M.StartUpDefaults("");
     ApplyExampleToModule(r, M);
     M.SetInitialState();
     M.ResetState();
     M.ApplyStartStepRules();
+    const PreRunEnd pre{M.HitLighter, M.HitHeavier, M.GoneFar};
     M.ResetState();
+    return pre;
 }
 
 // Which star the planet is bound to: 1 the lighter, 2 the heavier, 0 none
@@ -54,21 +63,33 @@ struct RunResult {
     bool hitLighter = false, hitHeavier = false, far = false;
     std::vector<int> hosts;  // the sequence of hosts (changes only)
     double minAhead = 1e9, maxAhead = -1e9;
+    double startHeavier = 0, maxHeavier = 0;  // distance from the heavier star
+    double leftNear = 1e9;  // revolutions until it is farther than 2.5 from the centre of mass
+    PreRunEnd preRun;
+    bool hasPreRun = false;
 };
+
+double HeavierDistance(const TWINSUN1& M) {
+    return std::hypot(M.SatX + M.LighterFraction * M.PairX, M.SatY + M.LighterFraction * M.PairY);
+}
 
 RunResult RunExample(const orv::ExampleRecord& r, double revolutions) {
     TWINSUN1 M;
-    StartExample(M, r);
+    RunResult run;
+    run.preRun = StartExample(M, r);
+    run.hasPreRun = M.PreRunRevolutions > 0;
     const long ticksPerRevolution = long(M.TicksPerMonth) * M.MonthsPerYear;
     const long ticks = long(std::ceil(revolutions * ticksPerRevolution));
-    RunResult run;
     run.hosts.push_back(Host(M));
+    run.startHeavier = run.maxHeavier = HeavierDistance(M);
     for (long t = 1; t <= ticks; ++t) {
         M.IntegrateTick();
         run.revolutions = double(t) / ticksPerRevolution;
         if (M.HitLighter || M.HitHeavier || M.GoneFar) break;
         const int h = Host(M);
         if (h != run.hosts.back()) run.hosts.push_back(h);
+        run.maxHeavier = std::max(run.maxHeavier, HeavierDistance(M));
+        if (run.leftNear > 1e8 && std::hypot(M.SatX, M.SatY) > 2.5) run.leftNear = run.revolutions;
         const double a = AngleAhead(M);
         run.minAhead = std::min(run.minAhead, a);
         run.maxAhead = std::max(run.maxAhead, a);
@@ -90,6 +111,7 @@ void CheckOutcome(const AuthoredExample& e) {
     SCOPED_TRACE(e.Record.Name);
     const RunResult run = RunExample(e.Record, e.Revolutions);
     const bool ended = run.hitLighter || run.hitHeavier || run.far;
+    if (e.StaysNearFor > 0) EXPECT_GE(run.leftNear, e.StaysNearFor);
     switch (e.Outcome) {
     case ExampleOutcome::Bound:
         EXPECT_FALSE(ended) << "ended after " << run.revolutions << " revolutions";
@@ -115,7 +137,8 @@ void CheckOutcome(const AuthoredExample& e) {
         break;
     case ExampleOutcome::Disrupted:
         EXPECT_EQ(run.hosts.front(), 2);
-        EXPECT_TRUE(Contains(run.hosts, {2, 1}) || ended);
+        EXPECT_TRUE(ended || run.maxHeavier > 2 * run.startHeavier)
+            << "at most " << run.maxHeavier << " from the heavier star";
         break;
     case ExampleOutcome::LeavesL4:
         EXPECT_EQ(run.hosts.front(), 0);
@@ -135,6 +158,23 @@ TEST(ExampleSets, ExtendedSetShowsWhatItsCommentsSay) {
     const AuthoredSet set = TwinsunExtendedSet();
     EXPECT_GE(set.Examples.size(), 6u);
     for (const AuthoredExample& e : set.Examples) CheckOutcome(e);
+}
+
+// The view fits its scale to the extents of the settings panel's pre-run,
+// one revolution taken in coarse steps. A pre-run that ends otherwise than
+// the run itself (a fall that the coarse step jumps past and turns into a
+// flight far away) leaves the run a speck in a corner of the view.
+TEST(ExampleSets, PreRunEndsAsTheRunDoes) {
+    for (const AuthoredSet& set : {TwinsunBasicSet(), TwinsunExtendedSet()}) {
+        for (const AuthoredExample& e : set.Examples) {
+            SCOPED_TRACE(e.Record.Name);
+            const RunResult run = RunExample(e.Record, 1);
+            if (!run.hasPreRun) continue;
+            EXPECT_EQ(run.preRun, (PreRunEnd{run.hitLighter, run.hitHeavier, run.far}))
+                << "pre-run: " << run.preRun.hitLighter << run.preRun.hitHeavier << run.preRun.far
+                << ", run: " << run.hitLighter << run.hitHeavier << run.far;
+        }
+    }
 }
 
 // The retrograde example's comment: the same orbit run the other way round

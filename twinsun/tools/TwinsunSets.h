@@ -25,6 +25,7 @@ struct AuthoredExample {
     orv::ExampleRecord Record;
     ExampleOutcome Outcome;
     double Revolutions;  // within (or, for Bound, for) this many revolutions
+    double StaysNearFor = 0;  // first within 2.5 of the centre of mass this long
 };
 
 struct AuthoredSet {
@@ -115,8 +116,9 @@ inline AuthoredSet TwinsunBasicSet() {
         {Make("Planet in an eccentric binary",
               "The stars move on an ellipse of eccentricity 0.44: they start at their closest "
               "and swing out to 2.6 times that distance. The planet circles the heavier star "
-              "close in and survives. Watch its orbit flex each time the lighter star comes "
-              "near and settle again when the star recedes.",
+              "close in and survives. Watch its orbit keep its size and stay nearly round: the "
+              "lighter star's pull is felt mainly at each close approach of the stars, where it "
+              "gives the osculating ellipse a small nudge.",
               {0.3, 1.2, Heavier, 0.2, 0, 1, 90}, {HelCen, NoZoom, 12, true, true}, 0.03),
          ExampleOutcome::Bound, 20},
         {Make("Exchange between the stars",
@@ -128,17 +130,20 @@ inline AuthoredSet TwinsunBasicSet() {
          ExampleOutcome::Exchange, 3},
         {Make("Escape from the binary",
               "The planet starts round the lighter star half as fast again as a circular orbit "
-              "would need. Watch its loops grow until a close pass by the stars flings it out: "
-              "it leaves the system for good, and the run ends when it is 20 star separations "
-              "away.",
+              "would need: faster than it can escape from that star. Watch it leave the lighter "
+              "star at once, before it has gone round it even once, and head out of the system "
+              "on an almost straight path; it soon leaves the picture, and the run ends when it "
+              "is 20 star separations away.",
               {0.5, 1, Lighter, 0.3, 0, 1.5, 90}, {Cen, NoZoom, 12, true, false}, 0.97),
          ExampleOutcome::Escapes, 4},
         {Make("Falling into the heavier star",
-              "The planet starts below the heavier star, on the far side from the lighter star, "
-              "almost at rest: a tenth of the circular velocity. Watch it fall nearly straight "
-              "onto the heavier star; the run ends when it reaches the star's surface.",
-              {0.5, 1, Heavier, 0.8, 180, 0.1, 90}, {Helio, NoZoom, 12, true, false}, 1.13),
-         ExampleOutcome::HitsHeavier, 0.5},
+              "The planet starts below the heavier star (given a radius of 0.04 here), on the far "
+              "side from the lighter star, almost at rest: a tenth of the circular velocity. "
+              "Watch it fall nearly straight onto the heavier star; the run ends when it reaches "
+              "the star's surface, within a fifth of a revolution.",
+              {0.5, 1, Heavier, 0.8, 180, 0.1, 90, 0.015, 0.04}, {Helio, NoZoom, 12, true, false},
+              1.13),
+         ExampleOutcome::HitsHeavier, 0.2},
     };
     return set;
 }
@@ -159,16 +164,19 @@ inline AuthoredSet TwinsunExtendedSet() {
               "The lighter star has a tenth of the heavier star's mass: too much for the "
               "Lagrange points L4 and L5 to hold a planet (they are stable only below about "
               "1/25). The planet starts one degree off L4. Watch it drift away from the point "
-              "within a few revolutions and then wander chaotically near the stars.",
+              "within two revolutions, wander chaotically near the stars and, after about four "
+              "revolutions, fall onto the heavier star.",
               {0.1, 1, Heavier, 1, 59, 1.0488, 90, 0.01, 0.015}, {Helio, NoZoom, 12, true, false},
               0.95),
-         ExampleOutcome::LeavesL4, 4},
+         ExampleOutcome::LeavesL4, 2},
         {Make("Planet torn away at periastron",
               "The stars start at their greatest distance and fall towards each other: at "
               "periastron they come within 0.47 of the starting separation. The planet circles "
-              "the heavier star at 0.25. Watch the lighter star tear it away at the first close "
-              "approach, half a revolution after the start.",
-              {0.3, 0.8, Heavier, 0.25, 0, 1, 90}, {HelCen, NoZoom, 12, true, true}, 0.02),
+              "the heavier star at a third of that separation. Watch the lighter star sweep past "
+              "it at the first close approach, half a revolution after the start, tear it away "
+              "from the heavier star and fling it out of the system: it soon leaves the picture, "
+              "and the run ends when it is 20 star separations away.",
+              {0.3, 0.8, Heavier, 0.33, 90, 1, 90}, {HelCen, NoZoom, 12, true, true}, 0.40),
          ExampleOutcome::Disrupted, 1},
         {Make("Distant planet of an eccentric binary",
               "A planet eight times the stars' starting separation away goes round an eccentric "
@@ -184,12 +192,14 @@ inline AuthoredSet TwinsunExtendedSet() {
               {0.5, 1, Com, 10, -30, 1.6, 165}, {Cen, NoZoom, 2, true, false}, 10),
          ExampleOutcome::Escapes, 8},
         {Make("Circumbinary planet too close to the stars",
-              "Two equal stars and a planet started on a circular path 1.5 times their "
+              "Two equal stars and a planet started on a circular path 1.8 times their "
               "separation from the centre of mass: inside the zone where orbits round a pair "
-              "are unstable. Watch the stars' alternating pulls stretch the planet's orbit "
-              "until, after about six revolutions, the planet is thrown out of the system.",
-              {1, 1, Com, 1.5, 0, 1, 90}, {Cen, NoZoom, 12, true, false}, 1.5),
-         ExampleOutcome::Escapes, 8},
+              "are unstable. Watch the stars' alternating pulls stretch and squeeze the "
+              "planet's orbit for about six revolutions and then throw the planet out on a wide "
+              "loop; when it swings back past the stars, after about ten revolutions, they fling "
+              "it out of the system, and the run ends when it is 20 star separations away.",
+              {1, 1, Com, 1.8, 0, 1, 90}, {Cen, NoZoom, 12, true, false}, 1.8),
+         ExampleOutcome::Escapes, 15, 6},
     };
     return set;
 }
