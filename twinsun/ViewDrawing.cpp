@@ -659,7 +659,12 @@ void ViewWindow::EndRunZoomWindows() { twinsun::EndRunZoomWindows(app_); }
 void ViewWindow::ShowZoomWindowsAtReset() {
     for (ZoomKind k : {ZoomKind::Lighter, ZoomKind::Heavier}) {
         const bool on = k == ZoomKind::Lighter ? M.LighterWindowOn : M.HeavierWindowOn;
-        if (!on) continue;
+        if (!on) {
+            // A window switched off (by an example, say) is not left on
+            // screen frozen at an old moment.
+            if (app_.ZoomExists(k)) app_.Zoom(k).hide();
+            continue;
+        }
         ZoomWindow& z = app_.Zoom(k);
         if (!profile_.entryShowsHiddenZoomsOnly || !z.isVisible()) z.ShowWindow();
         z.ScaleWindow();

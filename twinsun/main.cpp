@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
     module.StartUpDefaults(tk::ProgramDir());
     // The panel's load prepares the first run in the heavier star's view.
     app.Settings().Form_Load();
-    if (argc > 1) {
+    if (argc > 1 && argv[1][0] != '\0') {
         app.StartExampleFromCommandLine(argv[1]);
     } else {
         module.PreRunRevolutions = 0;

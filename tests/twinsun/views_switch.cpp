@@ -374,6 +374,23 @@ TEST(TwinsunViewSwitch, SettingsOkForATwoPanelViewHidesTheZoomWindows) {
     EXPECT_FALSE(M.LighterWindowOn || M.HeavierWindowOn);
 }
 
+// An entry that resets the run with a zoom window switched off (an example
+// whose record has no zoom windows) hides that window instead of leaving it
+// frozen on screen.
+TEST(TwinsunViewSwitch, EntryHidesZoomWindowsSwitchedOff) {
+    tk::ScopedDialogs ui;
+    PlacedRig rig;
+    TWINSUN1& M = rig.M;
+    ViewWindow& v = rig.Enter(ViewKind::Helio);
+    rig.ShowZoomWindows();
+    v.hide();
+    M.LighterWindowOn = false;
+    M.SettingsChanged = true;
+    rig.Enter(ViewKind::Helio);
+    EXPECT_FALSE(rig.Shown(ZoomKind::Lighter));
+    EXPECT_TRUE(rig.Shown(ZoomKind::Heavier));
+}
+
 // The two-panel views answer Print with the hint to choose one frame, and
 // the run goes on.
 TEST(TwinsunViewSwitch, PrintInfoFromTheTwoPanelViews) {
