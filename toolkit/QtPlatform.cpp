@@ -184,6 +184,7 @@ void InstallQtPlatform(const std::string& helpDir) {
     h.doEvents = [] { QCoreApplication::processEvents(); };
     h.showHelp = [](int context) { OpenHelp(context); };
     h.endProgram = [] { std::exit(0); };
+    h.beep = [] { QApplication::beep(); };
 }
 
 std::string ProgramDir() { return QCoreApplication::applicationDirPath().toStdString(); }

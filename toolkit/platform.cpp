@@ -88,6 +88,10 @@ void DoEvents() {
     if (g_hooks.doEvents) g_hooks.doEvents();
 }
 
+void Beep() {
+    if (g_hooks.beep) g_hooks.beep();
+}
+
 void ShowHelpTopic(int context) {
     if (g_hooks.showHelp) g_hooks.showHelp(context);
 }

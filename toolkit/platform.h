@@ -104,11 +104,13 @@ struct PlatformHooks {
     std::function<void()> doEvents;          // let pending window events run
     std::function<void(int)> showHelp;       // open help topic by context number
     std::function<void()> endProgram;        // end the process at once
+    std::function<void()> beep;              // the system's warning sound
 };
 PlatformHooks& Hooks();
 
 void SetBusyPointer(bool busy);
 void DoEvents();
+void Beep();
 void ShowHelpTopic(int context);
 // Ends the program: runs the endProgram hook (std::exit(0) when none is
 // installed); a hook that returns makes EndProgram throw ProgramEnded, so a

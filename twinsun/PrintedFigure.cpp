@@ -1,6 +1,5 @@
 #include "twinsun/PrintedFigure.h"
 
-#include <QApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -483,7 +482,7 @@ void PrintedFigure::PrintFigureTick() {
     }
 
     if (M.HitLighter || M.HitHeavier) {
-        if (M.SoundsOn) QApplication::beep();
+        if (M.SoundsOn) tk::Beep();
         M.PrintingActive = false;
         return;
     }

@@ -1,6 +1,5 @@
 #include "twinsun/TrajectoryFile.h"
 
-#include <QApplication>
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
@@ -107,7 +106,7 @@ void TrajectoryFile::WriteTrajectoryLine() {
         WriteTickLine();
         ++lines_;
         if (M.HitLighter || M.HitHeavier) {
-            if (M.SoundsOn) QApplication::beep();
+            if (M.SoundsOn) tk::Beep();
             M.WriteDataFile = false;
             WriteLine(M.HitLighter ? "The planet reached the surface of the lighter star"
                                    : "The planet reached the surface of the heavier star");
