@@ -11,6 +11,7 @@
 #include "toolkit/platform.h"
 #include "twinsun/TWINSUN1.h"
 #include "twinsun/TwinsunApp.h"
+#include "twinsun/TwinsunProfile.h"
 #include "twinsun/ViewWindow.h"
 #include "twinsun/ZoomWindow.h"
 
@@ -55,7 +56,7 @@ Form_Settings::~Form_Settings() = default;
 // Construction
 
 void Form_Settings::BuildControls() {
-    SetCaption("Twinsun -- Settings");
+    SetCaption(app.Profile().settingsCaption);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     QWidget* c = Client();
@@ -230,8 +231,8 @@ void Form_Settings::BuildMenus() {
     }
 
     Menu_Help = AddMenu("&Help");
-    Menu_HowTo = AddItem(Menu_Help, "How &To ...", [] { tk::ShowHelpTopic(100); });
-    Menu_HelpPhysics = AddItem(Menu_Help, "&Help on Physics", [] { tk::ShowHelpTopic(88); });
+    Menu_HowTo = AddItem(Menu_Help, "How &To ...", [this] { tk::ShowHelpTopic(app_.Profile().howToHelp); });
+    Menu_HelpPhysics = AddItem(Menu_Help, "&Help on Physics", [this] { tk::ShowHelpTopic(app_.Profile().physicsHelp); });
 }
 
 void Form_Settings::WireHandlers() {
@@ -803,7 +804,7 @@ bool Form_Settings::AcceptSettings() {
         M.ComputePairConstants();
         M.SetInitialState();
     } catch (const ModelError& e) {
-        tk::MsgBox(e.message, tk::vbExclamation, "Twinsun -- Settings");
+        tk::MsgBox(e.message, tk::vbExclamation, app_.Profile().settingsCaption);
         return false;
     }
     M.ResetState();

@@ -3,32 +3,50 @@
 #include "toolkit/Forms.h"
 #include "toolkit/Picture.h"
 #include "twinsun/Form_Settings.h"
+#include "twinsun/TwinsunProfile.h"
 #include "twinsun/ViewWindow.h"
 #include "twinsun/ZoomWindow.h"
 
 namespace twinsun {
 
-TwinsunApp::TwinsunApp(TWINSUN1& module) : M(module) { M.Windows = this; }
+TwinsunApp::TwinsunApp(TWINSUN1& module) : TwinsunApp(module, TwinsunProfile()) {}
+
+TwinsunApp::TwinsunApp(TWINSUN1& module, const ProgramProfile& profile)
+    : M(module), profile_(profile) {
+    M.Windows = this;
+}
 
 TwinsunApp::~TwinsunApp() {
     if (M.Windows == this) M.Windows = nullptr;
 }
 
 Form_Settings& TwinsunApp::Settings() {
-    if (!settings_) settings_ = std::make_unique<Form_Settings>(*this);
+    if (!settings_) settings_ = MakeSettings();
     return *settings_;
 }
 
 ViewWindow& TwinsunApp::View(ViewKind kind) {
     auto& slot = views_[int(kind)];
-    if (!slot) slot = std::make_unique<ViewWindow>(*this, kind);
+    if (!slot) slot = MakeView(kind);
     return *slot;
 }
 
 ZoomWindow& TwinsunApp::Zoom(ZoomKind kind) {
     auto& slot = zooms_[int(kind)];
-    if (!slot) slot = std::make_unique<ZoomWindow>(*this, kind);
+    if (!slot) slot = MakeZoom(kind);
     return *slot;
+}
+
+std::unique_ptr<Form_Settings> TwinsunApp::MakeSettings() {
+    return std::make_unique<Form_Settings>(*this);
+}
+
+std::unique_ptr<ViewWindow> TwinsunApp::MakeView(ViewKind kind) {
+    return std::make_unique<ViewWindow>(*this, kind);
+}
+
+std::unique_ptr<ZoomWindow> TwinsunApp::MakeZoom(ZoomKind kind) {
+    return std::make_unique<ZoomWindow>(*this, kind);
 }
 
 void TwinsunApp::ReleaseZoom(ZoomKind kind) {

@@ -16,6 +16,7 @@ namespace twinsun {
 class Form_Settings;
 class ViewWindow;
 class ZoomWindow;
+struct ProgramProfile;
 
 // The six main views, in the order of ViewIndex.
 enum class ViewKind { Helio = 0, Planet = 1, Cen = 2, HelCen = 3, HelGeo = 4, GeoCen = 5 };
@@ -26,12 +27,17 @@ inline constexpr std::array<ViewKind, 6> AllViews{ViewKind::Helio, ViewKind::Pla
 // The two zoom windows: Form_Geo (lighter star), Form_Hel (heavier star).
 enum class ZoomKind { Lighter = 0, Heavier = 1 };
 
+// The windows of twinsun, or of a program built on them: the profile gives
+// the texts and tables, and a program that changes a window's behaviour
+// overrides the factory that makes it.
 class TwinsunApp : public TwinsunWindows {
 public:
     explicit TwinsunApp(TWINSUN1& module);
+    TwinsunApp(TWINSUN1& module, const ProgramProfile& profile);
     ~TwinsunApp() override;
 
     TWINSUN1& M;
+    const ProgramProfile& Profile() const { return profile_; }
 
     Form_Settings& Settings();        // created (not loaded) on first use
     ViewWindow& View(ViewKind kind);  // created hidden on first use
@@ -66,7 +72,14 @@ public:
     // the clock: every start gives the same sky.
     tk::Rnd Random{1};
 
+protected:
+    // The factories of the windows, called on first use.
+    virtual std::unique_ptr<Form_Settings> MakeSettings();
+    virtual std::unique_ptr<ViewWindow> MakeView(ViewKind kind);
+    virtual std::unique_ptr<ZoomWindow> MakeZoom(ZoomKind kind);
+
 private:
+    const ProgramProfile& profile_;
     std::unique_ptr<tk::Form> examples_;
     std::unique_ptr<tk::Form> print_;
     std::unique_ptr<Form_Settings> settings_;

@@ -104,7 +104,7 @@ void ViewWindow::SwitchToView(ViewKind target) {
     hide();
     ViewFlag(M, kind_) = false;
 
-    const bool toTwoPanel = ProfileOf(target).twoPanel;
+    const bool toTwoPanel = app_.Profile().View(target).twoPanel;
     if (!profile_.twoPanel) {
         if (target == ViewKind::GeoCen) {
             HideZoomWindows();

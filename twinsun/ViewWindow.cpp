@@ -20,73 +20,12 @@ namespace {
 int PxX(double twips) { return tk::TwipsToPixelsX(twips); }
 int PxY(double twips) { return tk::TwipsToPixelsY(twips); }
 
-void PlaceTwips(QWidget* w, double left, double top, double width, double height) {
-    tk::Place(w, PxX(left), PxY(top), PxX(width), PxY(height));
-}
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-// A face of the design ("MS Sans Serif", "Tahoma") by its metric-compatible
-// substitute.
-QFont DesignFont(double points, bool bold) {
-    QFont f("Liberation Sans");
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
-
-using V = ViewKind;
-
-// The View menu's frame items of each view, in order: the single-panel
-// targets, a separator, the two-panel ones.
-struct FrameItem {
-    const char* caption;
-    ViewKind target;
-};
-const FrameItem kFrameItems[6][5] = {
-    // Form_Helio
-    {{"&Frame of Lighter Star", V::Planet}, {"&Center-of-Mass Frame", V::Cen},
-     {"Frames of &Both Stars", V::HelGeo}, {"&Heavier Star and C-of-M", V::HelCen},
-     {"&Lighter Star and C-of-M ", V::GeoCen}},
-    // Form_Planet
-    {{"&Center-of-Mass Frame", V::Cen}, {"&Frame of Heavier Star", V::Helio},
-     {"Frames of &Both Stars", V::HelGeo}, {"&Heavier Star and C-of-M", V::HelCen},
-     {"&Lighter Star and C-of-M", V::GeoCen}},
-    // Form_Cen
-    {{"&Frame of Lighter Star", V::Planet}, {"Frame of &Heavier Star", V::Helio},
-     {"Frames of &Both Stars", V::HelGeo}, {"Heavier Star and &C-of-M", V::HelCen},
-     {"&Lighter Star and C-of-M", V::GeoCen}},
-    // Form_HelCen
-    {{"Frame of &Heavier Star", V::Helio}, {"Frame of &Lighter Star", V::Planet},
-     {"&Center-of-Mass Frame", V::Cen}, {"Frames of &Both Stars", V::HelGeo},
-     {"C-of-&M and Lighter Star", V::GeoCen}},
-    // Form_HelGeo
-    {{"Frame of &Heavier Star", V::Helio}, {"Frame of &Lighter Star", V::Planet},
-     {"Center-of-Mass &Frame", V::Cen}, {"Heavier and C-of-&M", V::HelCen},
-     {"Lighter and &C-of-M", V::GeoCen}},
-    // Form_GeoCen
-    {{"&Heavier Star Frame", V::Helio}, {"&Lighter Star Frame", V::Planet},
-     {"&Center-of-Mass Frame", V::Cen}, {"Heavier Star and C-of-&M", V::HelCen},
-     {"Frames of &Both Stars", V::HelGeo}},
-};
-
-// The zoom-window items of the single-panel views, in order.
-struct ZoomItem {
-    const char* caption;
-    ZoomKind kind;
-};
-const ZoomItem kZoomItems[3][2] = {
-    {{"Additional &Window", ZoomKind::Heavier}, {"Add Second &Frame ", ZoomKind::Lighter}},
-    {{"Additional &Window", ZoomKind::Lighter}, {"Add &Frame of 2nd Star", ZoomKind::Heavier}},
-    {{"Add Frame of &Lighter Star", ZoomKind::Lighter},
-     {"Add Frame of &Heavier Star", ZoomKind::Heavier}},
-};
-
 }  // namespace
 
 ViewWindow::ViewWindow(TwinsunApp& app, ViewKind kind)
-    : app_(app), M(app.M), kind_(kind), profile_(ProfileOf(kind)) {
-    SetCaption(" Twinsun");
+    : app_(app), M(app.M), kind_(kind), profile_(app.Profile().View(kind)) {
+    HelpContext = app.Profile().physicsHelp;
+    SetCaption(app.Profile().viewCaption);
     BuildControls();
     BuildMenus();
 
@@ -125,8 +64,6 @@ ViewWindow::ViewWindow(TwinsunApp& app, ViewKind kind)
         return why != tk::CloseReason::User;
     };
 
-    // Load: the timer's interval from the speed bar.
-    Timer1->SetInterval(Scroll_Speed->Value());
     LayoutPanels();
 }
 
@@ -141,89 +78,15 @@ std::vector<tk::Picture*> ViewWindow::Pictures() {
 // ---- controls and menus -----------------------------------------------------
 
 void ViewWindow::BuildControls() {
-    QWidget* c = Client();
-    c->setFont(DesignFont(7.8, true));  // the window's font
-
-    Command_Go = new tk::CommandButton("&Go", c);
-    PlaceTwips(Command_Go, 120, 120, 975, 375);
-    tk::SetToolTip(Command_Go, " Start/pause the simulation ");
-    Command_Go->Click = [this] { Command_Go_Click(); };
-
-    Command_Restart = new tk::CommandButton("&Restart", c);
-    PlaceTwips(Command_Restart, 1320, 120, 975, 375);
-    tk::SetToolTip(Command_Restart, " Retrieve the initial conditions ");
-    Command_Restart->Click = [this] { Command_Restart_Click(); };
-
-    Command_Erase = new tk::CommandButton("&Erase", c);
-    PlaceTwips(Command_Erase, 2520, 120, 975, 375);
-    tk::SetToolTip(Command_Erase, " Clear the screen ");
-    Command_Erase->Click = [this] { Command_Erase_Click(); };
-
-    const QFont tahoma = DesignFont(7.8, false);
-    Label1 = new tk::Label("Slow Down", c);
-    Label1->setFont(tahoma);
-    Label1->setStyleSheet("color: #0000ff; background: transparent;");
-    Label1->adjustSize();
-    Label1->move(PxX(3600), PxY(360));
-
-    Scroll_Speed = new tk::ScrollBar(c);
-    PlaceTwips(Scroll_Speed, 3720, 120, 1455, 240);
-    Scroll_Speed->SetRange(100, 1);
-    Scroll_Speed->SetSmallChange(5);
-    Scroll_Speed->SetLargeChange(10);
-    Scroll_Speed->SetValue(20);
-    Scroll_Speed->Change = [this] { Scroll_Speed_Change(); };
-    Scroll_Speed->Scroll = [this] { Scroll_Speed_Change(); };
-
-    Label2 = new tk::Label("Speed Up", c);
-    Label2->setFont(tahoma);
-    Label2->setStyleSheet("color: #ff0000; background: transparent;");
-    Label2->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    Label2->adjustSize();
-    Label2->move(PxX(4632), PxY(360));
-
-    Label3 = new tk::Label("Revol:", c);
-    Label3->setAlignment(Qt::AlignCenter);
-    Label3->setStyleSheet("background: transparent;");
-    PlaceTwips(Label3, 5520, 0, 615, 255);
-
-    Label_Years = new tk::Label("0", c);
-    Label_Years->setFont(DesignFont(12, true));
-    Label_Years->setAlignment(Qt::AlignCenter);
-    Label_Years->setStyleSheet("background: #ffff80; color: #000000;");
-    PlaceTwips(Label_Years, 5520, 240, 615, 285);
-
-    Picture1 = new QWidget(c);
-    Picture1->setFocusPolicy(Qt::NoFocus);
-    PlaceTwips(Picture1, 6120, 0, 135, 135);
-
-    Timer1 = new tk::Timer(this);
-    Timer1->Tick = [this] { Timer1_Timer(); };
-
+    BuildControlStrip({});
     auto makePicture = [&](PictureSlot slot) -> tk::Picture* {
-        for (int i = 0; i < (profile_.twoPanel ? 2 : 1); ++i) {
-            if (profile_.panels[i].picture != slot) continue;
-            auto* pic = new tk::Picture(c);
-            pic->SetAutoRedraw(profile_.persistentImage);
-            pic->SetBackColor(0x000000);
-            tk::FontSpec f;
-            f.name = "MS Sans Serif";
-            f.size = 7.8;
-            f.bold = true;
-            pic->SetFont(f);
-            pic->MouseUp = [this](int button, int, int) {
-                if (button == 2) tk::Form::Popup(Menu_Context);
-            };
-            return pic;
-        }
+        for (int i = 0; i < (profile_.twoPanel ? 2 : 1); ++i)
+            if (profile_.panels[i].picture == slot) return MakePicture(profile_.persistentImage);
         return nullptr;
     };
     Pic_Helio = makePicture(PictureSlot::Helio);
     Pic_Geo = makePicture(PictureSlot::Geo);
     Pic_Cen = makePicture(PictureSlot::Cen);
-
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(f1, &QShortcut::activated, this, [this] { tk::ShowHelpTopic(HelpContext); });
 }
 
 void ViewWindow::BuildMenus() {
@@ -284,7 +147,7 @@ void ViewWindow::BuildMenus() {
     Mnu_View = AddMenu("&View");
     QMenu* frames = Mnu_View;
     if (single) {
-        for (const ZoomItem& z : kZoomItems[int(kind_)]) {
+        for (const ZoomItem& z : v.zoomItems) {
             const bool lighter = z.kind == ZoomKind::Lighter;
             void (ViewWindow::*click)() =
                 lighter ? &ViewWindow::Mnu_Geo_Click : &ViewWindow::Mnu_Hel_Click;
@@ -297,16 +160,13 @@ void ViewWindow::BuildMenus() {
     // A frame item's control name gives its target view.
     QAction** const frameActions[6] = {&Mnu_Helio,       &Mnu_Planeto,  &Mnu_Center,
                                        &Mnu_HelioCenter, &Mnu_HelioGeo, &Mnu_CenterGeo};
-    bool separated = false;
-    for (const FrameItem& f : kFrameItems[int(kind_)]) {
-        if (ProfileOf(f.target).twoPanel && !separated) {
-            frames->addSeparator();
-            separated = true;
-        }
-        const ViewKind target = f.target;
-        *frameActions[int(target)] =
-            AddItem(frames, f.caption, [this, target] { SwitchToView(target); });
-    }
+    std::array<orv::FrameEntry, 5> entries;
+    for (size_t i = 0; i < entries.size(); ++i)
+        entries[i] = {v.frameItems[i].caption, int(v.frameItems[i].target)};
+    const std::vector<QAction*> items = AddFrameItems(
+        frames, entries, [this](int target) { SwitchToView(ViewKind(target)); },
+        [this](int target) { return app_.Profile().View(ViewKind(target)).twoPanel; });
+    for (size_t i = 0; i < items.size(); ++i) *frameActions[int(v.frameItems[i].target)] = items[i];
 
     Mnu_Zoom = AddMenu("&Zoom");
     Mnu_Out = AddItem(Mnu_Zoom, "Zoom &Out", [this] { Mnu_Out_Click(); });
@@ -318,31 +178,27 @@ void ViewWindow::BuildMenus() {
     Mnu_Close = AddCommand("&Close", [this] { M.ExitProgram(); });
 
     Mnu_Help = AddMenu("&Help");
-    Mnu_How = AddItem(Mnu_Help, v.howToCaption, [this] { Mnu_How_Click(); });
-    Mnu_Physics = AddItem(Mnu_Help, "Help on &Physics", [this] { Mnu_Physics_Click(); });
-    Mnu_Help->addSeparator();
-    Mnu_About = AddItem(Mnu_Help, "&About ...", [this] { M.ShowAbout(); });
+    const HelpItems help = AddHelpMenu(
+        Mnu_Help, v.howToCaption, [this] { Mnu_How_Click(); }, [this] { Mnu_Physics_Click(); },
+        [this] { M.ShowAbout(); });
+    Mnu_How = help.how;
+    Mnu_Physics = help.physics;
+    Mnu_About = help.about;
 
-    // The context menu, not in the bar.
-    Menu_Context = new QMenu(Q(v.contextCaption), this);
-    auto ctx = [&](const char* caption, std::function<void()> f) {
-        return AddItem(Menu_Context, caption, std::move(f));
+    // The context menu, not in the bar; right-button release over the
+    // window's background (and, in one view, over the focus picture) pops it up.
+    const orv::MenuEntry erase{"Erase", [this] { Command_Erase_Click(); }};
+    const orv::MenuEntry reverse{"Reverse", [this] { Mnu_Reverse_Click(); }};
+    const orv::MenuEntry context[] = {
+        {"Start / Pause", [this] { Command_Go_Click(); }},
+        {"Restart", [this] { Command_Restart_Click(); }},
+        v.contextReverseFirst ? reverse : erase,
+        v.contextReverseFirst ? erase : reverse,
+        {"Examples", [this] { Mnu_Examples_Click(); }, !v.contextExamplesDisabled},
+        {"Settings", [this] { Mnu_Settings_Click(); }},
+        {v.contextExitCaption.c_str(), [this] { M.ExitProgram(); }},
     };
-    ctx("Start / Pause", [this] { Command_Go_Click(); });
-    ctx("Restart", [this] { Command_Restart_Click(); });
-    if (v.contextReverseFirst) {
-        ctx("Reverse", [this] { Mnu_Reverse_Click(); });
-        ctx("Erase", [this] { Command_Erase_Click(); });
-    } else {
-        ctx("Erase", [this] { Command_Erase_Click(); });
-        ctx("Reverse", [this] { Mnu_Reverse_Click(); });
-    }
-    ctx("Examples", [this] { Mnu_Examples_Click(); })->setEnabled(!v.contextExamplesDisabled);
-    ctx("Settings", [this] { Mnu_Settings_Click(); });
-    ctx(v.contextExitCaption.c_str(), [this] { M.ExitProgram(); });
-    // Right-button release over the window's background (and, in one view,
-    // over the focus picture) pops it up.
-    PopupOnRightRelease(Client(), Menu_Context);
+    BuildContextMenu(v.contextCaption, context);
     if (v.contextOnFocusPicture) PopupOnRightRelease(Picture1, Menu_Context);
 }
 
@@ -364,45 +220,13 @@ bool ViewWindow::event(QEvent* e) {
 
 void ViewWindow::Form_Activate() {
     ++activations_;
-    HelpContext = 88;
-    if (!WindowPlaced) {
-        const double sw = M.ScreenWidthTwips > 0 ? M.ScreenWidthTwips : tk::ScreenWidthTwips();
-        const double sh = M.ScreenHeightTwips > 0 ? M.ScreenHeightTwips : tk::ScreenHeightTwips();
-        MoveTwips(0.05 * sw, 0.05 * sh, (profile_.twoPanel ? 0.9 : 0.6) * sw, 0.9 * sh);
-        WindowPlaced = true;
-    }
+    HelpContext = app_.Profile().physicsHelp;
+    PlaceOnce(0.05, 0.05, profile_.twoPanel ? 0.9 : 0.6, 0.9, M.ScreenWidthTwips,
+              M.ScreenHeightTwips);
     if (profile_.activateRedraws) {
         FitScaleToExtents();
         DrawStaticFigure();
     }
-}
-
-// The panels from the client area. The design's sizes are given for the
-// outer window; its client area is 120 twips narrower and 690 twips lower.
-void ViewWindow::LayoutPanels() {
-    const double tw = Client()->width() * tk::TwipsPerPixelX() + 120;
-    const double th = Client()->height() * tk::TwipsPerPixelY() + 690;
-    if (!profile_.twoPanel) {
-        PlaceTwips(Panels[0].pic, 120, 600, std::max(1.0, tw - 405), std::max(1.0, th - 1425));
-        return;
-    }
-    double w, h, left2, top2;
-    if (tw > th - 1000) {
-        w = std::floor((tw - 480) / 2);
-        h = th - 1405;
-        left2 = 120 + w + 120;
-        top2 = 600;
-    } else {
-        w = tw - 340;
-        h = std::floor((th - 1480) / 2);
-        left2 = 120;
-        top2 = 600 + h + 100;
-    }
-    w = std::max(1.0, w);
-    h = std::max(1.0, h);
-    PlaceTwips(Panels[0].pic, 120, 600, w, h);
-    // Both panels the same pixel size.
-    tk::Place(Panels[1].pic, PxX(left2), PxY(top2), PxX(w), PxY(h));
 }
 
 void ViewWindow::Form_Resize() {
@@ -410,16 +234,8 @@ void ViewWindow::Form_Resize() {
         PauseIfRunning();
         return;
     }
-    if (isVisible() && !minSizeRequested_) {
-        const double w = WidthTwips(), h = HeightTwips();
-        if (w < 6420 || h < 6420) {
-            // One request; the resize it causes (now or later) lays out.
-            minSizeRequested_ = true;
-            MoveTwips(LeftTwips(), TopTwips(), std::max(w, 6420.0), std::max(h, 6420.0));
-            return;
-        }
-    }
-    minSizeRequested_ = false;
+    // One request; the resize it causes (now or later) lays out.
+    if (RequestMinimumSize(6420, 6420)) return;
     LayoutPanels();
     if (WindowPlaced) {
         ChooseScale();
@@ -489,19 +305,6 @@ void ViewWindow::Picture1_GotFocus() {
     ShowYears();
     DrawStaticFigure();
 }
-
-// ---- timer and speed bar ----------------------------------------------------
-
-// A tick returns to the event loop, which handles clicks and menus before
-// the next one.
-void ViewWindow::Timer1_Timer() {
-    if (Running)
-        AdvanceTick();
-    else
-        Timer1->SetEnabled(false);
-}
-
-void ViewWindow::Scroll_Speed_Change() { Timer1->SetInterval(Scroll_Speed->Value()); }
 
 // ---- run commands -------------------------------------------------------------
 
@@ -612,13 +415,13 @@ void ViewWindow::Mnu_InScale_Click() {
 }
 
 void ViewWindow::Mnu_How_Click() {
-    HelpContext = 100;
+    HelpContext = app_.Profile().howToHelp;
     PauseIfRunning();
     tk::ShowHelpTopic(HelpContext);
 }
 
 void ViewWindow::Mnu_Physics_Click() {
-    HelpContext = 88;
+    HelpContext = app_.Profile().physicsHelp;
     PauseIfRunning();
     tk::ShowHelpTopic(HelpContext);
 }

@@ -10,71 +10,12 @@
 #include "toolkit/Controls.h"
 #include "toolkit/Forms.h"
 #include "toolkit/Picture.h"
-#include "twinsun/OsculatingOrbit.h"
+#include "shared/views/SimWindow.h"
 #include "twinsun/TwinsunApp.h"
+#include "twinsun/TwinsunProfile.h"
 
 namespace twinsun {
 
-// The frame a panel is drawn in.
-enum class PanelKind { Heavier, Lighter, Com };
-
-// The module's scale variable a panel uses.
-enum class PanelScale { View, HeavierPanel, LighterPanel, ComPanel };
-
-// A view's three picture slots.
-enum class PictureSlot { Helio, Geo, Cen };
-
-// Which rule places a centre-of-mass panel at the initial scale.
-enum class ComScaleRule { Cen, HelCen, GeoCen };
-
-struct PanelSpec {
-    PanelKind kind;
-    PictureSlot picture;
-    PanelScale scale;
-    const OsculatingLimits* orbit = nullptr;  // none in centre-of-mass panels
-};
-
-// The osculating orbits that Erase adds to the zoom windows while running.
-enum class EraseZoomOrbits { None, Heavier, Both };
-
-// Where the six views differ.
-struct ViewProfile {
-    ViewKind kind;
-    bool twoPanel;
-    std::array<PanelSpec, 2> panels;  // panels[1] only in two-panel views
-    double designWidth, designHeight; // window, twips
-    Long tickLimit;                   // automatic restart beyond this |TickCount|
-    bool persistentImage;             // pictures keep a persistent image
-    bool secondTitleKeepsBold;        // second strip text width + 3, first panel's bold
-    bool lighterGlyphWithMoving;      // fixed lighter star drawn with the moving glyphs
-    bool cenInitialGlyph;             // initial heavier glyph 0.05 s, no upper bound
-    ComScaleRule comRule;
-    std::array<int, 2> fitOrder;      // panel indices, in fitting order
-    int fitMeasure;                   // the panel whose picture the fit measures
-    double stepFactor;                // Change Step factor
-    Integer stepFloor;                // lowest TicksPerMonth of Increase
-    bool decreasePauses;
-    bool reverseAddsTick;
-    bool shortEntry;                  // the entry of the heavier-star view
-    bool activateRedraws;             // every activation refits and redraws
-    bool helioMenus;                  // the heavier-star view's menu captions and order
-    bool helioMarksCaptions;          // Time Marks captions as in the heavier-star view
-    bool contextReverseFirst;         // context menu: Reverse before Erase
-    std::string contextCaption, contextExitCaption, howToCaption;
-    bool contextExamplesDisabled;
-    bool contextOnFocusPicture;       // right-button release on Picture1 too
-    bool zoomSetsRays;                // Zoom In/Out also sets the ray lengths
-    bool zoomRedrawsZoomWindows;      // Zoom In/Out redraws the zoom windows (else captions)
-    bool restartRedrawsZoomsOn;       // Restart redraws each zoom window switched on
-    bool darkSkyPauses;               // Dark Sky pauses a running view first
-    bool entryShowsHiddenZoomsOnly;   // the entry's reset shows only hidden zoom windows
-    bool printHidesView;              // Print hides the view while the dialog is up
-    bool leavingHidesZooms;           // a switch to another two-panel view hides them
-    bool goOrbitsReversed;            // Go draws the second panel's orbit first
-    EraseZoomOrbits eraseOrbits;
-};
-
-const ViewProfile& ProfileOf(ViewKind kind);
 
 // A pixel position (16-bit; mapped values are clamped before conversion).
 struct PixelPos {
@@ -108,7 +49,7 @@ struct Panel {
     bool glyphsOn = false;               // the moving glyphs stand on the picture
 };
 
-class ViewWindow : public tk::Form {
+class ViewWindow : public orv::SimWindow {
     Q_OBJECT
 public:
     ViewWindow(TwinsunApp& app, ViewKind kind);
@@ -129,9 +70,9 @@ public:
     void Picture1_GotFocus();
 
     // ---- run commands -----------------------------------------------------
-    void Command_Go_Click();          // Go/Pause
-    void Command_Restart_Click();     // Restart
-    void Command_Erase_Click();       // Erase
+    void Command_Go_Click() override;       // Go/Pause
+    void Command_Restart_Click() override;  // Restart
+    void Command_Erase_Click() override;    // Erase
     void Mnu_Reverse_Click();         // Reverse Velocities
     void Mnu_Increase_Click();        // Change Step
     void Mnu_Decrease_Click();
@@ -139,8 +80,6 @@ public:
     void Mnu_InScale_Click();         // Initial Scale
     void Mnu_How_Click();
     void Mnu_Physics_Click();
-    void Timer1_Timer();              // one timer tick
-    void Scroll_Speed_Change();
     // Pauses a running view (runs Go when Running is set).
     void PauseIfRunning();
     // "&Increase" / "&Decrease" enabled (the settings panel's OK).
@@ -168,7 +107,7 @@ public:
     void Mnu_Settings_Click();
 
     // ---- drawing ----------------------------------------------------------
-    void AdvanceTick();
+    void AdvanceTick() override;
     void RedrawMovingBodies();
     void DrawStaticFigure();
     void DrawStarField();
@@ -180,27 +119,12 @@ public:
     void Form_Activate();
     void Form_Resize();
 
-    bool Running = false;
-    bool WindowPlaced = false;
-
     // View fields.
     Integer PanelWidth = 0, PanelHeight = 0;
     Integer ViewInfluencePx = 0, RayOuterPx = 0, DiagOuterPx = 0, DiagInnerPx = 0;
     std::vector<Panel> Panels;  // in drawing order
 
-    int HelpContext = 88;
-
-    // Controls.
-    tk::CommandButton* Command_Go = nullptr;
-    tk::CommandButton* Command_Restart = nullptr;
-    tk::CommandButton* Command_Erase = nullptr;
-    tk::ScrollBar* Scroll_Speed = nullptr;
-    tk::Label* Label1 = nullptr;
-    tk::Label* Label2 = nullptr;
-    tk::Label* Label3 = nullptr;
-    tk::Label* Label_Years = nullptr;
-    QWidget* Picture1 = nullptr;
-    tk::Timer* Timer1 = nullptr;
+    // Pictures.
     tk::Picture* Pic_Helio = nullptr;
     tk::Picture* Pic_Geo = nullptr;
     tk::Picture* Pic_Cen = nullptr;
@@ -214,7 +138,6 @@ public:
     QMenu* Mnu_Frames = nullptr;  // single-panel views
     QMenu* Mnu_Zoom = nullptr;
     QMenu* Mnu_Help = nullptr;
-    QMenu* Menu_Context = nullptr;
     QAction* Mnu_Print = nullptr;
     QAction* Mnu_Exit = nullptr;
     QAction* Mnu_Examples = nullptr;
@@ -255,7 +178,7 @@ protected:
 private:
     void BuildControls();
     void BuildMenus();
-    void LayoutPanels();
+    void LayoutPanels() { LayoutPictures(Panels[0].pic, profile_.twoPanel ? Panels[1].pic : nullptr); }
     void ShowYears();
     void UpdateStepItems();
 
@@ -330,7 +253,6 @@ private:
     const ViewProfile& profile_;
     std::string endMessage_;
     bool increaseOn_ = true, decreaseOn_ = true;
-    bool minSizeRequested_ = false;
     int activations_ = 0;
     bool skipNextActivate_ = false;
 };

@@ -20,22 +20,6 @@ constexpr Color kInfluenceColor = 0x0000FF;
 constexpr double kFrameWidthTwips = 120, kFrameHeightTwips = 690;
 constexpr double kMinWidthTwips = 3000, kMinHeightTwips = 2600;
 
-const ZoomProfile kProfiles[2] = {
-    {ZoomKind::Lighter, " Geocentric Frame", 3612, 3480, 3375, 3255, 0.5,
-     "Frame of Lighter Star (", "Reference Frame of Lighter Star (", true, false, true,
-     &TWINSUN1::LighterWindowWidth, &TWINSUN1::LighterWindowHeight, &TWINSUN1::LighterWindowX0,
-     &TWINSUN1::LighterWindowY0, &TWINSUN1::LighterWindowSatX, &TWINSUN1::LighterWindowSatY,
-     &TWINSUN1::LighterWindowSatOldX, &TWINSUN1::LighterWindowSatOldY,
-     &TWINSUN1::LighterWindowScale, &TWINSUN1::LighterPanelScale, &TWINSUN1::SatLighterX,
-     &TWINSUN1::SatLighterY, &TWINSUN1::LighterWindowOn},
-    {ZoomKind::Heavier, " Heliocentric Frame", 3612, 3384, 3375, 3135, 0.05,
-     "Frame of Heavier Star (", "Reference Frame of Heavier Star (", false, true, false,
-     &TWINSUN1::HeavierWindowWidth, &TWINSUN1::HeavierWindowHeight, &TWINSUN1::HeavierWindowX0,
-     &TWINSUN1::HeavierWindowY0, &TWINSUN1::HeavierWindowSatX, &TWINSUN1::HeavierWindowSatY,
-     &TWINSUN1::HeavierWindowSatOldX, &TWINSUN1::HeavierWindowSatOldY,
-     &TWINSUN1::HeavierWindowScale, &TWINSUN1::HeavierPanelScale, &TWINSUN1::SatHeavierX,
-     &TWINSUN1::SatHeavierY, &TWINSUN1::HeavierWindowOn},
-};
 
 void CopyPen(tk::Canvas& pic) {
     pic.DrawMode = tk::DrawMode::Copy;
@@ -51,10 +35,8 @@ std::string Ratio(Single scale, Single viewScale) {
 
 }  // namespace
 
-const ZoomProfile& ZoomProfileOf(ZoomKind kind) { return kProfiles[int(kind)]; }
-
 ZoomWindow::ZoomWindow(TwinsunApp& app, ZoomKind kind)
-    : app_(app), M(app.M), kind_(kind), profile_(ZoomProfileOf(kind)) {
+    : app_(app), M(app.M), kind_(kind), profile_(app.Profile().Zoom(kind)) {
     SetCaption(profile_.designCaption);
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
 

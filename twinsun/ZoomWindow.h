@@ -10,38 +10,10 @@
 #include "toolkit/Picture.h"
 #include "twinsun/OsculatingOrbit.h"
 #include "twinsun/TwinsunApp.h"
+#include "twinsun/TwinsunProfile.h"
 
 namespace twinsun {
 
-// Where the twins differ.
-struct ZoomProfile {
-    ZoomKind kind;
-    const char* designCaption;                 // window caption at design
-    double designWidth, designHeight;          // window, twips
-    double pictureWidth, pictureHeight;        // picture at design, twips
-    double firstTop;                           // first placement, fraction of the screen
-    const char* captionHead;                   // window caption "... ("
-    const char* stripHead;                     // title strip in the picture "... ("
-    bool stripFromLetter;                      // strip height "R" + 3, else 20 pixels
-    bool redrawShows;                          // the redraw shows a hidden window
-    bool influenceCircle;                      // dashed sphere of influence
-    // The module's variables of this window.
-    Integer TWINSUN1::*width;
-    Integer TWINSUN1::*height;
-    Integer TWINSUN1::*x0;
-    Integer TWINSUN1::*y0;
-    Integer TWINSUN1::*satX;
-    Integer TWINSUN1::*satY;
-    Integer TWINSUN1::*satOldX;
-    Integer TWINSUN1::*satOldY;
-    Single TWINSUN1::*scale;
-    Single TWINSUN1::*helGeoPanelScale;        // caption ratio in Form_HelGeo
-    double TWINSUN1::*relX;                    // the planet relative to the star
-    double TWINSUN1::*relY;
-    bool TWINSUN1::*windowOn;                  // LighterWindowOn / HeavierWindowOn
-};
-
-const ZoomProfile& ZoomProfileOf(ZoomKind kind);
 
 // The planet's XOR glyph as it was drawn, so that it is erased exactly so.
 struct PlanetGlyph {

@@ -1,0 +1,208 @@
+// The simulation window's strip, pictures, placement, menus and timer.
+#include "shared/views/SimWindow.h"
+
+#include <QShortcut>
+#include <algorithm>
+#include <cmath>
+
+#include "toolkit/platform.h"
+
+namespace orv {
+
+namespace {
+
+int PxX(double twips) { return tk::TwipsToPixelsX(twips); }
+int PxY(double twips) { return tk::TwipsToPixelsY(twips); }
+
+}  // namespace
+
+QFont DesignFont(double points, bool bold) {
+    QFont f("Liberation Sans");
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+void PlaceTwips(QWidget* w, double left, double top, double width, double height) {
+    tk::Place(w, PxX(left), PxY(top), PxX(width), PxY(height));
+}
+
+SimWindow::SimWindow() = default;
+SimWindow::~SimWindow() = default;
+
+void SimWindow::BuildControlStrip(const ControlStrip& s) {
+    QWidget* c = Client();
+    c->setFont(DesignFont(7.8, true));  // the window's font
+
+    auto button = [&](const char* caption, double left, const char* tip, void (SimWindow::*click)()) {
+        auto* b = new tk::CommandButton(caption, c);
+        PlaceTwips(b, left, s.buttonTop, s.buttonWidth, s.buttonHeight);
+        tk::SetToolTip(b, tip);
+        b->Click = [this, click] { (this->*click)(); };
+        return b;
+    };
+    Command_Go = button("&Go", s.goLeft, s.goTip, &SimWindow::Command_Go_Click);
+    Command_Restart =
+        button("&Restart", s.restartLeft, s.restartTip, &SimWindow::Command_Restart_Click);
+    Command_Erase = button("&Erase", s.eraseLeft, s.eraseTip, &SimWindow::Command_Erase_Click);
+
+    const QFont tahoma = DesignFont(7.8, false);
+    Label1 = new tk::Label("Slow Down", c);
+    Label1->setFont(tahoma);
+    Label1->setStyleSheet("color: #0000ff; background: transparent;");
+    Label1->adjustSize();
+    Label1->move(PxX(s.slowLeft), PxY(s.speedLabelsTop));
+
+    Scroll_Speed = new tk::ScrollBar(c);
+    PlaceTwips(Scroll_Speed, s.barLeft, s.barTop, s.barWidth, s.barHeight);
+    Scroll_Speed->SetRange(s.barMax, s.barMin);
+    Scroll_Speed->SetSmallChange(s.barSmall);
+    Scroll_Speed->SetLargeChange(s.barLarge);
+    Scroll_Speed->SetValue(s.barValue);
+    Scroll_Speed->Change = [this] { Scroll_Speed_Change(); };
+    Scroll_Speed->Scroll = [this] { Scroll_Speed_Change(); };
+
+    Label2 = new tk::Label("Speed Up", c);
+    Label2->setFont(tahoma);
+    Label2->setStyleSheet("color: #ff0000; background: transparent;");
+    Label2->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    Label2->adjustSize();
+    Label2->move(PxX(s.speedRight), PxY(s.speedLabelsTop));
+
+    Label3 = new tk::Label(s.readoutCaption, c);
+    Label3->setAlignment(Qt::AlignCenter);
+    Label3->setStyleSheet("background: transparent;");
+    PlaceTwips(Label3, s.readoutLeft, s.readoutCaptionTop, s.readoutWidth, s.readoutCaptionHeight);
+
+    Label_Years = new tk::Label("0", c);
+    Label_Years->setFont(DesignFont(12, true));
+    Label_Years->setAlignment(Qt::AlignCenter);
+    Label_Years->setStyleSheet("background: #ffff80; color: #000000;");
+    PlaceTwips(Label_Years, s.readoutLeft, s.readoutTop, s.readoutWidth, s.readoutHeight);
+
+    Picture1 = new QWidget(c);
+    Picture1->setFocusPolicy(Qt::NoFocus);
+    PlaceTwips(Picture1, s.focusLeft, 0, s.focusSize, s.focusSize);
+
+    Timer1 = new tk::Timer(this);
+    Timer1->Tick = [this] { Timer1_Timer(); };
+    Timer1->SetInterval(Scroll_Speed->Value());
+
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(f1, &QShortcut::activated, this, [this] { tk::ShowHelpTopic(HelpContext); });
+}
+
+tk::Picture* SimWindow::MakePicture(bool persistentImage, tk::Color back) {
+    auto* pic = new tk::Picture(Client());
+    pic->SetAutoRedraw(persistentImage);
+    pic->SetBackColor(back);
+    tk::FontSpec f;
+    f.name = "MS Sans Serif";
+    f.size = 7.8;
+    f.bold = true;
+    pic->SetFont(f);
+    pic->MouseUp = [this](int button, int, int) {
+        if (button == 2 && Menu_Context) tk::Form::Popup(Menu_Context);
+    };
+    return pic;
+}
+
+void SimWindow::LayoutPictures(tk::Picture* first, tk::Picture* second, const PictureLayout& L) {
+    const double tw = Client()->width() * tk::TwipsPerPixelX() + L.frameWidth;
+    const double th = Client()->height() * tk::TwipsPerPixelY() + L.frameHeight;
+    if (!second) {
+        PlaceTwips(first, L.left, L.top, std::max(1.0, tw - L.singleRight),
+                   std::max(1.0, th - L.singleBottom));
+        return;
+    }
+    double w, h, left2, top2;
+    if (tw > th - L.sideBySideBelow) {
+        w = std::floor((tw - L.pairGapX) / 2);
+        h = th - L.pairBottom;
+        left2 = L.left + w + L.left;
+        top2 = L.top;
+    } else {
+        w = tw - L.stackRight;
+        h = std::floor((th - L.stackBottom) / 2);
+        left2 = L.left;
+        top2 = L.top + h + L.stackGap;
+    }
+    w = std::max(1.0, w);
+    h = std::max(1.0, h);
+    PlaceTwips(first, L.left, L.top, w, h);
+    // Both pictures the same pixel size.
+    tk::Place(second, PxX(left2), PxY(top2), PxX(w), PxY(h));
+}
+
+void SimWindow::PlaceOnce(double left, double top, double width, double height, double sw,
+                          double sh) {
+    if (WindowPlaced) return;
+    if (sw <= 0) sw = tk::ScreenWidthTwips();
+    if (sh <= 0) sh = tk::ScreenHeightTwips();
+    MoveTwips(left * sw, top * sh, width * sw, height * sh);
+    WindowPlaced = true;
+}
+
+bool SimWindow::RequestMinimumSize(double minW, double minH) {
+    if (isVisible() && !minSizeRequested_) {
+        const double w = WidthTwips(), h = HeightTwips();
+        if (w < minW || h < minH) {
+            minSizeRequested_ = true;
+            MoveTwips(LeftTwips(), TopTwips(), std::max(w, minW), std::max(h, minH));
+            return true;
+        }
+    }
+    minSizeRequested_ = false;
+    return false;
+}
+
+void SimWindow::BuildContextMenu(const std::string& caption, std::span<const MenuEntry> entries) {
+    Menu_Context = new QMenu(QString::fromStdString(caption), this);
+    for (const MenuEntry& e : entries) {
+        if (!e.caption) {
+            Menu_Context->addSeparator();
+            continue;
+        }
+        AddItem(Menu_Context, e.caption, e.click)->setEnabled(e.enabled);
+    }
+    PopupOnRightRelease(Client(), Menu_Context);
+}
+
+std::vector<QAction*> SimWindow::AddFrameItems(QMenu* menu, std::span<const FrameEntry> items,
+                                               const std::function<void(int)>& select,
+                                               const std::function<bool(int)>& separateBefore) {
+    std::vector<QAction*> out;
+    bool separated = false;
+    for (const FrameEntry& f : items) {
+        if (separateBefore && !separated && separateBefore(f.target)) {
+            menu->addSeparator();
+            separated = true;
+        }
+        const int target = f.target;
+        out.push_back(AddItem(menu, f.caption, [select, target] { select(target); }));
+    }
+    return out;
+}
+
+SimWindow::HelpItems SimWindow::AddHelpMenu(QMenu* help, const std::string& howToCaption,
+                                            std::function<void()> how,
+                                            std::function<void()> physics,
+                                            std::function<void()> about) {
+    HelpItems h;
+    h.how = AddItem(help, howToCaption, std::move(how));
+    h.physics = AddItem(help, "Help on &Physics", std::move(physics));
+    help->addSeparator();
+    h.about = AddItem(help, "&About ...", std::move(about));
+    return h;
+}
+
+void SimWindow::Timer1_Timer() {
+    if (Running)
+        AdvanceTick();
+    else
+        Timer1->SetEnabled(false);
+}
+
+void SimWindow::Scroll_Speed_Change() { Timer1->SetInterval(Scroll_Speed->Value()); }
+
+}  // namespace orv
