@@ -56,7 +56,7 @@ Form_Settings::~Form_Settings() = default;
 // Construction
 
 void Form_Settings::BuildControls() {
-    SetCaption(app.Profile().settingsCaption);
+    SetCaption(app_.Profile().settingsCaption);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     QWidget* c = Client();
