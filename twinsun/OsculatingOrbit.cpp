@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "shared/physics/Kepler.h"
+
 namespace twinsun {
 
 namespace {
@@ -43,53 +45,12 @@ OsculatingResult DrawOsculatingOrbit(const OrbitPanel& panel, const OsculatingLi
         return result;
     };
 
-    if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(vx) || !std::isfinite(vy))
-        return done();
-
-    // Sense of motion; an exactly radial motion (or none, or a planet at the
-    // star) has no ellipse.
-    const double h = x * vy - y * vx;
-    const double sigma = h > 0 ? 1.0 : h < 0 ? -1.0 : 0.0;
-    if (sigma == 0) return done();
-
-    // Polar angle from +y towards +x.
-    double phi;
-    if (y > 0)
-        phi = std::atan(x / y);
-    else if (y < 0)
-        phi = std::atan(x / y) + tk::Pi;
-    else
-        phi = x > 0 ? tk::Pi / 2 : -tk::Pi / 2;
-
-    const double r = std::sqrt(x * x + y * y);
-    const double v = std::sqrt(vx * vx + vy * vy);
-    const double g = v * v * r;
-    if (r > limits.maxDistance) return done();
-    if (!(v > 0) || !(g > 0) || g >= 2) return done();
-    const double A = r / (2 - g);
-    if (A > limits.maxSemiMajor) return done();
-
-    const double m = sigma * (x * vx + y * vy) / (r * v);
-    const double c = std::sqrt(std::max(0.0, 1 - m * m));
-    double e = std::sqrt(std::max(0.0, (g - 1) * (g - 1) + (1 - (g - 1) * (g - 1)) * (m * m)));
-    // The circular start is a circle, whatever g's last bit.
-    if (m == 0 && v == 1 / std::sqrt(r)) e = 0;
-    if (e > limits.maxEccentricity || e >= 1) return done();
-
-    const double Q = A * (1 + e);
-    const double P = A * (1 - e);
-    const double p = (1 + e) * P;
-
-    const double k = c * c - 1 / g;
-    double omega = 0;
-    if (m != 0 && c < 1) {
-        const double t = -c * m;
-        if (k != 0)
-            omega = std::atan(t / k);
-        else
-            omega = t > 0 ? tk::Pi / 2 : t < 0 ? -tk::Pi / 2 : 0.0;
-    }
-    if (k < 0) omega = omega + tk::Pi;
+    orv::OrbitElements el;
+    if (!orv::EllipseElements(x, y, vx, vy, el)) return done();
+    if (el.r > limits.maxDistance || el.A > limits.maxSemiMajor) return done();
+    if (el.e > limits.maxEccentricity || el.e >= 1) return done();
+    const double sigma = el.sigma, phi = el.phi, e = el.e, omega = el.omega;
+    const double Q = el.Q, P = el.P, p = el.p;
 
     const double s = panel.scale;
     auto px = [&](double rho, double alpha) { return panel.originX + rho * s * std::sin(alpha); };
@@ -105,7 +66,7 @@ OsculatingResult DrawOsculatingOrbit(const OrbitPanel& panel, const OsculatingLi
     }
     result.drawn = true;
     result.eccentricity = e;
-    result.semiMajor = A;
+    result.semiMajor = el.A;
 
     if (e >= limits.axisFrom) {
         const double apo = phi - omega + tk::Pi, peri = phi - omega;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "shared/physics/Kepler.h"
 #include "toolkit/platform.h"
 
 namespace twinsun {
@@ -390,34 +391,11 @@ bool PrintedFigure::PrintOsculatingOrbit(double X, double Y, double x, double y,
         return q.x > left && q.x < right && q.y > top && q.y < bottom;
     };
 
-    const double h = x * vy - y * vx;
-    const double sigma = h > 0 ? 1.0 : h < 0 ? -1.0 : 0.0;
-    double phi;
-    if (y > 0)
-        phi = std::atan(x / y);
-    else if (y < 0)
-        phi = std::atan(x / y) + tk::Pi;
-    else
-        phi = x > 0 ? tk::Pi / 2 : -tk::Pi / 2;
-
-    const double r = std::sqrt(x * x + y * y);
-    const double v = std::sqrt(vx * vx + vy * vy);
-    const double g = v * v * r;
     // A planet at the focus, at rest, escaping or on a very wide orbit: none.
-    if (!(r > 0) || !(v > 0) || !(g < 2) || !std::isfinite(r) || !std::isfinite(v)) return false;
-    const double A = r / (2 - g);
-    if (A > 10) return false;
-
-    const double m = sigma * (x * vx + y * vy) / r / v;
-    const double g1 = g - 1;
-    double e = std::sqrt(std::max(0.0, g1 * g1 + (1 - g1 * g1) * (m * m)));
-    if (m == 0 && v == 1 / std::sqrt(r)) e = 0;
-    const double Q = A * (1 + e), P = A * (1 - e), p = (1 + e) * P;
-    const double c = std::sqrt(std::max(0.0, 1 - m * m));
-    const double k = c * c - 1 / g;
-    double omega = 0;
-    if (m != 0 && c < 1) omega = std::atan(-c * m / k);
-    if (k < 0) omega = omega + tk::Pi;
+    orv::OrbitElements el;
+    if (!orv::EllipseElements(x, y, vx, vy, el) || el.A > 10) return false;
+    const double sigma = el.sigma, phi = el.phi, e = el.e, omega = el.omega;
+    const double Q = el.Q, P = el.P, p = el.p;
 
     auto at = [&](double rho, double alpha) {
         return Pt{X + rho * s * std::sin(alpha), Y - rho * s * std::cos(alpha)};
