@@ -32,7 +32,14 @@ struct ModelError {
     std::string message;
 };
 
+// The frame the planet's initial data are given in.
+enum class StartFrame { Lighter, Com, Heavier };
+
 struct TWINSUN1 {
+    // A program built on this module (moonpair) overrides the procedures
+    // marked virtual; the windows call them through this type.
+    virtual ~TWINSUN1() = default;
+
     // ---- options ----------------------------------------------------------
     bool DarkSkyOn = false;
     bool StarsOn = false;
@@ -141,7 +148,7 @@ struct TWINSUN1 {
     // ---- start-up and module procedures -----------------------------------
     // Main's steps that need no window: decimal-sign test, program folder as
     // the current directory (programDir; empty leaves it), option defaults.
-    void StartUpDefaults(const std::string& programDir);
+    virtual void StartUpDefaults(const std::string& programDir);
     void ResetState();
     void ApplySkyColors();
     void ShowAbout();
@@ -166,15 +173,15 @@ struct TWINSUN1 {
     void ComputePairConstants();
     // Pair constants and base-200 counts; a refused velocity (ModelError)
     // leaves the counts as they were.
-    void ComputeOrbitConstants();
+    virtual void ComputeOrbitConstants();
     // The settings panel's OK: base-800 step counts, pre-run decision and
     // pre-run, time step. Every count is kept within 1 to 32767.
-    void ApplyStartStepRules();
+    virtual void ApplyStartStepRules();
     // The settings panel's Time Marks menu, choice n (0, 1, 2, 6 or 12;
     // a negative n does nothing). Counts are kept within 1 to 32767.
     void ChooseTimeMarks(Integer n);
     void SeedExtents();
-    void PreRunExtents();
+    virtual void PreRunExtents();
     // The planet's position and velocity relative to the heavier star and
     // its position relative to the lighter one, from the present motion.
     void UpdateRelativeMotion();
@@ -186,16 +193,30 @@ struct TWINSUN1 {
     // or a start that cannot be computed in doubles; writes nothing then.
     // A distance of 0 in a star's frame keeps the previous start whole and
     // writes only the wrapped angles (SatAngle, SatDirection and radians).
-    void SetInitialState();
-    void ConvertToLighterFrame();
-    void ConvertToComFrame();
-    void ConvertToHeavierFrame();
+    virtual void SetInitialState();
+    // The planet's speed from the number typed in the frame's unit at the
+    // distance d from the frame's origin, and back.
+    virtual double SpeedFromUnits(StartFrame frame, double value, double d) const;
+    virtual double UnitsFromSpeed(StartFrame frame, double speed, double d) const;
+    // Runs before a speed relative to the lighter star is computed or
+    // converted, at the distance d from it.
+    virtual void BeforeLighterFrameSpeed(double d) {}
+    // A start below a star's radius is raised to it, and a start on the
+    // centre of mass in the lighter star's frame keeps the previous one.
+    bool RaisesStartToRadius = true;
+    virtual void ConvertToLighterFrame();
+    virtual void ConvertToComFrame();
+    virtual void ConvertToHeavierFrame();
     void EncodeViewState();
     void DecodeViewState();
 };
 
 // Full-circle angle of (x, y) measured from +y towards +x.
 double FullCircleAngle(double x, double y);
+// Direction of the velocity (ux, uy) from the radius at angleRad, in (-pi, pi].
+double DirectionFromRadius(double ux, double uy, double angleRad);
+// Raises the maxima and lowers the minima of an extent box to (x, y).
+void WidenBox(Single& maxX, Single& maxY, Single& minX, Single& minY, double x, double y);
 // Brings an angle in degrees into [-180, 180] by steps of 360; throws
 // ModelError for a value that is not finite.
 double WrapDegrees(double deg);

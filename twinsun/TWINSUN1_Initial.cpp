@@ -14,15 +14,14 @@ constexpr double Pi = tk::Pi;
 double ToRadians(double deg) { return deg * Pi / 180; }
 double ToDegrees(double rad) { return rad * 180 / Pi; }
 
-// Direction of the velocity u from the radius at the frame's angle, in (-pi, pi].
+}  // namespace
+
 double DirectionFromRadius(double ux, double uy, double angleRad) {
     double d = FullCircleAngle(ux, uy) - angleRad;
     if (d > Pi) d = d - 2 * Pi;
     if (d < -Pi) d = d + 2 * Pi;
     return d;
 }
-
-}  // namespace
 
 double FullCircleAngle(double x, double y) {
     if (y > 0) return std::atan(x / y);
@@ -78,7 +77,7 @@ void TWINSUN1::SetInitialState() {
         lAngle = th;
         lDirection = al;
         lDistance = satDistance;
-        if (satDistance < PlanetRadius) {
+        if (RaisesStartToRadius && satDistance < PlanetRadius) {
             lDistance = PlanetRadius;
             satDistance = PlanetRadius;
         }
@@ -86,8 +85,9 @@ void TWINSUN1::SetInitialState() {
         x = d * std::sin(th);
         y = d * std::cos(th) + HF;
         cDistance = std::sqrt(x * x + y * y);
-        if (cDistance == 0) return writeAngles();
-        lSpeed = SatVelocity * std::sqrt(LF / d);
+        if (RaisesStartToRadius && cDistance == 0) return writeAngles();
+        BeforeLighterFrameSpeed(d);
+        lSpeed = SpeedFromUnits(StartFrame::Lighter, SatVelocity, d);
         vx = lSpeed * std::sin(th + al) + v * HF;
         vy = lSpeed * std::cos(th + al);
         cSpeed = std::sqrt(vx * vx + vy * vy);
@@ -99,7 +99,7 @@ void TWINSUN1::SetInitialState() {
         const double d = cDistance;
         x = d * std::sin(th);
         y = d * std::cos(th);
-        cSpeed = d < 1 ? SatVelocity : SatVelocity / std::sqrt(d);
+        cSpeed = SpeedFromUnits(StartFrame::Com, SatVelocity, d);
         vx = cSpeed * std::sin(th + al);
         vy = cSpeed * std::cos(th + al);
         lDistance = std::sqrt(x * x + (y - HF) * (y - HF));
@@ -109,7 +109,7 @@ void TWINSUN1::SetInitialState() {
         hAngle = th;
         hDirection = al;
         hDistance = satDistance;
-        if (satDistance < StarRadius) {
+        if (RaisesStartToRadius && satDistance < StarRadius) {
             hDistance = StarRadius;
             satDistance = StarRadius;
         }
@@ -117,7 +117,7 @@ void TWINSUN1::SetInitialState() {
         x = d * std::sin(th);
         y = d * std::cos(th) - LF;
         cDistance = std::sqrt(x * x + y * y);
-        hSpeed = SatVelocity * std::sqrt(HF / d);
+        hSpeed = SpeedFromUnits(StartFrame::Heavier, SatVelocity, d);
         vx = hSpeed * std::sin(th + al) - v * LF;
         vy = hSpeed * std::cos(th + al);
         cSpeed = std::sqrt(vx * vx + vy * vy);
@@ -149,15 +149,34 @@ void TWINSUN1::SetInitialState() {
     HeavierSpeed = hSpeed;
 }
 
+double TWINSUN1::SpeedFromUnits(StartFrame frame, double value, double d) const {
+    switch (frame) {
+        case StartFrame::Lighter: return value * std::sqrt(LighterFraction / d);
+        case StartFrame::Heavier: return value * std::sqrt(HeavierFraction / d);
+        case StartFrame::Com: break;
+    }
+    return d < 1 ? value : value / std::sqrt(d);
+}
+
+double TWINSUN1::UnitsFromSpeed(StartFrame frame, double speed, double d) const {
+    switch (frame) {
+        case StartFrame::Lighter: return speed / std::sqrt(LighterFraction / d);
+        case StartFrame::Heavier: return speed / std::sqrt(HeavierFraction / d);
+        case StartFrame::Com: break;
+    }
+    return d < 1 ? speed : speed * std::sqrt(d);
+}
+
 void TWINSUN1::ConvertToLighterFrame() {
-    const double HF = HeavierFraction, LF = LighterFraction;
+    const double HF = HeavierFraction;
     const double ry = SatInitY - HF;
     LighterDistance = std::sqrt(SatInitX * SatInitX + ry * ry);
     SatDistance = LighterDistance;
     LighterAngleRad = FullCircleAngle(SatInitX, ry);
     const double ux = SatInitVX - PrimaryVelocity * HF, uy = SatInitVY;
     LighterSpeed = std::sqrt(ux * ux + uy * uy);
-    SatVelocity = LighterSpeed / std::sqrt(LF / LighterDistance);
+    BeforeLighterFrameSpeed(LighterDistance);
+    SatVelocity = UnitsFromSpeed(StartFrame::Lighter, LighterSpeed, LighterDistance);
     LighterAngleDeg = ToDegrees(LighterAngleRad);
     SatAngle = LighterAngleDeg;
     LighterDirectionRad = DirectionFromRadius(ux, uy, LighterAngleRad);
@@ -169,7 +188,7 @@ void TWINSUN1::ConvertToComFrame() {
     SatDistance = ComDistance;
     ComAngleRad = FullCircleAngle(SatInitX, SatInitY);
     const double ux = SatInitVX, uy = SatInitVY;
-    SatVelocity = ComDistance < 1 ? ComSpeed : ComSpeed * std::sqrt(ComDistance);
+    SatVelocity = UnitsFromSpeed(StartFrame::Com, ComSpeed, ComDistance);
     ComAngleDeg = ToDegrees(ComAngleRad);
     SatAngle = ComAngleDeg;
     ComDirectionRad = DirectionFromRadius(ux, uy, ComAngleRad);
@@ -178,12 +197,13 @@ void TWINSUN1::ConvertToComFrame() {
 }
 
 void TWINSUN1::ConvertToHeavierFrame() {
-    const double HF = HeavierFraction, LF = LighterFraction;
+    const double LF = LighterFraction;
+    HeavierDistance = std::sqrt(SatInitX * SatInitX + (SatInitY + LF) * (SatInitY + LF));
     SatDistance = HeavierDistance;
     HeavierAngleRad = FullCircleAngle(SatInitX, SatInitY + LF);
     const double ux = SatInitVX + PrimaryVelocity * LF, uy = SatInitVY;
     HeavierSpeed = std::sqrt(ux * ux + uy * uy);
-    SatVelocity = HeavierSpeed / std::sqrt(HF / HeavierDistance);
+    SatVelocity = UnitsFromSpeed(StartFrame::Heavier, HeavierSpeed, HeavierDistance);
     HeavierAngleDeg = ToDegrees(HeavierAngleRad);
     SatAngle = HeavierAngleDeg;
     HeavierDirectionRad = DirectionFromRadius(ux, uy, HeavierAngleRad);

@@ -21,15 +21,15 @@ Integer CountOf(long long n) {
 
 Integer RoundCount(double x) { return CountOf(tk::CInt(x)); }
 
-void Widen(Single& maxX, Single& maxY, Single& minX, Single& minY, double x, double y) {
+}  // namespace
+
+void WidenBox(Single& maxX, Single& maxY, Single& minX, Single& minY, double x, double y) {
     const Single sx = Single(x), sy = Single(y);
     if (sx > maxX) maxX = sx;
     if (sx < minX) minX = sx;
     if (sy > maxY) maxY = sy;
     if (sy < minY) minY = sy;
 }
-
-}  // namespace
 
 void TWINSUN1::IntegrateTick(double& pairX, double& pairY, double& pairVX, double& pairVY,
                              double& satX, double& satY, double& satVX, double& satVY) {
@@ -185,10 +185,10 @@ void TWINSUN1::SeedExtents() {
 }
 
 void TWINSUN1::WidenExtents() {
-    Widen(ComFrameMaxX, ComFrameMaxY, ComFrameMinX, ComFrameMinY, SatX, SatY);
-    Widen(HeavierFrameMaxX, HeavierFrameMaxY, HeavierFrameMinX, HeavierFrameMinY, SatHeavierX,
+    WidenBox(ComFrameMaxX, ComFrameMaxY, ComFrameMinX, ComFrameMinY, SatX, SatY);
+    WidenBox(HeavierFrameMaxX, HeavierFrameMaxY, HeavierFrameMinX, HeavierFrameMinY, SatHeavierX,
           SatHeavierY);
-    Widen(LighterFrameMaxX, LighterFrameMaxY, LighterFrameMinX, LighterFrameMinY, SatLighterX,
+    WidenBox(LighterFrameMaxX, LighterFrameMaxY, LighterFrameMinX, LighterFrameMinY, SatLighterX,
           SatLighterY);
 }
 
