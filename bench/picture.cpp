@@ -50,6 +50,39 @@ void lighterStar(tk::Picture& p, double x, double y) {
     disc(p, x, y, 5, 0x00FFFF);
 }
 
+// The primitives alone, in copy mode: a line across the picture, a filled
+// circle and a thin ring of radius 100 (a ring's interior is not drawn).
+void BM_LongLine(benchmark::State& state) {
+    auto p = bigPicture();
+    int i = 0;
+    for (auto _ : state) {
+        p->Line(0, i % 40, kW - 1, kH - 1 - i % 40, 0x00FF00);
+        ++i;
+    }
+}
+BENCHMARK(BM_LongLine)->Unit(benchmark::kMicrosecond);
+
+void BM_FilledCircle(benchmark::State& state) {
+    auto p = bigPicture();
+    int i = 0;
+    for (auto _ : state) {
+        disc(*p, 800 + i % 3, 500, 100, 0x00FFFF);
+        ++i;
+    }
+}
+BENCHMARK(BM_FilledCircle)->Unit(benchmark::kMicrosecond);
+
+void BM_Ring(benchmark::State& state) {
+    auto p = bigPicture();
+    p->FillStyle = tk::FillStyle::Transparent;
+    int i = 0;
+    for (auto _ : state) {
+        p->Circle(800 + i % 3, 500, 100, 0xFFFFFF);
+        ++i;
+    }
+}
+BENCHMARK(BM_Ring)->Unit(benchmark::kMicrosecond);
+
 void BM_XorDiscRadius6DrawErase(benchmark::State& state) {
     auto p = bigPicture();
     p->DrawMode = tk::DrawMode::Xor;

@@ -1,13 +1,15 @@
-// One run tick of a twinsun view with its drawing, in the largest window
-// (a two-panel view at 0.9 of a 1920 x 1080 screen, traces and marks on).
-// Between ticks the program returns to the event loop, which paints the
-// changed pixels: the "Paint" runs include that, the others leave it out
-// of the timing.
+// One run tick of each twinsun view with its drawing, in its largest window
+// (0.9 of a 1920 x 1080 screen: 1728 x 972 for a two-panel view, 1152 x 972
+// for the others; traces and marks on), beside the model's tick alone.
+// Between ticks the program returns to the event loop, which hands the
+// changed areas to Qt and repaints them at the display's pace: the "Paint"
+// runs time that too, the others leave it out of the timing.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <cstdlib>
 
+#include "tests/twinsun/model_start.h"
 #include "tests/twinsun/views_support.h"
 #include "toolkit/platform.h"
 
@@ -15,10 +17,29 @@ namespace {
 
 using twinsun::ViewKind;
 
-void Tick(benchmark::State& state, ViewKind kind, int width, int height, bool timePaint) {
+// The model's tick (85 substeps of the default start) without any drawing.
+void BM_ModelTick(benchmark::State& state) {
+    twinsun::TWINSUN1 M;
+    twinsun::testing::Start(M);
+    int ticks = 0;
+    for (auto _ : state) {
+        M.IntegrateTick();
+        benchmark::DoNotOptimize(M.SatX);
+        if (++ticks == 1632) {  // one revolution, then from the start again
+            state.PauseTiming();
+            M.ResetState();
+            ticks = 0;
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(BM_ModelTick)->Unit(benchmark::kMicrosecond);
+
+void Tick(benchmark::State& state, ViewKind kind, bool timePaint) {
+    const bool twoPanel = twinsun::ProfileOf(kind).twoPanel;
     tk::ScopedDialogs dlg;
     twinsun::testing::ViewRig rig;
-    twinsun::ViewWindow& v = rig.Enter(kind, width, height);
+    twinsun::ViewWindow& v = rig.Enter(kind, twoPanel ? 1728 : 1152, 972);
     v.Command_Go_Click();
     v.Timer1->SetEnabled(false);  // the benchmark drives the ticks
     for (auto _ : state) {
@@ -34,14 +55,16 @@ void Tick(benchmark::State& state, ViewKind kind, int width, int height, bool ti
     state.counters["ticks"] = double(rig.M.TickCount);
 }
 
-void BM_TickGeoCen(benchmark::State& s) { Tick(s, ViewKind::GeoCen, 1728, 972, false); }
-void BM_TickHelCen(benchmark::State& s) { Tick(s, ViewKind::HelCen, 1728, 972, false); }
-void BM_TickCen(benchmark::State& s) { Tick(s, ViewKind::Cen, 1152, 972, false); }
-void BM_TickAndPaintGeoCen(benchmark::State& s) { Tick(s, ViewKind::GeoCen, 1728, 972, true); }
-BENCHMARK(BM_TickGeoCen)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_TickHelCen)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_TickCen)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_TickAndPaintGeoCen)->Unit(benchmark::kMicrosecond);
+void BM_Tick(benchmark::State& s) { Tick(s, ViewKind(s.range(0)), false); }
+void BM_TickAndPaint(benchmark::State& s) { Tick(s, ViewKind(s.range(0)), true); }
+
+// Arguments: the views in ViewKind order (Helio, Planet, Cen, HelCen, HelGeo, GeoCen).
+void Views(benchmark::internal::Benchmark* b) {
+    for (int k = 0; k < 6; ++k) b->Arg(k);
+    b->ArgName("view")->Unit(benchmark::kMicrosecond);
+}
+BENCHMARK(BM_Tick)->Apply(Views);
+BENCHMARK(BM_TickAndPaint)->Apply(Views);
 
 }  // namespace
 

@@ -30,7 +30,9 @@
 #include <QResizeEvent>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -771,7 +773,30 @@ Color Picture::Point(int x, int y) const {
     return fromQRgb(screen_.pixel(x, y));
 }
 
+namespace {
+
+// With ORV_PAINT_COUNT set, the running total of the pictures' paint events
+// goes to stderr about once a second, with the monotonic clock in ms (for
+// measuring the repaint rate; nothing else changes).
+void countPaint() {
+    static const bool on = qEnvironmentVariableIsSet("ORV_PAINT_COUNT");
+    if (!on) return;
+    static long long total = 0;
+    static long long lastShown = 0;
+    ++total;
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    const long long ms = ts.tv_sec * 1000LL + ts.tv_nsec / 1000000;
+    if (ms - lastShown >= 1000) {
+        lastShown = ms;
+        std::fprintf(stderr, "picture paints %lld at %lld\n", total, ms);
+    }
+}
+
+}  // namespace
+
 void Picture::paintEvent(QPaintEvent* e) {
+    countPaint();
     QPainter p(this);
     const QRect img = screen_.rect();
     for (const QRect& r : e->region()) {

@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
@@ -509,4 +510,256 @@ TEST(PictureMouse, EventsInPixelsWithClassicButtons) {
     send(QEvent::MouseButtonRelease, {8, 11}, Qt::LeftButton, Qt::RightButton);
     const std::vector<std::array<int, 4>> want = {{0, 2, 7, 9}, {1, 3, 8, 10}, {2, 1, 8, 11}};
     EXPECT_EQ(got, want);
+}
+
+// ---- the rasteriser's pixels against a recorded sheet -------------------------
+
+namespace {
+
+constexpr int kCell = 64, kColumns = 6;
+
+struct ShapeCase {
+    const char* name;
+    std::function<void(Picture&)> draw;
+};
+
+Color hue(int i) {
+    static const Color colors[] = {0xFFFFFF, 0x0000FF, 0x00FF00, 0xFF0000, 0x00FFFF,
+                                   0xFF00FF, 0xFFFF00, 0x4080FF, 0x80FF40, 0xFF4080};
+    return colors[i % 10];
+}
+
+const std::vector<ShapeCase>& shapeCases() {
+    static const std::vector<ShapeCase> cases = {
+        {"lines in every octant", [](Picture& p) {
+             const int ends[][2] = {{60, 32}, {60, 46}, {60, 60}, {46, 60}, {32, 60}, {18, 60},
+                                    {4, 60},  {4, 46},  {4, 32},  {4, 18},  {4, 4},   {18, 4},
+                                    {32, 4},  {46, 4},  {60, 4},  {60, 18}, {61, 41}, {9, 63}};
+             int i = 0;
+             for (auto [x, y] : ends) p.Line(32, 32, x, y, hue(i++));
+         }},
+        {"half-way slopes both ways", [](Picture& p) {
+             p.Line(2, 3, 22, 13, hue(0));
+             p.Line(22, 17, 2, 7, hue(1));
+             p.Line(2, 20, 62, 40, hue(2));
+             p.Line(62, 44, 2, 24, hue(3));
+             p.Line(40, 2, 50, 62, hue(4));
+             p.Line(56, 62, 46, 2, hue(5));
+             p.Line(3, 63, 33, 48, hue(6));
+         }},
+        {"dashed and dotted lines", [](Picture& p) {
+             p.DrawStyle = tk::DrawStyle::Dash;
+             p.Line(0, 5, 63, 50, hue(0));
+             p.Line(10, 63, 12, 0, hue(1));
+             p.DrawStyle = tk::DrawStyle::Dot;
+             p.Line(60, 0, 3, 63, hue(2));
+             p.Line(63, 60, 0, 58, hue(3));
+         }},
+        {"lines clipped by the edges", [](Picture& p) {
+             p.Line(-1000, -700, 1000, 800, hue(0));
+             p.Line(-50, 70, 70, -50, hue(1));
+             p.Line(30, -1e6, 34, 1e6, hue(2));
+             p.Line(-200, -60, 200, 100, hue(3));
+             p.Line(-1e6, -999990, 1e6, 1000010, hue(4));
+             p.Line(100, -80, -20, 70, hue(5));
+             p.Line(-100, 0, 200, -50, hue(6));  // passes above the picture
+         }},
+        {"thick lines and dots", [](Picture& p) {
+             int i = 0;
+             for (int w : {2, 3, 4, 7}) {
+                 p.DrawWidth = w;
+                 p.Line(4 + 14 * i, 4, 10 + 14 * i, 40, hue(i));
+                 p.Line(2, 46 + 4 * i, 60, 43 + 5 * i, hue(i + 4));
+                 ++i;
+             }
+             for (int w : {2, 3, 6}) {
+                 p.DrawWidth = w;
+                 p.PSet(50 + 4 * w / 3, 10 + 5 * w, hue(w));
+             }
+         }},
+        {"thick lines clipped", [](Picture& p) {
+             p.DrawWidth = 5;
+             p.Line(-30, 10, 90, 50, hue(0));
+             p.DrawWidth = 8;
+             p.Line(60, -20, 70, 90, hue(1));
+             p.DrawWidth = 3;
+             p.Line(-1e6, 1e6, 1e6, -1e6, hue(2));
+         }},
+        {"boxes", [](Picture& p) {
+             p.Line(3, 3, 20, 15, hue(0), tk::BoxMode::Box);
+             p.Line(40, 12, 25, 3, hue(1), tk::BoxMode::BoxFilled);
+             p.DrawWidth = 3;
+             p.FillStyle = tk::FillStyle::Solid;
+             p.FillColor = hue(3);
+             p.Line(5, 25, 30, 50, hue(2), tk::BoxMode::Box);
+             p.FillStyle = tk::FillStyle::Transparent;
+             p.DrawWidth = 4;
+             p.Line(45, 18, 60, 30, hue(4), tk::BoxMode::Box);
+             p.DrawWidth = 1;
+             p.DrawStyle = tk::DrawStyle::Dash;
+             p.Line(35, 34, 62, 62, hue(5), tk::BoxMode::Box);
+             p.DrawStyle = tk::DrawStyle::Dot;
+             p.Line(3, 55, 28, 62, hue(6), tk::BoxMode::Box);
+         }},
+        {"small circles", [](Picture& p) {
+             for (int r = 0; r <= 5; ++r) p.Circle(6 + 10 * r, 8, r, hue(r));
+             p.FillStyle = tk::FillStyle::Solid;
+             for (int r = 0; r <= 5; ++r) {
+                 p.FillColor = hue(r + 5);
+                 p.Circle(6 + 10 * r, 26, r, hue(r));
+             }
+             p.DrawWidth = 2;
+             for (int r = 0; r <= 5; ++r) p.Circle(6 + 10 * r, 44, r, hue(r + 2));
+             p.DrawWidth = 3;
+             p.FillStyle = tk::FillStyle::Transparent;
+             for (int r = 1; r <= 4; ++r) p.Circle(8 + 14 * (r - 1), 58, r, hue(r + 3));
+         }},
+        {"concentric rings", [](Picture& p) {
+             int i = 0;
+             for (int r : {5, 7, 9, 12, 14, 17, 20, 23, 27, 31}) p.Circle(32, 32, r, hue(i++));
+         }},
+        {"filled outlined discs", [](Picture& p) {
+             p.FillStyle = tk::FillStyle::Solid;
+             const int discs[][3] = {{8, 8, 3}, {24, 10, 6}, {48, 14, 10}, {18, 42, 15}, {50, 50, 9}};
+             int i = 0;
+             for (auto [x, y, r] : discs) {
+                 p.FillColor = hue(i + 3);
+                 p.Circle(x, y, r, hue(i++));
+             }
+         }},
+        {"thick rings", [](Picture& p) {
+             p.DrawWidth = 2;
+             p.Circle(32, 32, 10, hue(0));
+             p.DrawWidth = 3;
+             p.FillStyle = tk::FillStyle::Solid;
+             p.FillColor = hue(4);
+             p.Circle(32, 32, 19, hue(1));
+             p.FillStyle = tk::FillStyle::Transparent;
+             p.DrawWidth = 5;
+             p.Circle(32, 32, 28, hue(2));
+             p.DrawWidth = 4;
+             p.Circle(12, 12, 6, hue(3));
+         }},
+        {"circles clipped by an edge", [](Picture& p) {
+             p.FillStyle = tk::FillStyle::Solid;
+             p.FillColor = hue(4);
+             p.Circle(-5, 30, 25, hue(0));
+             p.FillStyle = tk::FillStyle::Transparent;
+             p.DrawWidth = 3;
+             p.Circle(70, 70, 40, hue(1));
+             p.DrawWidth = 1;
+             p.Circle(40, -10, 20, hue(2));
+         }},
+        {"huge circles seen in part", [](Picture& p) {
+             p.FillStyle = tk::FillStyle::Solid;
+             p.FillColor = hue(3);
+             p.Circle(32, -9e5, 9e5 + 40, hue(0));
+             p.FillColor = hue(4);
+             p.Circle(1e6, 32, 1e6 - 45, hue(1));
+             p.FillStyle = tk::FillStyle::Transparent;
+             p.DrawWidth = 3;
+             p.Circle(-2000, 32, 2030, hue(2));
+             p.DrawWidth = 1;
+             p.Circle(32, 2500, 2450.4, hue(5));
+         }},
+        {"arcs", [](Picture& p) {
+             p.Circle(32, 32, 28, hue(0), 0, kPi / 2);
+             p.Circle(32, 32, 22, hue(1), 1, 4);
+             p.Circle(32, 32, 16, hue(2), 5.5, 0.7);
+             p.DrawWidth = 2;
+             p.Circle(32, 32, 10, hue(3), 2, 6);
+         }},
+        {"pies and radius lines", [](Picture& p) {
+             p.FillStyle = tk::FillStyle::Solid;
+             p.FillColor = hue(4);
+             p.Circle(22, 22, 18, hue(0), -0.5, -2.5);
+             p.FillColor = hue(5);
+             p.Circle(44, 44, 16, hue(1), -4, -1);
+             p.FillStyle = tk::FillStyle::Transparent;
+             p.Circle(20, 48, 12, hue(2), 1, -3);
+             p.DrawWidth = 3;
+             p.Circle(50, 14, 11, hue(3), -5, 2);
+         }},
+        {"dashed and dotted circles", [](Picture& p) {
+             p.DrawStyle = tk::DrawStyle::Dash;
+             p.Circle(32, 32, 29, hue(0));
+             p.Circle(32, 32, 12, hue(1), 1, 5);
+             p.DrawStyle = tk::DrawStyle::Dot;
+             p.Circle(32, 32, 21, hue(2));
+         }},
+        {"ellipses", [](Picture& p) {
+             p.Circle(32, 32, 29, hue(0), 0, 0, 2.0);
+             p.Circle(32, 32, 29, hue(1), 0, 0, 0.5);
+             p.DrawWidth = 3;
+             p.Circle(32, 32, 25, hue(2), 0, 0, 3.7);
+             p.DrawWidth = 1;
+             p.FillStyle = tk::FillStyle::Solid;
+             p.FillColor = hue(4);
+             p.Circle(32, 32, 9, hue(3), 0, 0, 1.6);
+         }},
+        {"ellipse arcs", [](Picture& p) {
+             p.Circle(32, 32, 28, hue(0), -0.3, -2.9, 2.0);
+             p.DrawStyle = tk::DrawStyle::Dash;
+             p.Circle(32, 32, 26, hue(1), 0, 0, 0.4);
+             p.DrawStyle = tk::DrawStyle::Solid;
+             p.FillStyle = tk::FillStyle::Solid;
+             p.FillColor = hue(3);
+             p.Circle(32, 40, 20, hue(2), -3.5, -5.9, 0.6);
+         }},
+        {"xor glyph", [](Picture& p) {
+             p.DrawMode = tk::DrawMode::Xor;
+             glyph(p, 32, 32);
+             glyph(p, 40, 44);
+         }},
+        {"dots", [](Picture& p) {
+             for (int w = 1; w <= 5; ++w) {
+                 p.DrawWidth = w;
+                 for (int j = 0; j < 4; ++j) p.PSet(6 + 12 * (w - 1) + 0.5 * j, 8 + 14 * j + 0.5 * j, hue(w + j));
+             }
+         }},
+    };
+    return cases;
+}
+
+// Every case on its own picture, the pictures side by side in one sheet.
+QImage shapeSheet() {
+    const auto& cases = shapeCases();
+    const int rows = int(cases.size() + kColumns - 1) / kColumns;
+    QImage sheet(kColumns * kCell, rows * kCell, QImage::Format_RGB32);
+    sheet.fill(qRgb(128, 128, 128));
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        auto p = makePicture(kCell, kCell);
+        p->SetBackColor(0x000000);
+        cases[i].draw(*p);
+        const QImage& img = p->ScreenImage();
+        const int x0 = int(i % kColumns) * kCell, y0 = int(i / kColumns) * kCell;
+        for (int y = 0; y < kCell; ++y)
+            for (int x = 0; x < kCell; ++x) sheet.setPixel(x0 + x, y0 + y, img.pixel(x, y));
+    }
+    return sheet;
+}
+
+}  // namespace
+
+// Lines, boxes, circles, rings, arcs and ellipses keep the pixels of the
+// recorded sheet exactly (ORV_RECORD_SHAPES=<file.png> writes a new one).
+TEST(PictureRaster, ShapesMatchTheRecordedSheet) {
+    const QImage sheet = shapeSheet();
+    if (const char* out = std::getenv("ORV_RECORD_SHAPES")) {
+        ASSERT_TRUE(sheet.save(QString::fromLocal8Bit(out)));
+        GTEST_SKIP() << "recorded " << out;
+    }
+    const QImage want = QImage(QStringLiteral(ORV_TOOLKIT_FIXTURES "/picture_shapes.png"))
+                            .convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(want.size(), sheet.size());
+    const auto& cases = shapeCases();
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        const int x0 = int(i % kColumns) * kCell, y0 = int(i / kColumns) * kCell;
+        int wrong = 0, fx = -1, fy = -1;
+        for (int y = 0; y < kCell; ++y)
+            for (int x = 0; x < kCell; ++x)
+                if (sheet.pixel(x0 + x, y0 + y) != want.pixel(x0 + x, y0 + y) && wrong++ == 0) fx = x, fy = y;
+        EXPECT_EQ(wrong, 0) << "first at " << fx << "," << fy;
+    }
 }
