@@ -1,7 +1,9 @@
 #include "toolkit/basic.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
+#include <climits>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
@@ -656,17 +658,38 @@ int ErrnoNumber(int err) {
 
 }  // namespace
 
-std::optional<std::string> ReadTextFile(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    if (!f) return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    if (f.bad()) return std::nullopt;
+std::string DecodeFileText(std::string bytes) {
     if (IsValidUtf8(bytes)) {
         if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) bytes.erase(0, 3);
         return bytes;
     }
     return Cp1252ToUtf8(bytes);
 }
+
+std::optional<std::string> ReadTextFile(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    if (!f) return std::nullopt;
+    std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    if (f.bad()) return std::nullopt;
+    return DecodeFileText(std::move(bytes));
+}
+
+std::string CutUtf8(const std::string& text, size_t maxBytes) {
+    if (text.size() <= maxBytes) return text;
+    size_t n = maxBytes;
+    // Back to the first byte of the character that would be cut.
+    while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+    return text.substr(0, n);
+}
+
+FileSizeSignalIgnored::FileSizeSignalIgnored() {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    ::sigaction(SIGXFSZ, &ignore, &old_);
+}
+
+FileSizeSignalIgnored::~FileSizeSignalIgnored() { ::sigaction(SIGXFSZ, &old_, nullptr); }
 
 std::string FileErrorText(int err) {
     switch (err) {
@@ -680,7 +703,7 @@ std::string FileErrorText(int err) {
     case EDQUOT:
 #endif
         return "Disk full";
-    case EISDIR: return "Path/File access error";
+    case EISDIR: return "Path is a folder, not a file";
     default: return std::strerror(err);
     }
 }
@@ -699,9 +722,20 @@ int CreateReplacementFile(const std::string& path, ReplacementFile& out, bool wr
     struct stat st {};
     const bool exists = ::stat(target.c_str(), &st) == 0;
     if (exists && S_ISDIR(st.st_mode)) return EISDIR;
-    if (writableOnly && exists && ::access(target.c_str(), W_OK) != 0) return errno;
+    if (writableOnly && exists) {
+        // access() lets the superuser write anything: a file nobody may
+        // write is read-only for every user.
+        if ((st.st_mode & 0222) == 0) return EACCES;
+        if (::access(target.c_str(), W_OK) != 0) return errno;
+    }
     const fs::path dir = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-    const std::string tmpl = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
+    // "." + name + ".XXXXXX" is 8 bytes longer than the name: a long name is
+    // shortened so the temporary one stays within the folder's limit.
+    long nameMax = ::pathconf(dir.c_str(), _PC_NAME_MAX);
+    if (nameMax <= 0) nameMax = NAME_MAX;
+    const std::string base =
+        CutUtf8(target.filename().string(), static_cast<size_t>(std::max(1L, nameMax - 8)));
+    const std::string tmpl = (dir / ("." + base + ".XXXXXX")).string();
     std::vector<char> name(tmpl.begin(), tmpl.end());
     name.push_back('\0');
     const int fd = ::mkstemp(name.data());
@@ -729,8 +763,9 @@ std::string WriteFileAtomically(const std::string& path, const std::string& cont
         if (errorNumber) *errorNumber = ErrnoNumber(err);
         return FileErrorText(err);
     };
+    const FileSizeSignalIgnored keepRunning;
     ReplacementFile r;
-    if (const int err = CreateReplacementFile(path, r)) return fail(err);
+    if (const int err = CreateReplacementFile(path, r, true)) return fail(err);
     const int fd = r.fd;
     auto abandon = [&](int err) {
         ::close(fd);

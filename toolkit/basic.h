@@ -7,6 +7,7 @@
 #include <optional>
 #include <ostream>
 #include <random>
+#include <signal.h>
 #include <string>
 #include <vector>
 
@@ -123,14 +124,36 @@ private:
 // Reads a whole text file as UTF-8; a file that is not valid UTF-8 is read
 // as Windows-1252. nullopt when the file cannot be opened.
 std::optional<std::string> ReadTextFile(const std::string& path);
+// The text of a file's bytes as ReadTextFile gives it (a UTF-8 byte-order
+// mark dropped, Windows-1252 converted).
+std::string DecodeFileText(std::string bytes);
+
+// The first maxBytes bytes of a UTF-8 text or fewer, never ending inside
+// a character.
+std::string CutUtf8(const std::string& text, size_t maxBytes);
 
 // Writes text to path through a temporary file in the same folder that is
-// renamed over the target, so a failed write leaves the old file intact.
-// Returns an error text ("Path not found", "Permission denied", "Disk full",
-// ...), or empty on success; errorNumber, when given, gets the matching
-// classic error number (76, 70, 61, 75 for others) or 0.
+// renamed over the target, so a failed write leaves the old file intact; an
+// existing file that may not be written is refused, not replaced. Returns an
+// error text ("Path not found", "Permission denied", "Disk full", ...), or
+// empty on success; errorNumber, when given, gets the matching classic
+// error number (76, 70, 61, 75 for others) or 0. A file-size limit makes it
+// fail with "File too large"; the temporary file never outlives a failure.
 std::string WriteFileAtomically(const std::string& path, const std::string& content,
                                 int* errorNumber = nullptr);
+
+// While alive, a write beyond the process's file-size limit fails with
+// EFBIG instead of ending the program by SIGXFSZ; the signal's old handling
+// comes back after.
+class FileSizeSignalIgnored {
+public:
+    FileSizeSignalIgnored();
+    ~FileSizeSignalIgnored();
+    FileSizeSignalIgnored(const FileSizeSignalIgnored&) = delete;
+    FileSizeSignalIgnored& operator=(const FileSizeSignalIgnored&) = delete;
+private:
+    struct sigaction old_ {};
+};
 
 // A file replaced whole: the new content goes to a temporary file beside
 // the target, which is renamed over it when complete.
@@ -140,15 +163,18 @@ struct ReplacementFile {
     int fd = -1;
 };
 
-// Starts a replacement of path: refuses a folder and, with writableOnly, an
-// existing file that may not be written; creates an empty temporary file in
-// the target's folder with the old file's permissions, or the usual ones.
+// Starts a replacement of path: refuses a folder (EISDIR) and, with
+// writableOnly, an existing file that may not be written (EACCES; a file
+// without any write permission counts as such even for the superuser);
+// creates an empty temporary file in the target's folder with the old
+// file's permissions, or the usual ones. The temporary name is hidden and
+// stays within the folder's name length limit, also for the longest names.
 // Returns 0, or the errno value of the failure with nothing created.
 int CreateReplacementFile(const std::string& path, ReplacementFile& out,
                           bool writableOnly = false);
 
 // The error text of an errno value from a file operation, as
-// WriteFileAtomically gives it.
+// WriteFileAtomically gives it (EISDIR: "Path is a folder, not a file").
 std::string FileErrorText(int err);
 
 // Canonical form of a path for comparisons (absolute, symlinks resolved

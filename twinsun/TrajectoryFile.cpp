@@ -127,6 +127,17 @@ void TrajectoryFile::WriteTrajectoryLine() {
 }
 
 TrajectoryFile::Outcome TrajectoryFile::WriteTo(const std::string& name) {
+    // Beyond a file-size limit the write fails and says so; the program runs on.
+    const tk::FileSizeSignalIgnored keepRunning;
+    try {
+        return WriteWhole(name);
+    } catch (...) {
+        Discard();
+        throw;
+    }
+}
+
+TrajectoryFile::Outcome TrajectoryFile::WriteWhole(const std::string& name) {
     Discard();
     error_.clear();
     cancelled_ = false;
@@ -190,8 +201,10 @@ bool TrajectoryFile::WriteTrajectoryFile() {
         M.DataFilePath = name;
         if (name.empty()) return false;
 
+        // A folder is not offered for overwriting: the write says what it is.
         std::error_code ec;
-        if (fs::exists(fs::path(name), ec)) {
+        const fs::file_status status = fs::status(fs::path(name), ec);
+        if (fs::exists(status) && !fs::is_directory(status)) {
             const int answer = tk::MsgBox("File " + name + " already exists. Overwrite?",
                                           tk::vbYesNoCancel + tk::vbExclamation,
                                           "Write Data in ASCII file");

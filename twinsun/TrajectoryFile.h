@@ -48,6 +48,7 @@ public:
 private:
     enum class Outcome { Written, Cancelled, Failed };
     Outcome WriteTo(const std::string& target);
+    Outcome WriteWhole(const std::string& target);
     bool Check();  // false (and the error kept) when the stream failed
     void Discard();
     void WriteLine(const std::string& text);

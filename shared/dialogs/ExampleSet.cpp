@@ -7,12 +7,13 @@ namespace orv {
 namespace {
 
 // Stored texts keep "\n" for a line break; the file has CRLF everywhere.
+// Every "\n" gets its CR, so a text holding "\r\n" reads back as it was.
 std::string ToFileLineBreaks(const std::string& text) {
     std::string out;
     out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) out += '\r';
-        out += text[i];
+    for (char c : text) {
+        if (c == '\n') out += '\r';
+        out += c;
     }
     return out;
 }
@@ -68,6 +69,9 @@ void RecordWriter::Real(double value) {
 std::string RecordReader::Text() {
     std::optional<std::string> s = items_.Next();
     if (!s) Fail(ErrInputPastEnd, "Input past end of file");
+    // An unquoted item may hold a double quote; a stored text never does,
+    // so the set can be written back with its quoting intact.
+    ReplaceDoubleQuotes(*s);
     return FromFileLineBreaks(*s);
 }
 
@@ -84,7 +88,10 @@ double RecordReader::Real() {
     if (items_.AtEnd()) Fail(ErrInputPastEnd, "Input past end of file");
     std::optional<double> v = items_.NextNumber();
     if (!v) Fail(ErrTypeMismatch, "Type mismatch");
-    if (!std::isfinite(*v)) Fail(ErrOverflow, "Overflow");
+    // Also a value whose written form (15 digits) would read back as
+    // infinite: the set must read again once it is saved.
+    if (!std::isfinite(*v) || !std::isfinite(tk::Val(tk::StrDouble(*v))))
+        Fail(ErrOverflow, "Overflow");
     return *v;
 }
 
@@ -105,10 +112,21 @@ ParsedExampleSet ParseExampleSet(const std::string& text, const std::string& sig
     ParsedExampleSet result;
     if (r.Text() != signature) return result;
     result.SignatureMatches = true;
+    auto corrupted = [&result] {
+        result.Corrupted = true;
+        result.Set = ExampleSetData{};
+        return result;
+    };
     result.Set.SetName = r.Text();
+    if (result.Set.SetName.size() > MaxSetNameBytes) return corrupted();
     const int last = r.Integer();
     if (last < -1) Fail(ErrBadRecordNumber, "Bad record number");
-    for (int i = 0; i <= last; ++i) result.Set.Records.push_back(codec.Read(r));
+    for (int i = 0; i <= last; ++i) {
+        ExampleRecord record = codec.Read(r);
+        if (record.Name.size() > MaxExampleNameBytes || record.Comment.size() > MaxCommentBytes)
+            return corrupted();
+        result.Set.Records.push_back(std::move(record));
+    }
     return result;
 }
 

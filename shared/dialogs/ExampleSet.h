@@ -45,7 +45,7 @@ struct ExampleRejected {
 // Writes the lines of a set file (CRLF line ends, '.' in numbers).
 class RecordWriter {
 public:
-    // A text item on a line of its own: "text". Line breaks in the text are
+    // A text item on a line of its own: "text". Each "\n" in the text is
     // written as CRLF inside the quotes.
     void Text(const std::string& text);
     // Integer items on one line in 14-column print zones (" 5 ", "-1 ").
@@ -63,9 +63,9 @@ private:
 class RecordReader {
 public:
     explicit RecordReader(std::istream& in) : items_(in) {}
-    std::string Text();          // line breaks in the text come back as "\n"
+    std::string Text();          // line breaks come back as "\n", double quotes as apostrophes
     tk::Integer Integer();       // 16-bit; beyond it "Overflow"
-    double Real();               // finite; "Overflow" otherwise
+    double Real();               // finite also as written back; "Overflow" otherwise
 
 private:
     tk::ItemReader items_;
@@ -84,9 +84,18 @@ public:
 std::string WriteExampleSet(const std::string& signature, const ExampleSetData& set,
                             const RecordCodec& codec);
 
+// The longest texts a set holds, in bytes of UTF-8 text: the dialog keeps
+// what it stores within them, and the reader takes a file that goes beyond
+// one for a corrupted file, so a hostile file cannot stall the dialog.
+inline constexpr size_t MaxExampleNameBytes = 255;
+inline constexpr size_t MaxSetNameBytes = 255;
+inline constexpr size_t MaxCommentBytes = 16384;
+
 // The result of reading a set file's text.
 struct ParsedExampleSet {
     bool SignatureMatches = false;  // false: the file is not one of this program's sets
+    // The layout reads but a text goes beyond its limit; Set is then empty.
+    bool Corrupted = false;
     ExampleSetData Set;
 };
 // Throws ExampleFileError for a file that ends early or holds an item that

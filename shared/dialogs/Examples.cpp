@@ -6,6 +6,9 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QMenuBar>
+#include <QStyledItemDelegate>
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <utility>
 
@@ -30,12 +33,40 @@ std::string WithoutLeadingBlanks(const std::string& s) {
     return s.substr(i);
 }
 
-// A name entered in the dialog: one blank in front, no double quotes.
+bool IsFolder(const std::string& path) {
+    if (path.empty()) return false;
+    std::error_code ec;
+    return std::filesystem::is_directory(path, ec);
+}
+
+// A name entered in the dialog: one blank in front, no double quotes, no
+// longer than a set file may hold.
 std::string EnteredName(const std::string& answer) {
     std::string name = " " + WithoutLeadingBlanks(answer);
     ReplaceDoubleQuotes(name);
-    return name;
+    return tk::CutUtf8(name, MaxExampleNameBytes);
 }
+
+// A comment as the dialog stores it.
+std::string StoredComment(std::string text) {
+    ReplaceDoubleQuotes(text);
+    return tk::CutUtf8(text, MaxCommentBytes);
+}
+
+// List lines no wider than the list, so a long name ends in "..." instead
+// of widening the list.
+class ElidedLines : public QStyledItemDelegate {
+public:
+    explicit ElidedLines(QListWidget* list) : QStyledItemDelegate(list), list_(list) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setWidth(std::min(size.width(), list_->viewport()->width()));
+        return size;
+    }
+
+private:
+    QListWidget* list_;
+};
 
 tk::FileBoxSpec FileBox(const std::string& title, const std::string& initialName) {
     tk::FileBoxSpec spec;
@@ -48,8 +79,9 @@ tk::FileBoxSpec FileBox(const std::string& title, const std::string& initialName
 
 }  // namespace
 
-Examples::Examples(std::unique_ptr<ExamplesHost> host, QWidget* parent)
-    : tk::Form(parent), host_(std::move(host)) {
+Examples::Examples(std::unique_ptr<ExamplesHost> host, const ExamplesProfile& profile,
+                   QWidget* parent)
+    : tk::Form(parent), host_(std::move(host)), profile_(profile) {
     SetCaption("Examples");
     BuildControls();
     BuildMenus();
@@ -78,6 +110,7 @@ void Examples::BuildControls() {
     tk::SetToolTip(Option_Extended, " Extended set of examples ");
     tk::SetToolTip(Option_Custom, " Customized (user defined) set of examples ");
     SelectOption(Option_Basic);
+    shownOption_ = Option_Basic;
     Option_Basic->Click = [this] { if (!quietOptions_) Option_Basic_Click(); };
     Option_Extended->Click = [this] { if (!quietOptions_) Option_Extended_Click(); };
     Option_Custom->Click = [this] { if (!quietOptions_) Option_Custom_Click(); };
@@ -92,6 +125,10 @@ void Examples::BuildControls() {
     List1 = new tk::ListBox(c);
     List1->setFont(QFont("Tahoma", 9));
     tk::Place(List1, 12, 88, 476, 170);
+    List1->setItemDelegate(new ElidedLines(List1));
+    List1->setTextElideMode(Qt::ElideRight);
+    List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    List1->setResizeMode(QListView::Adjust);
     tk::SetToolTip(List1, " List of available examples  ");
     List1->Click = [this] { List1_Click(); };
     List1->DblClick = [this] { List1_DblClick(); };
@@ -250,8 +287,9 @@ void Examples::ShowDialog() {
 }
 
 void Examples::Form_Activate() {
-    if (!FileExists(host_->BasicFile()) && !FileExists(host_->ExtendedFile()) &&
-        !FileExists(host_->CustomFile()) && !FileExists(SetPath))
+    if (profile_.askForMissingSetsOnActivate && !FileExists(host_->BasicFile()) &&
+        !FileExists(host_->ExtendedFile()) && !FileExists(host_->CustomFile()) &&
+        !FileExists(SetPath))
         AskToFindBasicSet(nullptr);
     SetEditEnabled(CustomSetShown);
     NewItemPending = false;
@@ -282,7 +320,7 @@ void Examples::LoadExampleSet(const std::string& path) {
         hide();
         return;
     }
-    if (!parsed.SignatureMatches) {
+    if (!parsed.SignatureMatches || parsed.Corrupted) {
         tk::MsgBox("The file <" + path + "> is either corrupted or irrelevant.  Choose another file.",
                    tk::vbCritical, "Open Examples");
         Mnu_Open_Click();
@@ -320,12 +358,23 @@ void Examples::ShowSetNameLabel() {
     Label_Examples->SetCaption(SetName);
 }
 
+void Examples::ReportSaveError(const std::string& error, int number) {
+    tk::MsgBox(error + " (Error " + tk::StrDouble(number) + ").  " +
+                   "You can try to save examples in another file.",
+               tk::vbExclamation, kTitle);
+    Mnu_SaveAs_Click();
+}
+
 void Examples::SaveExampleSet() {
+    if (IsFolder(SetPath)) {
+        ReportSaveError(tk::FileErrorText(EISDIR), 75);
+        return;
+    }
     std::string answer = tk::InputBox("Type in the box below a name for the new set of examples: ",
                                       "Save Examples", SetName);
     if (!answer.empty()) {
         ReplaceDoubleQuotes(answer);
-        SetName = answer;
+        SetName = tk::CutUtf8(answer, MaxSetNameBytes);
     }
     LastIndex = static_cast<tk::Integer>(List1->ListCount() - 1);
 
@@ -344,10 +393,7 @@ void Examples::SaveExampleSet() {
         if (!error.empty() && number == 0) number = 75;
     }
     if (!error.empty()) {
-        tk::MsgBox(error + " (Error " + tk::StrDouble(number) + ").  " +
-                       "You can try to save examples in another file.",
-                   tk::vbExclamation, kTitle);
-        Mnu_SaveAs_Click();
+        ReportSaveError(error, number);
         return;
     }
     SetChanged = false;
@@ -405,8 +451,7 @@ void Examples::ShowExamplesHelp() {
 void Examples::Command_OK_Click() {
     tk::SetBusyPointer(true);
     if (EditorOpen()) {
-        std::string text = Text_Comment->toPlainText().toStdString();
-        ReplaceDoubleQuotes(text);
+        const std::string text = StoredComment(Text_Comment->toPlainText().toStdString());
         if (NewItemPending) {
             NewItemPending = false;
             if (LastIndex >= 0 && LastIndex < static_cast<int>(ExampleRecords.size()))
@@ -491,18 +536,26 @@ void Examples::Mnu_Exit_Click() { Command_Cancel_Click(); }
 
 // ---- choosing a set ---------------------------------------------------------
 
-void Examples::ChooseBasicOrExtended(const std::string& file, const std::string& caption) {
+void Examples::ChooseBasicOrExtended(tk::OptionButton* option, const std::string& file,
+                                     const std::string& caption) {
+    if (profile_.holdSetWhileEditing && EditorOpen()) {
+        SelectOption(shownOption_);
+        return;
+    }
     OfferSaveChangedSet();
     LoadExampleSet(file);
+    shownOption_ = option;
     CustomSetShown = false;
     SetEditEnabled(false);
     if (FileExists(file)) Label_Examples->SetCaption(caption);
 }
 
-void Examples::Option_Basic_Click() { ChooseBasicOrExtended(host_->BasicFile(), BasicCaption); }
+void Examples::Option_Basic_Click() {
+    ChooseBasicOrExtended(Option_Basic, host_->BasicFile(), BasicCaption);
+}
 
 void Examples::Option_Extended_Click() {
-    ChooseBasicOrExtended(host_->ExtendedFile(), ExtendedCaption);
+    ChooseBasicOrExtended(Option_Extended, host_->ExtendedFile(), ExtendedCaption);
 }
 
 void Examples::Option_Custom_Click() {
@@ -519,6 +572,7 @@ void Examples::Option_Custom_Click() {
         }
     }
     CustomSetShown = true;
+    shownOption_ = Option_Custom;
     SetEditEnabled(true);
     Label_Examples->SetCaption(CustomCaption);
 }
@@ -550,9 +604,14 @@ void Examples::Mnu_Help_Click() {
 // ---- File menu --------------------------------------------------------------
 
 void Examples::Mnu_Open_Click() {
-    CustomSetShown = true;
-    SelectOption(Option_Custom);
-    Option_Custom_Click();
+    if (profile_.openChoosesCustomSet) {
+        CustomSetShown = true;
+        SelectOption(Option_Custom);
+        Option_Custom_Click();
+    } else {
+        OfferSaveChangedSet();
+        CustomSetShown = true;
+    }
     std::optional<std::string> chosen = tk::Dialogs().OpenFileBox(FileBox("Open Examples", SetPath));
     if (!chosen) return;
     LoadExampleSet(*chosen);
@@ -564,6 +623,11 @@ void Examples::Mnu_Save_Click() {
         tk::MsgBox("To save examples in a file, you should first create a new custom set of examples "
                    "by choosing menu item <Edit>. ",
                    tk::vbInformation, kTitle);
+        return;
+    }
+    // A folder is not offered for overwriting: the save says what it is.
+    if (IsFolder(SetPath)) {
+        SaveExampleSet();
         return;
     }
     const int answer = tk::MsgBox(

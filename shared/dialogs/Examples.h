@@ -43,13 +43,28 @@ public:
     virtual bool SoundsOn() const = 0;
 };
 
+// Where the programs' examples dialogs differ; the defaults are twinsun's,
+// so a program fills in only what it does otherwise.
+struct ExamplesProfile {
+    // The activation asks the user to find the set files when none exists.
+    bool askForMissingSetsOnActivate = true;
+    // Open Examples first runs the Custom choice (its save offer, the
+    // option button and the custom set's title); false: the save offer only.
+    bool openChoosesCustomSet = true;
+    // A click on Basic or Extended while the comment editor is open is
+    // refused: the option buttons go back to the set shown.
+    bool holdSetWhileEditing = false;
+};
+
 class Examples : public tk::Form {
     Q_OBJECT
 public:
-    explicit Examples(std::unique_ptr<ExamplesHost> host, QWidget* parent = nullptr);
+    explicit Examples(std::unique_ptr<ExamplesHost> host, const ExamplesProfile& profile = {},
+                      QWidget* parent = nullptr);
     ~Examples() override;
 
     ExamplesHost& Host() { return *host_; }
+    const ExamplesProfile& Profile() const { return profile_; }
 
     // ---- life cycle -------------------------------------------------------
     // The first use: reads the basic set; a non-empty command line runs its
@@ -152,9 +167,14 @@ private:
     void RemoveLine(int index);
     bool IsProtected(const std::string& path) const;
     std::string MissingBasicQuestion() const;
-    void ChooseBasicOrExtended(const std::string& file, const std::string& caption);
+    void ChooseBasicOrExtended(tk::OptionButton* option, const std::string& file,
+                               const std::string& caption);
+    void ReportSaveError(const std::string& error, int number);
 
     std::unique_ptr<ExamplesHost> host_;
+    ExamplesProfile profile_;
+    // The option button of the set shown, for a refused choice.
+    tk::OptionButton* shownOption_ = nullptr;
     bool quietOptions_ = false;
     bool placed_ = false;
     // The load gave up on a missing basic set: the showing that follows the
