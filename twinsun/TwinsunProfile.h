@@ -131,6 +131,8 @@ struct ProgramProfile {
 
 // twinsun's own profile and rows.
 const ProgramProfile& TwinsunProfile();
+const std::array<ViewProfile, 6>& TwinsunViewRows();
+const std::array<ZoomProfile, 2>& TwinsunZoomRows();
 const ViewProfile& ProfileOf(ViewKind kind);
 const ZoomProfile& ZoomProfileOf(ZoomKind kind);
 

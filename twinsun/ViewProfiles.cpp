@@ -128,6 +128,8 @@ const ProgramProfile kTwinsun = {
 }  // namespace
 
 const ProgramProfile& TwinsunProfile() { return kTwinsun; }
+const std::array<ViewProfile, 6>& TwinsunViewRows() { return kViews; }
+const std::array<ZoomProfile, 2>& TwinsunZoomRows() { return kZooms; }
 const ViewProfile& ProfileOf(ViewKind kind) { return kViews[int(kind)]; }
 const ZoomProfile& ZoomProfileOf(ZoomKind kind) { return kZooms[int(kind)]; }
 
