@@ -7,6 +7,7 @@
 #include <QWindow>
 #include <cmath>
 
+#include "shared/suite/Suite.h"
 #include "toolkit/basic.h"
 #include "toolkit/platform.h"
 #include "twinsun/TWINSUN1.h"
@@ -1026,18 +1027,7 @@ void Form_Settings::ShowViewChecks() {
 void Form_Settings::DrawStarField() {
     tk::Picture& p = *Pic_Settings;
     p.Cls();
-    for (int i = 0; i < 31; ++i) {
-        for (int width : {2, 1}) {
-            p.DrawWidth = width;
-            const double x = app_.Random.Next() * PreviewWidth;
-            const double y = app_.Random.Next() * PreviewHeight;
-            const int r = CInt(255 * app_.Random.Next());
-            const int g = CInt(255 * app_.Random.Next());
-            const int b = CInt(255 * app_.Random.Next());
-            p.PSet(x, y, tk::RGB(r, g, b));
-        }
-    }
-    p.DrawWidth = 1;
+    orv::DrawStarField(p, 31, PreviewWidth, PreviewHeight, app_.Random, {.singleProducts = true});
 }
 
 void Form_Settings::DrawSettingsPreview() {

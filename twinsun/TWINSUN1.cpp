@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "shared/suite/Suite.h"
 #include "toolkit/platform.h"
 
 namespace twinsun {
@@ -87,15 +88,7 @@ void TWINSUN1::ApplySkyColors() {
     if (Windows) Windows->ApplyPictureColors();
 }
 
-void TWINSUN1::ShowAbout() {
-    const std::string text =
-        "This program is a part of the educational software package \n"
-        "ORVANTA: Interactive Simulations in Celestial Mechanics\n"
-        "Orvanta developers\n"
-        "\n"
-        "Version 1.0";
-    tk::MsgBox(text, tk::vbInformation, "About ...");
-}
+void TWINSUN1::ShowAbout() { orv::ShowAbout(); }
 
 void TWINSUN1::ShowPrintInfo() {
     const std::string text = std::string("To print out the trajectories, choose in menu <Wiew> a single ") +
@@ -112,8 +105,9 @@ void TWINSUN1::CheckViewChosen() {
 }
 
 void TWINSUN1::ExitProgram() {
-    if (Windows) Windows->UnloadExamples();
-    tk::EndProgram();
+    orv::ExitProgram([this] {
+        if (Windows) Windows->UnloadExamples();
+    });
 }
 
 }  // namespace twinsun

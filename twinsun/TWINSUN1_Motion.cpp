@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "shared/suite/Suite.h"
 #include "toolkit/platform.h"
 #include "twinsun/TWINSUN1.h"
 
@@ -93,9 +94,11 @@ void TWINSUN1::ComputeTimeStep() {
     TicksPerMonth = CountOf(TicksPerMonth);
     MonthsPerYear = CountOf(MonthsPerYear);
     SubstepsPerTick = CountOf(SubstepsPerTick);
-    TimeStep = ((PairPeriod / TicksPerMonth) / MonthsPerYear) / SubstepsPerTick;
-    HalfStep = 0.5 * TimeStep;
-    HalfStepSquared = TimeStep * HalfStep;
+    const orv::TimeSteps s =
+        orv::ComputeTimeStep(PairPeriod, TicksPerMonth, MonthsPerYear, SubstepsPerTick);
+    TimeStep = s.TimeStep;
+    HalfStep = s.HalfStep;
+    HalfStepSquared = s.HalfStepSquared;
 }
 
 void TWINSUN1::ComputePairConstants() {

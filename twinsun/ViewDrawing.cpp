@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "shared/suite/Suite.h"
 #include "twinsun/Glyphs.h"
 #include "twinsun/ViewWindow.h"
 #include "twinsun/ZoomWindow.h"
@@ -392,30 +393,15 @@ void ViewWindow::DrawStarField() {
     const double screen = M.ScreenWidthTwips > 0 ? M.ScreenWidthTwips : tk::ScreenWidthTwips();
     tk::Picture& first = *Panels[0].pic;
     const double widthTwips = first.ScaleWidth() * tk::TwipsPerPixelX();
-    const int n = screen > 0 ? tk::CInt(100 * widthTwips / screen) : 0;
+    const int n = orv::StarCount(100, widthTwips, screen);
     ClearPanels();
-    tk::Rnd& rnd = app_.Random;
-    const double W = first.ScaleWidth(), H = first.ScaleHeight();
-    auto point = [&](int width) {
-        const double u1 = rnd.Next(), u2 = rnd.Next(), u3 = rnd.Next(), u4 = rnd.Next(),
-                     u5 = rnd.Next();
-        const Color c = tk::RGB(tk::CInt(255 * u3), tk::CInt(255 * u4), tk::CInt(255 * u5));
-        double x = W * u1, y = H * u2;
-        if (profile_.twoPanel) {
-            x = tk::CInt(x);
-            y = tk::CInt(y);
-        }
-        for (Panel& p : Panels) {
-            p.pic->DrawWidth = width;
-            p.pic->PSet(x, y, c);
-        }
-    };
-    for (Panel& p : Panels) p.pic->DrawMode = tk::DrawMode::Copy;
-    for (int i = 0; i <= n; ++i) {
-        point(2);
-        point(1);
+    std::vector<tk::Canvas*> pictures;
+    for (Panel& p : Panels) {
+        p.pic->DrawMode = tk::DrawMode::Copy;
+        pictures.push_back(p.pic);
     }
-    for (Panel& p : Panels) p.pic->DrawWidth = 1;
+    orv::DrawStarField(pictures, n + 1, first.ScaleWidth(), first.ScaleHeight(), app_.Random,
+                       {.wholePixels = profile_.twoPanel});
 }
 
 void ViewWindow::DrawAxes(Panel& p, bool gap) {

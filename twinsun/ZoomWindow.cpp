@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "shared/suite/Suite.h"
 #include "toolkit/Controls.h"
 #include "twinsun/Glyphs.h"
 #include "twinsun/ViewWindow.h"
@@ -227,22 +228,9 @@ void ZoomWindow::DrawStarField() {
     tk::Picture& pic = *pic_;
     const double screen = M.ScreenWidthTwips > 0 ? M.ScreenWidthTwips : tk::ScreenWidthTwips();
     const double widthTwips = pic.ScaleWidth() * tk::TwipsPerPixelX();
-    const int n = screen > 0 ? tk::CInt(100 * widthTwips / screen) : 0;
+    const int n = orv::StarCount(100, widthTwips, screen);
     pic.Cls();
-    tk::Rnd& rnd = app_.Random;
-    const double W = pic.ScaleWidth(), H = pic.ScaleHeight();
-    auto point = [&](int width) {
-        const double u1 = rnd.Next(), u2 = rnd.Next(), u3 = rnd.Next(), u4 = rnd.Next(),
-                     u5 = rnd.Next();
-        pic.DrawWidth = width;
-        pic.PSet(W * u1, H * u2,
-                 tk::RGB(tk::CInt(255 * u3), tk::CInt(255 * u4), tk::CInt(255 * u5)));
-    };
-    for (int i = 0; i <= n; ++i) {
-        point(2);
-        point(1);
-    }
-    pic.DrawWidth = 1;
+    orv::DrawStarField(pic, n + 1, pic.ScaleWidth(), pic.ScaleHeight(), app_.Random);
 }
 
 void ZoomWindow::DrawAxes() {
