@@ -7,6 +7,7 @@
 #include <QWindow>
 #include <cmath>
 
+#include "shared/suite/KeyFilters.h"
 #include "shared/suite/Suite.h"
 #include "toolkit/basic.h"
 #include "toolkit/platform.h"
@@ -27,10 +28,6 @@ using tk::Format;
 
 constexpr double kPi = 3.14159265358979;
 
-// Bar factors.
-constexpr double FMass = 10000, FVelpl = 10000, FDistance = 1000, FAngle = 100,
-                 FVelsat = 10000, FAngvel = 100, FRadius = 100000;
-
 std::optional<double> Number(const tk::TextBox* box) {
     return tk::ParseLocaleNumber(box->Text());
 }
@@ -40,7 +37,38 @@ bool EmptyOrMinus(const tk::TextBox* box) {
     return t.empty() || t == "-";
 }
 
+const orv::ParameterRow& Row(SettingsRow r) { return SettingsRowOf(r); }
+
 }  // namespace
+
+// Each row's controls, module variable, saved value and change handler.
+struct Form_Settings::RowControls {
+    tk::TextBox* Form_Settings::*box;
+    tk::ScrollBar* Form_Settings::*bar;
+    double TWINSUN1::*value;
+    double Form_Settings::*saved;
+    void (Form_Settings::*change)();
+};
+
+const Form_Settings::RowControls Form_Settings::Controls[SettingsRowCount] = {
+    {&Form_Settings::Text_Mass, &Form_Settings::Scroll_Mass, &TWINSUN1::MassRatio,
+     &Form_Settings::SavedMassRatio, &Form_Settings::Text_Mass_Change},
+    {&Form_Settings::Text_Velpl, &Form_Settings::Scroll_Velpl, &TWINSUN1::PrimaryVelocity,
+     &Form_Settings::SavedPrimaryVelocity, &Form_Settings::Text_Velpl_Change},
+    {&Form_Settings::Text_Distance, &Form_Settings::Scroll_Distance, &TWINSUN1::SatDistance,
+     &Form_Settings::SavedSatDistance, &Form_Settings::Text_Distance_Change},
+    {&Form_Settings::Text_Angle, &Form_Settings::Scroll_Angle, &TWINSUN1::SatAngle,
+     &Form_Settings::SavedSatAngle, &Form_Settings::Text_Angle_Change},
+    {&Form_Settings::Text_Velsat, &Form_Settings::Scroll_Velsat, &TWINSUN1::SatVelocity,
+     &Form_Settings::SavedSatVelocity, &Form_Settings::Text_Velsat_Change},
+    {&Form_Settings::Text_Angvel, &Form_Settings::Scroll_Angvel, &TWINSUN1::SatDirection,
+     &Form_Settings::SavedSatDirection, &Form_Settings::Text_Angvel_Change},
+    {&Form_Settings::Text_StarRadius, &Form_Settings::Scroll_StarRadius, &TWINSUN1::StarRadius,
+     &Form_Settings::SavedStarRadius, &Form_Settings::Text_StarRadius_Change},
+    {&Form_Settings::Text_PlanetRadius, &Form_Settings::Scroll_PlanetRadius,
+     &TWINSUN1::PlanetRadius, &Form_Settings::SavedPlanetRadius,
+     &Form_Settings::Text_PlanetRadius_Change},
+};
 
 Form_Settings::Form_Settings(TwinsunApp& app) : tk::Form(nullptr), app_(app), M(app.M) {
     BuildControls();
@@ -73,46 +101,8 @@ void Form_Settings::BuildControls() {
     Label1 = new tk::Label("Parameters, Initial Configuration, and Initial Velocities ", c);
     tk::Place(Label1, L, 6, 290, 16);
 
-    struct RowSpec {
-        tk::TextBox** text;
-        tk::ScrollBar** bar;
-        const char* design;
-        int min, max, value;
-        const char* caption;
-        const char* units;
-        const char* tip;
-        tk::Label** captionLabel;
-        tk::Label** unitsLabel;
-    };
-    tk::Label* unused = nullptr;
-    RowSpec rows[] = {
-        {&Text_Mass, &Scroll_Mass, "0.33", 0, 10000, 1500, "Ratio of Stars' Masses:",
-         "(the lighter star to heavier one)", " Ratio of masses m/M (lighter star to heavier) ",
-         nullptr, nullptr},
-        {&Text_Velpl, &Scroll_Velpl, "1.08", 3000, 13000, 11000, "Velocity of the Stars:",
-         "(in units of the circular velocity)",
-         " Initial transverse velocity (in units of the circular velocity) ", nullptr, nullptr},
-        {&Text_Distance, &Scroll_Distance, "0.3", 0, 30000, 2500, "Planet -- C-of-M Distance:",
-         "(in units of the star--star distance)",
-         "  Distance of the planet (ratio to star-star distance) ", &Label_Distance, nullptr},
-        {&Text_Angle, &Scroll_Angle, "0.0", -18000, 18000, 0, "Planet's Angular Position:",
-         "(degrees from the line star--star)",
-         " Angular position of the planet relative star-star line  ", nullptr, nullptr},
-        {&Text_Velsat, &Scroll_Velsat, "1.0", 0, 15000, 10000, "Planet's Initial Velocity:",
-         "(in units of the circular velocity)", " Initial velocity of the planet ", nullptr,
-         &Label_Units},
-        {&Text_Angvel, &Scroll_Angvel, "90", -18000, 18000, 9000, "Direction of the Velocity:",
-         "(in degrees from the radius) ", " Direction of the initial velocity of the planet ",
-         nullptr, nullptr},
-        {&Text_StarRadius, &Scroll_StarRadius, "0.025", 1000, 10000, 2500,
-         "Radius of the Heavier Star:", "(in units of the star--star distance)",
-         " Radius of the heavier star (ratio to star-star distance) ", nullptr, nullptr},
-        {&Text_PlanetRadius, &Scroll_PlanetRadius, "0.015", 500, 10000, 1500,
-         "Radius of the Lighter Star:", "in units of the star--star distance)",
-         " Radius of the lighter star (ratio to star-star distance) ", nullptr, nullptr},
-    };
-    for (int i = 0; i < 8; ++i) {
-        const RowSpec& r = rows[i];
+    for (int i = 0; i < SettingsRowCount; ++i) {
+        const orv::ParameterRow& r = SettingsRows()[i];
         const int y = rowTop + i * pitch;
         auto* cap = new tk::Label(r.caption, c);
         tk::Place(cap, L, y + 1, capW, 16);
@@ -121,23 +111,23 @@ void Form_Settings::BuildControls() {
         QFont uf = units->font();
         uf.setPointSizeF(7.5);
         units->setFont(uf);
-        (r.captionLabel ? *r.captionLabel : unused) = cap;
-        (r.unitsLabel ? *r.unitsLabel : unused) = units;
+        if (i == RowDistance) Label_Distance = cap;
+        if (i == RowVelsat) Label_Units = units;
 
         auto* box = new tk::TextBox(c);
-        box->setText(QString::fromStdString(r.design));
+        box->setText(QString::fromStdString(r.text));
         tk::Place(box, boxX, y, boxW, 19);
         tk::SetToolTip(box, r.tip);
-        *r.text = box;
+        this->*Controls[i].box = box;
 
         auto* bar = new tk::ScrollBar(c);
-        bar->SetRange(r.min, r.max);
-        bar->SetSmallChange(10);
-        bar->SetLargeChange(100);
-        bar->SetValue(r.value);
+        bar->SetRange(r.barMin, r.barMax);
+        bar->SetSmallChange(r.smallChange);
+        bar->SetLargeChange(r.largeChange);
+        bar->SetValue(r.barValue);
         tk::Place(bar, boxX, y + 21, boxW, 14);
         tk::SetToolTip(bar, r.tip);
-        *r.bar = bar;
+        this->*Controls[i].bar = bar;
     }
 
     const int R = 302, RW = 284;
@@ -237,36 +227,19 @@ void Form_Settings::BuildMenus() {
 }
 
 void Form_Settings::WireHandlers() {
-    struct Bar {
-        tk::ScrollBar* bar;
-        tk::TextBox* box;
-        double factor;
-        const char* fmt;
-    };
-    const Bar bars[] = {
-        {Scroll_Mass, Text_Mass, FMass, "0.0###"},
-        {Scroll_Velpl, Text_Velpl, FVelpl, "##0.0##"},
-        {Scroll_Distance, Text_Distance, FDistance, "##0.0####"},
-        {Scroll_Angle, Text_Angle, FAngle, "##0.0"},
-        {Scroll_Velsat, Text_Velsat, FVelsat, "##0.0##"},
-        {Scroll_Angvel, Text_Angvel, FAngvel, "##0.0"},
-        {Scroll_StarRadius, Text_StarRadius, FRadius, "0.0####"},
-        {Scroll_PlanetRadius, Text_PlanetRadius, FRadius, "0.0####"},
-    };
-    for (const Bar& b : bars) {
-        auto write = [b] { b.box->SetText(Format(b.bar->Value() / b.factor, b.fmt)); };
-        b.bar->Change = write;
-        b.bar->Scroll = write;
+    for (int i = 0; i < SettingsRowCount; ++i) {
+        const orv::ParameterRow& r = SettingsRows()[i];
+        tk::ScrollBar* bar = this->*Controls[i].bar;
+        tk::TextBox* box = this->*Controls[i].box;
+        auto write = [bar, box, &r] { box->SetText(Format(bar->Value() / r.factor, r.barFormat)); };
+        bar->Change = write;
+        bar->Scroll = write;
+        box->Change = [this, change = Controls[i].change](bool) { (this->*change)(); };
+        if (r.keys == orv::BoxKeys::Angle)
+            box->KeyPress = [this, box](int& key) { AngleKeyPress(box, key); };
+        else
+            box->KeyPress = [this, box](int& key) { NumberKeyPress(box, key); };
     }
-
-    Text_Mass->Change = [this](bool) { Text_Mass_Change(); };
-    Text_Velpl->Change = [this](bool) { Text_Velpl_Change(); };
-    Text_Distance->Change = [this](bool) { Text_Distance_Change(); };
-    Text_Angle->Change = [this](bool) { Text_Angle_Change(); };
-    Text_Velsat->Change = [this](bool) { Text_Velsat_Change(); };
-    Text_Angvel->Change = [this](bool) { Text_Angvel_Change(); };
-    Text_StarRadius->Change = [this](bool) { Text_StarRadius_Change(); };
-    Text_PlanetRadius->Change = [this](bool) { Text_PlanetRadius_Change(); };
 
     for (tk::TextBox* box : Boxes()) {
         box->LostFocus = [this, box] {
@@ -289,12 +262,6 @@ void Form_Settings::WireHandlers() {
         }
     });
 
-    for (tk::TextBox* box : {Text_Mass, Text_Velpl, Text_Distance, Text_Velsat, Text_StarRadius,
-                             Text_PlanetRadius})
-        box->KeyPress = [this, box](int& key) { NumberKeyPress(box, key); };
-    for (tk::TextBox* box : {Text_Angle, Text_Angvel})
-        box->KeyPress = [this, box](int& key) { AngleKeyPress(box, key); };
-
     Option_Geo->Click = [this] { Option_Geo_Click(); };
     Option_Center->Click = [this] { Option_Center_Click(); };
     Option_Helio->Click = [this] { Option_Helio_Click(); };
@@ -311,17 +278,17 @@ void Form_Settings::WireHandlers() {
 // ---------------------------------------------------------------------------
 // Helpers
 
-int Form_Settings::ClampToBar(const tk::ScrollBar* bar, double scaled) {
-    if (bar->Max() <= scaled) return bar->Max();
-    if (scaled <= bar->Min()) return bar->Min();
-    if (std::isnan(scaled)) return bar->Min();
-    return CInt(scaled);
+void Form_Settings::SetBarKeep(SettingsRow row) {
+    double& param = M.*Controls[row].value;
+    const double keep = param;
+    (this->*Controls[row].bar)->SetValue(orv::BarValue(Row(row), keep));
+    param = keep;
 }
 
-void Form_Settings::SetBarKeep(tk::ScrollBar* bar, double& param, double factor) {
-    const double keep = param;
-    bar->SetValue(ClampToBar(bar, keep * factor));
-    param = keep;
+int Form_Settings::FrameContext() const {
+    if (M.InitialFrameLighter) return FrameLighter;
+    if (M.InitialFrameHeavier) return FrameHeavier;
+    return FrameCom;
 }
 
 bool Form_Settings::SafeSetInitialState() {
@@ -349,26 +316,13 @@ void Form_Settings::ShowExamples() { app_.ExamplesDialog().ShowDialog(); }
 // Keystroke filters
 
 void Form_Settings::NumberKeyPress(tk::TextBox* box, int& key) {
-    const std::string t = box->Text();
-    if (key == 8 || (key >= '0' && key <= '9')) return;
-    if (key == ',' && M.DecimalComma && t.find(',') == std::string::npos) return;
-    if (key == '.' && !M.DecimalComma && t.find('.') == std::string::npos) return;
-    key = 0;
+    if (orv::NumberKey(key, box->Text(), M.DecimalComma) != orv::KeyVerdict::Pass) key = 0;
 }
 
 void Form_Settings::AngleKeyPress(tk::TextBox* box, int& key) {
-    const std::string t = box->Text();
-    const bool startsMinus = !t.empty() && t[0] == '-';
-    if (key == '-') {
-        if (box->SelStart() != 0 || startsMinus) key = 0;
-        return;
-    }
-    if (key >= '0' && key <= '9' && box->SelStart() == 0 && box->SelLength() == 0 &&
-        startsMinus) {
+    if (orv::AngleKey(key, box->Text(), box->SelStart(), box->SelLength(), M.DecimalComma) !=
+        orv::KeyVerdict::Pass)
         key = 0;
-        return;
-    }
-    NumberKeyPress(box, key);
 }
 
 // ---------------------------------------------------------------------------
@@ -405,7 +359,8 @@ void Form_Settings::Text_Distance_Change() {
     if (!v) return;
     M.SatDistance = *v;
     if (M.SatDistance > 3) M.PreRunRevolutions = 0;
-    if ((M.InitialFrameLighter || M.InitialFrameHeavier) && M.SatDistance < 0.05) return;
+    const orv::ContextLimit& starFrames = Row(RowDistance).lowIn;
+    if (orv::HoldsIn(starFrames, FrameContext()) && M.SatDistance < starFrames.limit.value) return;
     SafeSetInitialState();
     RefreshPreview();
 }
@@ -449,182 +404,47 @@ void Form_Settings::Text_PlanetRadius_Change() {
 // ---------------------------------------------------------------------------
 // Checks when a box loses the focus
 
-bool Form_Settings::Text_Mass_LostFocus() {
-    if (Text_Mass->Text().empty()) {
-        Text_Mass->SetText(Format(M.MassRatio, "0.0#####"));
+bool Form_Settings::Text_Mass_LostFocus() { return CheckRow(RowMass); }
+bool Form_Settings::Text_Velpl_LostFocus() { return CheckRow(RowVelpl); }
+bool Form_Settings::Text_Distance_LostFocus() { return CheckRow(RowDistance); }
+bool Form_Settings::Text_Angle_LostFocus() { return CheckRow(RowAngle); }
+bool Form_Settings::Text_Velsat_LostFocus() { return CheckRow(RowVelsat); }
+bool Form_Settings::Text_Angvel_LostFocus() { return CheckRow(RowAngvel); }
+bool Form_Settings::Text_StarRadius_LostFocus() { return CheckRow(RowStarRadius); }
+bool Form_Settings::Text_PlanetRadius_LostFocus() { return CheckRow(RowPlanetRadius); }
+
+// A box's check, by its row: an empty box (or an angle box's "-") only
+// rewritten where the row says so; a value outside the range in force warned
+// about, corrected to the limit it passed (the bar too, unless the row keeps
+// it) and the focus back to the box; an admissible value's bar set by the
+// clamp and its text rewritten.
+bool Form_Settings::CheckRow(SettingsRow row) {
+    const orv::ParameterRow& r = Row(row);
+    tk::TextBox* box = this->*Controls[row].box;
+    double& value = M.*Controls[row].value;
+    const std::string t = box->Text();
+    if (r.emptyFormat && (t.empty() || (r.keys == orv::BoxKeys::Angle && t == "-"))) {
+        box->SetText(Format(value, r.emptyFormat));
         return false;
     }
-    // A negative ratio can only be pasted; it is refused like one above 1.
-    if (M.MassRatio > 1 || M.MassRatio < 0) {
-        const double corrected = M.MassRatio < 0 ? 0.0 : 1.0;
-        tk::MsgBox("Admissible values are between 0 and 1 (in the latter case the mass of the "
-                   "planet equals the mass of the star).",
-                   tk::vbExclamation, "Mass of the Planet");
-        Scroll_Mass->SetValue(corrected == 1.0 ? 10000 : 0);
-        M.MassRatio = corrected;
-        Text_Mass->SetText(Format(M.MassRatio, "0.0#####"));
-        Text_Mass->SetFocus();
-        return true;
-    }
-    SetBarKeep(Scroll_Mass, M.MassRatio, FMass);
-    Text_Mass->SetText(Format(M.MassRatio, "0.0####"));
-    return false;
-}
-
-bool Form_Settings::Text_Velpl_LostFocus() {
-    if (!(M.PrimaryVelocity >= 0.3 && M.PrimaryVelocity <= 1.3)) {
-        tk::MsgBox("Admissible values are between 0.3 and 1.3 units of the unperturbed circular "
-                   "velocity.",
-                   tk::vbExclamation, "Velocity of the Planet");
-        if (M.PrimaryVelocity > 1.3) {
-            Scroll_Velpl->SetValue(13000);
-            M.PrimaryVelocity = 1.3;
-        } else {
-            Scroll_Velpl->SetValue(3000);
-            M.PrimaryVelocity = 0.3;
+    if (const auto c = orv::CorrectionFor(r, value, FrameContext())) {
+        tk::MsgBox(c->message, tk::vbExclamation, c->title);
+        if (c->value) {
+            value = *c->value;
+            if (c->moveBar) SetBarKeep(row);
+            box->SetText(Format(value, r.correctedFormat));
         }
-        Text_Velpl->SetText(Format(M.PrimaryVelocity, "0.0##"));
-        Text_Velpl->SetFocus();
+        box->SetFocus();
         return true;
     }
-    SetBarKeep(Scroll_Velpl, M.PrimaryVelocity, FVelpl);
-    Text_Velpl->SetText(Format(M.PrimaryVelocity, "0.0##"));
-    return false;
-}
-
-bool Form_Settings::Text_Distance_LostFocus() {
-    if (M.SatDistance > 10) {
-        tk::MsgBox("Admissible values of distance should not exceed 10 (in units of the Planet "
-                   "-- Star distance).",
-                   tk::vbExclamation, "Distance of the Satellite");
-        M.SatDistance = 10;
-        Text_Distance->SetText(Format(M.SatDistance, "#0.0########"));
-        Text_Distance->SetFocus();
-        return true;
-    }
-    const bool starFrame = M.InitialFrameLighter || M.InitialFrameHeavier;
-    if (starFrame && M.SatDistance < 0.05) {
-        tk::MsgBox("Admissible values are between 0.05 and 10 (in units of the Planet -- Star "
-                   "distance).",
-                   tk::vbExclamation, "Distance of the Satellite");
-        M.SatDistance = 0.05;
-        SetBarKeep(Scroll_Distance, M.SatDistance, FDistance);
-        Text_Distance->SetText(Format(M.SatDistance, "#0.0########"));
-        Text_Distance->SetFocus();
-        return true;
-    }
-    SetBarKeep(Scroll_Distance, M.SatDistance, FDistance);
-    Text_Distance->SetText(Format(M.SatDistance, "#0.0########"));
-    return false;
-}
-
-bool Form_Settings::Text_Angle_LostFocus() {
-    if (EmptyOrMinus(Text_Angle)) {
-        Text_Angle->SetText(Format(M.SatAngle, "##0.0###"));
-        return false;
-    }
-    if (!(M.SatAngle >= -180 && M.SatAngle <= 180))
-        return Warn(Text_Angle, "Admissible values are between -180 and 180 degrees",
-                    "Angular Position of the Satellite");
-    SetBarKeep(Scroll_Angle, M.SatAngle, FAngle);
-    Text_Angle->SetText(Format(M.SatAngle, "##0.0"));
-    return false;
-}
-
-bool Form_Settings::Text_Angvel_LostFocus() {
-    if (EmptyOrMinus(Text_Angvel)) {
-        Text_Angvel->SetText(Format(M.SatDirection, "##0.0###"));
-        return false;
-    }
-    if (!(M.SatDirection >= -180 && M.SatDirection <= 180))
-        return Warn(Text_Angvel, "Admissible values are between -180 and 180 degrees",
-                    "Direction of the Velocity");
-    SetBarKeep(Scroll_Angvel, M.SatDirection, FAngvel);
-    Text_Angvel->SetText(Format(M.SatDirection, "##0.0"));
-    return false;
-}
-
-bool Form_Settings::Text_Velsat_LostFocus() {
-    if (!(M.SatVelocity <= 10)) {
-        tk::MsgBox("Admissible values are between 0 and 10 units of the unperturbed circular "
-                   "velocity.",
-                   tk::vbExclamation, "Velocity of the Satellite");
-        Scroll_Velsat->SetValue(Scroll_Velsat->Max());
-        M.SatVelocity = 10;
-        Text_Velsat->SetText(Format(M.SatVelocity, "#0.0########"));
-        Text_Velsat->SetFocus();
-        return true;
-    }
-    SetBarKeep(Scroll_Velsat, M.SatVelocity, FVelsat);
-    Text_Velsat->SetText(Format(M.SatVelocity, "#0.0########"));
-    return false;
-}
-
-bool Form_Settings::Text_StarRadius_LostFocus() {
-    if (!(M.StarRadius >= 0.01 && M.StarRadius <= 0.1)) {
-        tk::MsgBox("Admissible values are between 0.01 and 0.1 (in units of the Star -- Star "
-                   "distance).",
-                   tk::vbExclamation, "Radius of the Star");
-        if (M.StarRadius > 0.1) {
-            Scroll_StarRadius->SetValue(10000);
-            M.StarRadius = 0.1;
-        } else {
-            Scroll_StarRadius->SetValue(1000);
-            M.StarRadius = 0.01;
-        }
-        Text_StarRadius->SetText(Format(M.StarRadius, "0.0####"));
-        Text_StarRadius->SetFocus();
-        return true;
-    }
-    SetBarKeep(Scroll_StarRadius, M.StarRadius, FRadius);
-    Text_StarRadius->SetText(Format(M.StarRadius, "0.0####"));
-    return false;
-}
-
-bool Form_Settings::Text_PlanetRadius_LostFocus() {
-    if (!(M.PlanetRadius >= 0.005 && M.PlanetRadius <= 0.1)) {
-        tk::MsgBox("Admissible values are between 0.005 and 0.1 (in units of the Planet -- "
-                   "Satellite planetRadius).",
-                   tk::vbExclamation, "Radius of the Planet");
-        if (M.PlanetRadius > 0.1) {
-            Scroll_PlanetRadius->SetValue(10000);
-            M.PlanetRadius = 0.1;
-        } else {
-            Scroll_PlanetRadius->SetValue(500);
-            M.PlanetRadius = 0.005;
-        }
-        Text_PlanetRadius->SetText(Format(M.PlanetRadius, "0.0####"));
-        Text_PlanetRadius->SetFocus();
-        return true;
-    }
-    SetBarKeep(Scroll_PlanetRadius, M.PlanetRadius, FRadius);
-    Text_PlanetRadius->SetText(Format(M.PlanetRadius, "0.0####"));
+    SetBarKeep(row);
+    box->SetText(Format(value, r.checkFormat));
     return false;
 }
 
 bool Form_Settings::CheckAllBoxes() {
     // A box is checked when its value is outside its range or its text is not
     // a number; an admissible box keeps its text as it stands.
-    const bool starFrame = M.InitialFrameLighter || M.InitialFrameHeavier;
-    auto inside = [](double v, double lo, double hi) { return v >= lo && v <= hi; };
-    struct Box {
-        tk::TextBox* box;
-        bool admissible;
-        bool (Form_Settings::*check)();
-    };
-    const Box boxes[] = {
-        {Text_Mass, inside(M.MassRatio, 0, 1), &Form_Settings::Text_Mass_LostFocus},
-        {Text_Velpl, inside(M.PrimaryVelocity, 0.3, 1.3), &Form_Settings::Text_Velpl_LostFocus},
-        {Text_Distance, M.SatDistance <= 10 && !(starFrame && M.SatDistance < 0.05),
-         &Form_Settings::Text_Distance_LostFocus},
-        {Text_Angle, inside(M.SatAngle, -180, 180), &Form_Settings::Text_Angle_LostFocus},
-        {Text_Velsat, M.SatVelocity <= 10, &Form_Settings::Text_Velsat_LostFocus},
-        {Text_Angvel, inside(M.SatDirection, -180, 180), &Form_Settings::Text_Angvel_LostFocus},
-        {Text_StarRadius, inside(M.StarRadius, 0.01, 0.1),
-         &Form_Settings::Text_StarRadius_LostFocus},
-        {Text_PlanetRadius, inside(M.PlanetRadius, 0.005, 0.1),
-         &Form_Settings::Text_PlanetRadius_LostFocus},
-    };
     // A box's own lost focus that comes while these messages are up (the
     // click on OK took the focus) would repeat the same check.
     struct Checking {
@@ -633,9 +453,12 @@ bool Form_Settings::CheckAllBoxes() {
         ~Checking() { --n; }
     } checking(checkingBoxes_);
     tk::TextBox* first = nullptr;
-    for (const Box& b : boxes) {
-        if (b.admissible && Number(b.box)) continue;
-        if ((this->*b.check)() && !first) first = b.box;
+    for (int i = 0; i < SettingsRowCount; ++i) {
+        const auto row = SettingsRow(i);
+        tk::TextBox* box = this->*Controls[row].box;
+        if (orv::Admissible(Row(row), M.*Controls[row].value, FrameContext()) && Number(box))
+            continue;
+        if (CheckRow(row) && !first) first = box;
     }
     if (first) first->SetFocus();
     return first == nullptr;
@@ -709,14 +532,7 @@ void Form_Settings::RedrawPreviewBackground() {
 void Form_Settings::Form_Activate() {
     tk::BusyPointer busy;
     PreviewLive = false;
-    SavedMassRatio = M.MassRatio;
-    SavedPrimaryVelocity = M.PrimaryVelocity;
-    SavedSatDistance = M.SatDistance;
-    SavedSatAngle = M.SatAngle;
-    SavedSatDirection = M.SatDirection;
-    SavedSatVelocity = M.SatVelocity;
-    SavedStarRadius = M.StarRadius;
-    SavedPlanetRadius = M.PlanetRadius;
+    for (const RowControls& c : Controls) this->*c.saved = M.*c.value;
     RedrawPreviewBackground();
     SafeSetInitialState();
     ShowViewChecks();
@@ -725,14 +541,8 @@ void Form_Settings::Form_Activate() {
 }
 
 bool Form_Settings::RunLostFocusCheck(tk::TextBox* box) {
-    if (box == Text_Mass) return Text_Mass_LostFocus();
-    if (box == Text_Velpl) return Text_Velpl_LostFocus();
-    if (box == Text_Distance) return Text_Distance_LostFocus();
-    if (box == Text_Angle) return Text_Angle_LostFocus();
-    if (box == Text_Velsat) return Text_Velsat_LostFocus();
-    if (box == Text_Angvel) return Text_Angvel_LostFocus();
-    if (box == Text_StarRadius) return Text_StarRadius_LostFocus();
-    if (box == Text_PlanetRadius) return Text_PlanetRadius_LostFocus();
+    for (int i = 0; i < SettingsRowCount; ++i)
+        if (this->*Controls[i].box == box) return CheckRow(SettingsRow(i));
     return false;
 }
 
@@ -745,22 +555,11 @@ void Form_Settings::Picture1_GotFocus() {
     Picture1->setFocus();
     ShowViewChecks();
     PreviewLive = false;
-    SetBarKeep(Scroll_Mass, M.MassRatio, FMass);
-    Text_Mass->SetText(Format(M.MassRatio, "0.0####"));
-    SetBarKeep(Scroll_Velpl, M.PrimaryVelocity, FVelpl);
-    Text_Velpl->SetText(Format(M.PrimaryVelocity, "0.0###"));
-    SetBarKeep(Scroll_Distance, M.SatDistance, FDistance);
-    Text_Distance->SetText(Format(M.SatDistance, "#0.0########"));
-    SetBarKeep(Scroll_Angle, M.SatAngle, FAngle);
-    Text_Angle->SetText(Format(M.SatAngle, "##0.0"));
-    SetBarKeep(Scroll_Velsat, M.SatVelocity, FVelsat);
-    Text_Velsat->SetText(Format(M.SatVelocity, "#0.0########"));
-    SetBarKeep(Scroll_Angvel, M.SatDirection, FAngvel);
-    Text_Angvel->SetText(Format(M.SatDirection, "##0.0"));
-    SetBarKeep(Scroll_StarRadius, M.StarRadius, FRadius);
-    Text_StarRadius->SetText(Format(M.StarRadius, "0.0####"));
-    SetBarKeep(Scroll_PlanetRadius, M.PlanetRadius, FRadius);
-    Text_PlanetRadius->SetText(Format(M.PlanetRadius, "0.0####"));
+    for (int i = 0; i < SettingsRowCount; ++i) {
+        SetBarKeep(SettingsRow(i));
+        const RowControls& c = Controls[i];
+        (this->*c.box)->SetText(Format(M.*c.value, SettingsRows()[i].focusFormat));
+    }
     PreviewLive = true;
     SafeSetInitialState();
     if (!M.SettingsAccepted) {
@@ -864,28 +663,16 @@ void Form_Settings::Command_Cancel_Click() {
         checkedEarly_ = pendingBox_;
         pendingBox_ = nullptr;
     }
-    Scroll_Mass->SetValue(ClampToBar(Scroll_Mass, SavedMassRatio * FMass));
-    Scroll_Velpl->SetValue(ClampToBar(Scroll_Velpl, SavedPrimaryVelocity * FVelpl));
-    Scroll_Distance->SetValue(ClampToBar(Scroll_Distance, SavedSatDistance * FDistance));
-    Scroll_Angle->SetValue(ClampToBar(Scroll_Angle, SavedSatAngle * FAngle));
-    Scroll_Angvel->SetValue(ClampToBar(Scroll_Angvel, SavedSatDirection * FAngvel));
-    Scroll_Velsat->SetValue(ClampToBar(Scroll_Velsat, SavedSatVelocity * FVelsat));
-    Text_Mass->SetText(Format(SavedMassRatio, "#0.0##"));
-    Text_Velpl->SetText(Format(SavedPrimaryVelocity, "0.0##"));
-    Text_Distance->SetText(Format(SavedSatDistance, "0.0##"));
-    Text_Angle->SetText(Format(SavedSatAngle, "##0.0"));
-    Text_Velsat->SetText(Format(SavedSatVelocity, "0.0##"));
-    Text_Angvel->SetText(Format(SavedSatDirection, "##0.0"));
-    Text_StarRadius->SetText(Format(SavedStarRadius, "0.0##"));
-    Text_PlanetRadius->SetText(Format(SavedPlanetRadius, "0.0##"));
-    M.MassRatio = SavedMassRatio;
-    M.PrimaryVelocity = SavedPrimaryVelocity;
-    M.SatDistance = SavedSatDistance;
-    M.SatAngle = SavedSatAngle;
-    M.SatVelocity = SavedSatVelocity;
-    M.SatDirection = SavedSatDirection;
-    M.StarRadius = SavedStarRadius;
-    M.PlanetRadius = SavedPlanetRadius;
+    for (int i = 0; i < SettingsRowCount; ++i) {
+        const RowControls& c = Controls[i];
+        if (SettingsRows()[i].cancelSetsBar)
+            (this->*c.bar)->SetValue(orv::BarValue(SettingsRows()[i], this->*c.saved));
+    }
+    for (int i = 0; i < SettingsRowCount; ++i) {
+        const RowControls& c = Controls[i];
+        (this->*c.box)->SetText(Format(this->*c.saved, SettingsRows()[i].cancelFormat));
+    }
+    for (const RowControls& c : Controls) M.*c.value = this->*c.saved;
     DrawSettingsPreview();
     Command_Ok_Click();
 }
@@ -895,9 +682,10 @@ void Form_Settings::Command_Cancel_Click() {
 
 void Form_Settings::Option_Geo_Click() {
     if (settingOptions_) return;
-    if (M.MassRatio < 0.01) {
-        tk::MsgBox("You can use this frame of reference if the ratio of masses exceeds 0.01.",
-                   tk::vbCritical, "Reference Frame");
+    // The mass row's limit in the lighter star's frame.
+    const orv::Limit& lighter = Row(RowMass).lowIn.limit;
+    if (M.MassRatio < lighter.value) {
+        tk::MsgBox(lighter.message, tk::vbCritical, lighter.title);
         settingOptions_ = true;
         Option_Geo->SetValue(false);
         if (M.InitialFrameHeavier)
@@ -935,14 +723,12 @@ void Form_Settings::FrameOptionChosen() {
         M.ConvertToComFrame();
     else
         M.ConvertToHeavierFrame();
-    SetBarKeep(Scroll_Distance, M.SatDistance, FDistance);
-    SetBarKeep(Scroll_Angle, M.SatAngle, FAngle);
-    SetBarKeep(Scroll_Velsat, M.SatVelocity, FVelsat);
-    SetBarKeep(Scroll_Angvel, M.SatDirection, FAngvel);
-    Text_Distance->SetText(Format(M.SatDistance, "#0.0#####"));
-    Text_Angle->SetText(Format(M.SatAngle, "##0.0"));
-    Text_Velsat->SetText(Format(M.SatVelocity, "#0.0#####"));
-    Text_Angvel->SetText(Format(M.SatDirection, "##0.0"));
+    // The rows a switch rewrites: their bars first, then their boxes.
+    for (int i = 0; i < SettingsRowCount; ++i)
+        if (SettingsRows()[i].frameFormat) SetBarKeep(SettingsRow(i));
+    for (int i = 0; i < SettingsRowCount; ++i)
+        if (const char* f = SettingsRows()[i].frameFormat)
+            (this->*Controls[i].box)->SetText(Format(M.*Controls[i].value, f));
     PreviewLive = true;
     DrawSettingsPreview();
 }

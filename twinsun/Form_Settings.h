@@ -10,6 +10,7 @@
 #include "toolkit/Controls.h"
 #include "toolkit/Forms.h"
 #include "toolkit/Picture.h"
+#include "twinsun/SettingsTable.h"
 
 namespace twinsun {
 
@@ -146,10 +147,16 @@ private:
     void RefreshPreview();
     void ShowExamples();
     bool Warn(tk::TextBox* box, const std::string& text, const std::string& title);
-    // Sets a bar from a parameter by the clamp, keeping the parameter (the
-    // bar's change rewrites the box and with it the parameter).
-    void SetBarKeep(tk::ScrollBar* bar, double& param, double factor);
-    static int ClampToBar(const tk::ScrollBar* bar, double scaled);
+    // Sets a row's bar from its parameter by the clamp, keeping the parameter
+    // (the bar's change rewrites the box and with it the parameter).
+    void SetBarKeep(SettingsRow row);
+    // The lost-focus check of a row's box; true when it warned.
+    bool CheckRow(SettingsRow row);
+    // The frame the initial data are given in, as the rows' context.
+    int FrameContext() const;
+
+    struct RowControls;
+    static const RowControls Controls[SettingsRowCount];
 
     TwinsunApp& app_;
     TWINSUN1& M;

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "twinsun/TwinsunExamples.h"
+#include "twinsun/SettingsTable.h"
 
 namespace twinsun {
 
@@ -23,7 +24,7 @@ std::string OutOfRange(const orv::ExampleRecord& r, const std::string& quantity,
            "; admissible values are " + admissible + ".";
 }
 
-bool Within(double v, double lo, double hi) { return v >= lo && v <= hi; }  // false for NaN
+bool Within(double v, double lo, double hi) { return v >= lo && v <= hi; }
 
 bool OneOf(tk::Integer v, std::initializer_list<int> set) {
     for (int s : set)
@@ -88,37 +89,19 @@ std::string CheckExampleRecord(const orv::ExampleRecord& r) {
     if (!Within(n[ExFrameIndex], 0, 2))
         return OutOfRange(r, "the frame number", n[ExFrameIndex], "0 to 2");
 
-    // Parameters, in the ranges the settings panel admits.
-    if (!Within(x[ExMassRatio], 0, 1))
-        return OutOfRange(r, "the ratio of the stars' masses", x[ExMassRatio], "between 0 and 1");
-    if (!Within(x[ExPrimaryVelocity], 0.3, 1.3))
-        return OutOfRange(r, "the velocity of the stars", x[ExPrimaryVelocity],
-                          "between 0.3 and 1.3");
-    const bool starFrame = n[ExFrameIndex] != 2;
-    if (starFrame && !Within(x[ExSatDistance], 0.05, 10))
-        return OutOfRange(r, "the planet's distance from the star", x[ExSatDistance],
-                          "between 0.05 and 10");
-    if (!starFrame && !Within(x[ExSatDistance], 0, 10))
-        return OutOfRange(r, "the planet's distance from the centre of mass", x[ExSatDistance],
-                          "between 0 and 10");
-    if (!Within(x[ExSatAngle], -180, 180))
-        return OutOfRange(r, "the planet's angular position", x[ExSatAngle],
-                          "between -180 and 180 degrees");
-    if (!Within(x[ExSatVelocity], 0, 10))
-        return OutOfRange(r, "the planet's velocity", x[ExSatVelocity], "between 0 and 10");
-    if (!Within(x[ExSatDirection], -180, 180))
-        return OutOfRange(r, "the direction of the planet's velocity", x[ExSatDirection],
-                          "between -180 and 180 degrees");
-    if (!Within(x[ExStarRadius], 0.01, 0.1))
-        return OutOfRange(r, "the radius of the heavier star", x[ExStarRadius],
-                          "between 0.01 and 0.1");
-    if (!Within(x[ExPlanetRadius], 0.005, 0.1))
-        return OutOfRange(r, "the radius of the lighter star", x[ExPlanetRadius],
-                          "between 0.005 and 0.1");
-    if (n[ExFrameIndex] == 0 && x[ExMassRatio] < 0.01)
-        return ExampleLabel(r) +
-               " gives the planet's start relative to the lighter star: You can use this frame "
-               "of reference if the ratio of masses exceeds 0.01.";
+    // Flags: the design's true and false only.
+    static constexpr struct {
+        ExampleInteger field;
+        const char* option;
+    } flags[] = {{ExBrightHead, "the option Bright Head"},
+                 {ExTraces, "the option Traces"},
+                 {ExOsculating, "the option Osculating Orbit"}};
+    for (const auto& f : flags)
+        if (!OneOf(n[f.field], {-1, 0})) return OutOfRange(r, f.option, n[f.field], "-1 and 0");
+
+    // Parameters, by the settings panel's own rows.
+    const std::string why = orv::RecordReason(SettingsRows(), x, n[ExFrameIndex]);
+    if (!why.empty()) return ExampleLabel(r) + " " + why;
     return {};
 }
 

@@ -53,8 +53,9 @@ const orv::RecordCodec& TwinsunCodec();
 
 // The module's values as a record (the view state as it stands).
 orv::ExampleRecord RecordFromModule(const TWINSUN1& M);
-// Empty when every value lies in the settings panel's range and every
-// option in its set; else the reason, naming the example.
+// Empty when every value lies in the settings panel's range (its rows in
+// twinsun/SettingsTable.h), every option in its set and every flag is -1 or
+// 0; else the reason, naming the example.
 std::string CheckExampleRecord(const orv::ExampleRecord& record);
 // The examples dialog's OK on the module: check, copy the fields, then
 // DecodeViewState, the pair constants, SetInitialState,

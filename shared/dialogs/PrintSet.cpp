@@ -12,6 +12,7 @@
 #include <limits>
 #include <vector>
 
+#include "shared/suite/KeyFilters.h"
 #include "toolkit/platform.h"
 
 namespace orv {
@@ -663,18 +664,12 @@ void PrintSet::Numeric_KeyPress(NumBox b, int& key) {
 }
 
 void PrintSet::FilterNumericKey(int key) {
-    KeyAccepted = true;
-    if (key == 8 || (key >= '0' && key <= '9')) return;
     // The locale's decimal sign, once; the other sign and every other key
     // are refused without a message.
-    const int own = host_->DecimalComma() ? ',' : '.';
-    if (key == own) {
-        if (!DecimalPresent) return;
+    const orv::KeyVerdict v = orv::NumberKey(key, host_->DecimalComma(), DecimalPresent);
+    if (v == orv::KeyVerdict::SecondDecimalSign)
         tk::MsgBox("The decimal delimiter already present!", tk::vbExclamation, "Warning!");
-        KeyAccepted = false;
-        return;
-    }
-    KeyAccepted = false;
+    KeyAccepted = v == orv::KeyVerdict::Pass;
 }
 
 void PrintSet::TrackDecimalSign(const std::string& text) {

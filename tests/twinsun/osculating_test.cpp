@@ -185,7 +185,7 @@ TEST(OsculatingOrbit, EccentricOrbitHasTheStarAndTheEmptyFocusAsFoci) {
         // The sense: the first chord leaves the planet along its velocity.
         double ax, ay;
         Map(k.x + 0.001 * k.vx, k.y + 0.001 * k.vy, k.portrait, ax, ay);
-        const auto& c0 = d.canvas.Chords().front();
+        const auto c0 = d.canvas.Chords().front();  // a copy: Chords() is a temporary
         EXPECT_GT((c0.x2 - px) * (ax - px) + (c0.y2 - py) * (ay - py), 0);
     }
 }

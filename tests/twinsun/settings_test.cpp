@@ -13,6 +13,7 @@
 #include "twinsun/Form_Settings.h"
 #include "twinsun/TWINSUN1.h"
 #include "twinsun/TwinsunApp.h"
+#include "twinsun/TwinsunExamples.h"
 #include "twinsun/ViewWindow.h"
 
 namespace twinsun {
@@ -425,6 +426,66 @@ TEST_F(SettingsTest, CancelClampsTheBars) {
     EXPECT_EQ(Shown()[0].title, "Distance of the Satellite");
     EXPECT_DOUBLE_EQ(M.SatDistance, 10);
     EXPECT_TRUE(S->isVisible());
+}
+
+// The panel starts a run from exactly the values an example record admits:
+// a value it lets through saves as an example the examples dialog takes,
+// and an example the dialog takes starts without a warning.
+TEST_F(SettingsTest, PanelAdmitsExactlyWhatAnExampleRecordAdmits) {
+    struct Case {
+        const char* name;
+        tk::OptionButton* Form_Settings::*frame;
+        tk::TextBox* Form_Settings::*box;
+        const char* pasted;
+        bool admissible;
+    };
+    const Case cases[] = {
+        {"mass below 0.01, lighter star's frame", &Form_Settings::Option_Geo,
+         &Form_Settings::Text_Mass, "0.005", false},
+        {"mass 0.01, lighter star's frame", &Form_Settings::Option_Geo,
+         &Form_Settings::Text_Mass, "0.01", true},
+        {"mass below 0.01, heavier star's frame", &Form_Settings::Option_Helio,
+         &Form_Settings::Text_Mass, "0.005", true},
+        {"negative planet's velocity", &Form_Settings::Option_Geo, &Form_Settings::Text_Velsat,
+         "-5", false},
+        {"planet at rest", &Form_Settings::Option_Geo, &Form_Settings::Text_Velsat, "0", true},
+        {"planet's velocity 10", &Form_Settings::Option_Helio, &Form_Settings::Text_Velsat, "10",
+         true},
+        {"negative distance, centre of mass", &Form_Settings::Option_Center,
+         &Form_Settings::Text_Distance, "-5", false},
+        {"planet at the centre of mass", &Form_Settings::Option_Center,
+         &Form_Settings::Text_Distance, "0", true},
+        {"distance 0.05, heavier star's frame", &Form_Settings::Option_Helio,
+         &Form_Settings::Text_Distance, "0.05", true},
+        {"negative distance, heavier star's frame", &Form_Settings::Option_Helio,
+         &Form_Settings::Text_Distance, "-5", false},
+        {"negative mass ratio", &Form_Settings::Option_Helio, &Form_Settings::Text_Mass, "-5",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        S->ShowPanel();
+        (S->*c.frame)->SetValue(true);  // the user's click
+        (S->*c.box)->SetText(c.pasted);
+        TWINSUN1 typed = M;
+        const std::string why = CheckExampleRecord(CaptureExampleFromModule(typed));
+        S->Command_Ok_Click();
+        const bool started = !S->isVisible() && Shown().empty();
+        EXPECT_EQ(started, c.admissible);
+        EXPECT_EQ(why.empty(), c.admissible) << why;
+        if (!c.admissible) continue;
+
+        // The same values as an example, applied as the dialog's OK does.
+        const orv::ExampleRecord example = CaptureExampleFromModule(M);
+        SetUp();
+        ApplyExampleToModule(example, M);
+        S->ShowPanel();
+        S->Picture1_GotFocus();
+        S->Command_Ok_Click();
+        EXPECT_TRUE(Shown().empty());
+        EXPECT_FALSE(S->isVisible());
+    }
 }
 
 TEST_F(SettingsTest, DisplayChecksAlwaysLeaveOneViewChosen) {
