@@ -2,8 +2,10 @@
 // saving and the command line, with every box scripted.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <csignal>
 #include <sys/resource.h>
@@ -78,6 +80,9 @@ protected:
         ASSERT_TRUE(dir_.isValid());
         oldDir_ = QDir::currentPath();
         QDir::setCurrent(dir_.path());
+        WriteShippedSets();
+    }
+    void WriteShippedSets() {
         WriteFile("twsun_1.dat", SetText("Basic", {Rec(" One"), Rec(" Two"), Rec(" Three")}));
         WriteFile("twsun_2.dat", SetText("Extended", {Rec(" Ext A"), Rec(" Ext B")}));
     }
@@ -85,10 +90,11 @@ protected:
         dialog_.reset();
         QDir::setCurrent(oldDir_);
     }
-    orv::Examples& Load(const std::string& commandLine = "") {
+    orv::Examples& Load(const std::string& commandLine = "",
+                        const orv::ExamplesProfile& profile = {}) {
         auto h = std::make_unique<RecordingHost>();
         host = h.get();
-        dialog_ = std::make_unique<orv::Examples>(std::move(h));
+        dialog_ = std::make_unique<orv::Examples>(std::move(h), profile);
         dialog_->Form_Load(commandLine);
         return *dialog_;
     }
@@ -451,6 +457,204 @@ TEST_F(ExamplesDialog, LongSetNameMakesTheLabelSmaller) {
     boxes.PushText(Path("short.dat"));
     d.Mnu_Open_Click();
     EXPECT_EQ(d.Label_Examples->font().pointSize(), 10);
+}
+
+// A file nobody may write is not replaced (also for the superuser): the
+// save says so, the set stays changed and Save As is offered.
+TEST_F(ExamplesDialog, ReadOnlySetIsNotReplaced) {
+    const std::string old = SetText("Mine", {Rec(" M1")});
+    WriteFile("mine.dat", old);
+    QFile::setPermissions("mine.dat", QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    orv::Examples& d = Load();
+    boxes.PushText(Path("mine.dat"));
+    d.Mnu_Open_Click();
+    boxes.PushText("New");
+    d.Mnu_Create_Click();
+    d.Command_OK_Click();
+    boxes.clear();
+    boxes.PushButton(tk::vbYes);  // overwrite?
+    boxes.PushText("");           // set name; Save As then cancels
+    d.Mnu_Save_Click();
+    EXPECT_EQ(ReadFile(Path("mine.dat")), old);
+    ASSERT_EQ(boxes.shown().size(), 4u);
+    EXPECT_EQ(boxes.shown()[2].prompt,
+              "Permission denied (Error  70).  You can try to save examples in another file.");
+    EXPECT_EQ(boxes.shown()[3].kind, Kind::Save);
+    EXPECT_TRUE(d.SetChanged);
+    EXPECT_EQ(QDir(QDir::currentPath()).entryList(QDir::Files | QDir::Hidden).size(), 3);
+}
+
+// A folder as the set's file is not offered for overwriting: Save and Save
+// As say it is a folder and offer Save As again.
+TEST_F(ExamplesDialog, FolderIsNotOfferedForOverwriting) {
+    ASSERT_TRUE(QDir().mkdir("sub"));
+    orv::Examples& d = Load();
+    d.Mnu_Custom_Click();
+    boxes.PushText("New");
+    d.Mnu_Create_Click();
+    d.Command_OK_Click();
+    const std::string message =
+        "Path is a folder, not a file (Error  75).  You can try to save examples in another file.";
+
+    boxes.clear();
+    boxes.PushText(Path("sub"));  // Save As; the second one cancels
+    d.Mnu_SaveAs_Click();
+    ASSERT_EQ(boxes.shown().size(), 3u);
+    EXPECT_EQ(boxes.shown()[0].kind, Kind::Save);
+    EXPECT_EQ(boxes.shown()[1].prompt, message);
+    EXPECT_EQ(boxes.shown()[2].kind, Kind::Save);
+
+    ASSERT_EQ(d.SetPath, Path("sub"));
+    boxes.clear();
+    d.Mnu_Save_Click();
+    ASSERT_EQ(boxes.shown().size(), 2u);
+    EXPECT_EQ(boxes.shown()[0].prompt, message);
+    EXPECT_EQ(boxes.shown()[1].kind, Kind::Save);
+    EXPECT_TRUE(d.SetChanged);
+    EXPECT_TRUE(QDir("sub").isEmpty());
+}
+
+// A name, set name or comment beyond its limit makes the file a corrupted
+// one: the design's message, another Open box, and the set shown stays.
+TEST_F(ExamplesDialog, LongTextsMakeACorruptedFile) {
+    auto withComment = [](const std::string& comment) {
+        ExampleRecord r = Rec(" C");
+        r.Comment = comment;
+        return r;
+    };
+    const struct {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"name", SetText("S", {Rec(" " + std::string(orv::MaxExampleNameBytes, 'n'))})},
+        {"set name", SetText(std::string(orv::MaxSetNameBytes + 1, 's'), {Rec(" A")})},
+        {"comment", SetText("S", {Rec(" A"), withComment(std::string(orv::MaxCommentBytes + 1, 'c'))})},
+        {"10 MB name", SetText("S", {Rec(std::string(10'000'000, 'n'))})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteFile("long.dat", c.text);
+        orv::Examples& d = Load();
+        boxes.clear();
+        boxes.PushText(Path("long.dat"));
+        d.Mnu_Open_Click();
+        EXPECT_EQ(Lines(), (std::vector<std::string>{" One", " Two", " Three"}));
+        EXPECT_EQ(d.SetName, "Basic");
+        ExpectInStep();
+        ASSERT_EQ(boxes.shown().size(), 3u);
+        EXPECT_EQ(boxes.shown()[1].prompt,
+                  "The file <" + Path("long.dat") + "> is either corrupted or irrelevant.  Choose another file.");
+        EXPECT_EQ(boxes.shown()[1].title, "Open Examples");
+        EXPECT_EQ(boxes.shown()[2].kind, Kind::Open);
+    }
+
+    // Texts at the limits are read.
+    WriteFile("limits.dat",
+              SetText(std::string(orv::MaxSetNameBytes, 's'),
+                      {Rec(" " + std::string(orv::MaxExampleNameBytes - 1, 'n')),
+                       withComment(std::string(orv::MaxCommentBytes, 'c'))}));
+    orv::Examples& d = Load();
+    boxes.clear();
+    boxes.PushText(Path("limits.dat"));
+    d.Mnu_Open_Click();
+    EXPECT_EQ(d.List1->ListCount(), 2);
+    EXPECT_EQ(d.SetName.size(), orv::MaxSetNameBytes);
+    EXPECT_EQ(boxes.shown().size(), 1u);
+}
+
+// What the user types is kept within the limits (cut at a whole character),
+// so a saved set always reads back.
+TEST_F(ExamplesDialog, TypedTextsStayWithinTheLimits) {
+    std::string accents;
+    for (int i = 0; i < 200; ++i) accents += "\xC3\xA9";
+    orv::Examples& d = Load();
+    d.Mnu_Custom_Click();
+    boxes.PushText(accents);
+    d.Mnu_Create_Click();
+    d.Text_Comment->setPlainText(QString(20000, QChar('c')));
+    d.Command_OK_Click();
+    const ExampleRecord& created = d.ExampleRecords.back();
+    EXPECT_EQ(created.Name, " " + accents.substr(0, 254));
+    EXPECT_EQ(created.Comment, std::string(orv::MaxCommentBytes, 'c'));
+
+    d.List1->SetListIndex(0);
+    boxes.PushText(std::string(300, 'e'));
+    d.Mnu_Edit_Name_Click();
+    d.Command_OK_Click();
+    EXPECT_EQ(d.ExampleRecords[0].Name, " " + std::string(orv::MaxExampleNameBytes - 1, 'e'));
+    EXPECT_EQ(d.List1->List(0), d.ExampleRecords[0].Name);
+
+    boxes.PushText(Path("cut.dat"));               // Save As
+    boxes.PushText(std::string(1000, 'S'));        // set name
+    d.Mnu_SaveAs_Click();
+    EXPECT_FALSE(d.SetChanged);
+    EXPECT_EQ(d.SetName, std::string(orv::MaxSetNameBytes, 'S'));
+    const auto back = orv::ParseExampleSet(ReadFile(Path("cut.dat")), "$22", twinsun::TwinsunCodec());
+    EXPECT_FALSE(back.Corrupted);
+    EXPECT_EQ(back.Set.SetName, d.SetName);
+    EXPECT_EQ(back.Set.Records, d.ExampleRecords);
+}
+
+// A long name ends in "..." inside the list instead of widening it; the
+// line keeps the whole name.
+TEST_F(ExamplesDialog, LongNameIsElidedInTheList) {
+    const std::string name = " " + std::string(orv::MaxExampleNameBytes - 1, 'W');
+    WriteFile("long.dat", SetText("Long", {Rec(name), Rec(" Short")}));
+    orv::Examples& d = Load();
+    boxes.PushText(Path("long.dat"));
+    d.Mnu_Open_Click();
+    d.show();
+    QApplication::processEvents();
+    d.List1->doItemsLayout();
+    EXPECT_EQ(d.List1->List(0), name);
+    EXPECT_LE(d.List1->visualItemRect(d.List1->item(0)).right(), d.List1->viewport()->width());
+    EXPECT_EQ(d.List1->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(d.List1->textElideMode(), Qt::ElideRight);
+}
+
+// The variants a later program's dialog takes from its profile; the
+// defaults are twinsun's.
+TEST_F(ExamplesDialog, ProfileVariants) {
+    const orv::ExamplesProfile other{.askForMissingSetsOnActivate = false,
+                                     .openChoosesCustomSet = false,
+                                     .holdSetWhileEditing = true};
+    for (const bool twinsun : {true, false}) {
+        SCOPED_TRACE(twinsun ? "twinsun" : "other");
+        const orv::ExamplesProfile profile = twinsun ? orv::ExamplesProfile{} : other;
+
+        // Open Examples: twinsun shows the custom set first.
+        boxes.clear();
+        orv::Examples& d = Load("", profile);
+        d.Mnu_Open_Click();  // the Open box cancels
+        EXPECT_TRUE(d.CustomSetShown);
+        EXPECT_EQ(d.Option_Custom->Value(), twinsun);
+        EXPECT_EQ(d.Label_Examples->Caption(),
+                  twinsun ? "Custom Set of Examples" : "Basic Set of Examples");
+        EXPECT_EQ(d.Mnu_Edit->menuAction()->isEnabled(), twinsun);
+
+        // Basic or Extended while the comment editor is open.
+        d.Mnu_Custom_Click();
+        boxes.PushText("New");
+        d.Mnu_Create_Click();
+        ASSERT_TRUE(d.EditorOpen());
+        boxes.clear();
+        boxes.PushButton(tk::vbNo);  // twinsun's save offer
+        d.Option_Extended->click();
+        EXPECT_EQ(d.EditorOpen(), !twinsun);
+        EXPECT_EQ(d.Option_Custom->Value(), !twinsun);
+        EXPECT_EQ(d.Option_Extended->Value(), twinsun);
+        EXPECT_EQ(d.List1->ListCount(), twinsun ? 2 : 4);
+        EXPECT_EQ(boxes.shown().size(), twinsun ? 1u : 0u);
+
+        // The activation with no set file left.
+        QFile::remove("twsun_1.dat");
+        QFile::remove("twsun_2.dat");
+        boxes.clear();
+        boxes.PushButton(tk::vbNo);
+        d.Form_Activate();
+        EXPECT_EQ(boxes.shown().size(), twinsun ? 1u : 0u);
+        WriteShippedSets();
+    }
 }
 
 }  // namespace

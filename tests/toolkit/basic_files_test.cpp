@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -254,6 +257,111 @@ TEST(WriteFileAtomically, ReadOnlyFolder) {
     EXPECT_EQ(err, 70);
     fs::permissions(dir.path(), fs::perms::owner_all);
     EXPECT_EQ(Slurp(target), "old");
+}
+
+std::vector<std::string> Names(const fs::path& dir) {
+    std::vector<std::string> out;
+    for (const auto& e : fs::directory_iterator(dir)) out.push_back(e.path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// A file nobody may write is refused, also for the superuser, and so is a
+// folder, by a text that says what it is; nothing is left behind.
+TEST(WriteFileAtomically, ReadOnlyFilesAndFoldersAreNotReplaced) {
+    TempDir dir;
+    const fs::path target = dir / "set.dat";
+    Spit(target, "old");
+    fs::permissions(target, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    int err = 0;
+    EXPECT_EQ(tk::WriteFileAtomically(target.string(), "new", &err), "Permission denied");
+    EXPECT_EQ(err, 70);
+    EXPECT_EQ(Slurp(target), "old");
+
+    fs::create_directory(dir / "sub");
+    EXPECT_EQ(tk::WriteFileAtomically((dir / "sub").string(), "x", &err),
+              "Path is a folder, not a file");
+    EXPECT_EQ(err, 75);
+    EXPECT_TRUE(fs::is_empty(dir / "sub"));
+    EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"set.dat", "sub"}));
+}
+
+// Names up to the file system's limit: the temporary name is shortened, not
+// the target's, also where the cut would split a character.
+TEST(WriteFileAtomically, LongestNamesAreWritten) {
+    const struct {
+        const char* what;
+        std::string name;
+    } cases[] = {
+        {"247 bytes", std::string(247, 'a')},
+        {"248 bytes", std::string(248, 'b')},
+        {"252 bytes", std::string(252, 'c')},
+        {"255 bytes", std::string(255, 'd')},
+        {"255 bytes of two-byte characters", std::string("x") + [] {
+             std::string s;
+             for (int i = 0; i < 127; ++i) s += "\xC3\xA9";
+             return s;
+         }()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_LE(c.name.size(), 255u);
+        TempDir dir;
+        const fs::path target = dir / c.name;
+        int err = -1;
+        EXPECT_EQ(tk::WriteFileAtomically(target.string(), "first", &err), "");
+        EXPECT_EQ(err, 0);
+        EXPECT_EQ(tk::WriteFileAtomically(target.string(), "second", &err), "");
+        EXPECT_EQ(Slurp(target), "second");
+        EXPECT_EQ(Names(dir.path()), std::vector<std::string>{c.name});
+    }
+}
+
+// Beyond the file-size limit the program is not ended by SIGXFSZ: the write
+// fails with its error, the old file stays, no temporary is left, and the
+// signal's handling is what it was.
+TEST(WriteFileAtomically, FileSizeLimitIsAnErrorNotTheEnd) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    TempDir dir;
+    const fs::path target = dir / "set.dat";
+    Spit(target, "old content");
+    auto attempt = [&] {
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 4096;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        int err = 0;
+        const std::string error =
+            tk::WriteFileAtomically(target.string(), std::string(100000, 'n'), &err);
+        struct sigaction now {};
+        sigaction(SIGXFSZ, nullptr, &now);
+        const bool ok = err == 75 && Slurp(target) == "old content" &&
+                        Names(dir.path()) == std::vector<std::string>{"set.dat"} &&
+                        now.sa_handler == SIG_DFL;
+        std::fprintf(stderr, "%s\n", error.c_str());
+        std::error_code ec;
+        fs::remove_all(dir.path(), ec);  // the child's own folder
+        std::_Exit(ok ? 0 : 1);
+    };
+    EXPECT_EXIT(attempt(), ::testing::ExitedWithCode(0), "File too large");
+}
+
+TEST(CutUtf8, NeverEndsInsideACharacter) {
+    const std::string e = "\xC3\xA9", euro = "\xE2\x82\xAC";
+    const struct {
+        std::string text;
+        size_t max;
+        std::string cut;
+    } cases[] = {
+        {"abc", 5, "abc"},   {"abc", 3, "abc"},        {"abc", 2, "ab"},
+        {"abc", 0, ""},      {"a" + e, 2, "a"},        {"a" + e, 3, "a" + e},
+        {euro + "x", 2, ""}, {euro + "x", 3, euro},    {e + euro, 4, e},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text + " to " + std::to_string(c.max));
+        EXPECT_EQ(tk::CutUtf8(c.text, c.max), c.cut);
+    }
 }
 
 TEST(CanonicalPath, AbsoluteNormalAndThroughLinks) {

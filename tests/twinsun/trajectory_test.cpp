@@ -4,9 +4,11 @@
 
 #include <QTemporaryDir>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <sys/resource.h>
 
 #include "tests/support/files.h"
@@ -370,6 +372,109 @@ TEST_F(TrajectoryTest, WriteErrorClosesTheFileBeforeAskingAgain) {
     EXPECT_EQ(errors, 1);
     EXPECT_EQ(Lines(ReadBytes(old)).size(), 2u + 1000 + 1 + 6);
     EXPECT_EQ(DirEntries(dir.path().toStdString()), std::vector<std::string>{"run.dat"});
+}
+
+// Beyond the file-size limit the program is not ended by SIGXFSZ: the error
+// is shown, the name asked again, and the next try writes the whole file.
+TEST_F(TrajectoryTest, FileSizeLimitIsAnErrorNotTheEnd) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::string old = Path("run.dat");
+    WriteBytes(old, "old contents");
+    RunAndPrint(1000);
+    auto attempt = [&] {
+        ErrorWatch watch;
+        tk::SetDialogs(&watch);
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit saved{};
+        getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit small = saved;
+        small.rlim_cur = 20000;
+        setrlimit(RLIMIT_FSIZE, &small);
+        std::string error;
+        bool clean = false;
+        watch.onError = [&](const std::string& text) {
+            error = text;
+            clean = DirEntries(dir.path().toStdString()) == std::vector<std::string>{"run.dat"} &&
+                    ReadBytes(old) == "old contents";
+            setrlimit(RLIMIT_FSIZE, &saved);
+        };
+        watch.PushText(old);
+        watch.PushButton(tk::vbYes);
+        watch.PushButton(tk::vbOK);  // the error
+        watch.PushText(old);
+        watch.PushButton(tk::vbYes);
+        TrajectoryFile file(M);
+        const bool ok = file.WriteTrajectoryFile() && clean &&
+                        Lines(ReadBytes(old)).size() == 2u + 1000 + 1 + 6 &&
+                        DirEntries(dir.path().toStdString()) == std::vector<std::string>{"run.dat"};
+        std::fprintf(stderr, "%s\n", error.c_str());
+        dir.remove();  // the child's own folder
+        std::_Exit(ok ? 0 : 1);
+    };
+    EXPECT_EXIT(attempt(), ::testing::ExitedWithCode(0), "File too large");
+}
+
+// Names up to the file system's limit are written; the temporary file is
+// gone afterwards.
+TEST_F(TrajectoryTest, LongestNamesAreWritten) {
+    RunAndPrint(10);
+    for (size_t length : {248u, 255u}) {
+        SCOPED_TRACE(length);
+        const std::string name(length, 'p');
+        boxes.dialogs.clear();
+        boxes.dialogs.PushText(Path(name));
+        M.WriteDataFile = true;
+        TrajectoryFile file(M);
+        EXPECT_TRUE(file.WriteTrajectoryFile());
+        EXPECT_EQ(boxes.dialogs.shown().size(), 1u);
+        EXPECT_EQ(Lines(ReadBytes(Path(name))).size(), 2u + 10 + 1 + 6);
+        EXPECT_EQ(DirEntries(dir.path().toStdString()), std::vector<std::string>{name});
+        fs::remove(Path(name));
+    }
+}
+
+// A folder is not offered for overwriting, and a file nobody may write
+// (also for the superuser) is not replaced: the error says which, and the
+// name is asked again.
+TEST_F(TrajectoryTest, FoldersAndReadOnlyFilesAreNotReplaced) {
+    RunAndPrint(5);
+    fs::create_directory(Path("sub"));
+    const std::string locked = Path("locked.dat");
+    WriteBytes(locked, "kept");
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+
+    boxes.dialogs.PushText(Path("sub"));
+    boxes.dialogs.PushButton(tk::vbOK);
+    boxes.dialogs.PushText(locked);
+    boxes.dialogs.PushButton(tk::vbYes);
+    boxes.dialogs.PushButton(tk::vbOK);
+    boxes.dialogs.PushCancel();
+    TrajectoryFile file(M);
+    EXPECT_FALSE(file.WriteTrajectoryFile());
+    const auto& shown = boxes.dialogs.shown();
+    ASSERT_EQ(shown.size(), 6u);
+    EXPECT_EQ(shown[1].prompt, "Path is a folder, not a file");
+    EXPECT_EQ(shown[1].title, "Print Job");
+    EXPECT_EQ(shown[2].kind, tk::ScriptedDialogs::Kind::Input);
+    EXPECT_EQ(shown[3].prompt, "File " + locked + " already exists. Overwrite?");
+    EXPECT_EQ(shown[4].prompt, "Permission denied");
+    EXPECT_EQ(shown[5].kind, tk::ScriptedDialogs::Kind::Input);
+    EXPECT_TRUE(fs::is_empty(Path("sub")));
+    EXPECT_EQ(ReadBytes(locked), "kept");
+    EXPECT_EQ(DirEntries(dir.path().toStdString()),
+              (std::vector<std::string>{"locked.dat", "sub"}));
+}
+
+// Whatever ends the writing, the temporary file goes with it, before the
+// writer itself is destroyed.
+TEST_F(TrajectoryTest, AnAbandonedWriteLeavesNoTemporaryFile) {
+    RunAndPrint(kPerRevolution);
+    boxes.dialogs.PushText(Path("run.dat"));
+    tk::Hooks().doEvents = [] { throw std::runtime_error("stopped"); };
+    TrajectoryFile file(M);
+    EXPECT_THROW(file.WriteTrajectoryFile(), std::runtime_error);
+    EXPECT_FALSE(file.IsOpen());
+    EXPECT_TRUE(DirEntries(dir.path().toStdString()).empty());
 }
 
 TEST_F(TrajectoryTest, NameThatCannotBeOpenedShowsTheErrorAndAsksAgain) {
