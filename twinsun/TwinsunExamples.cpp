@@ -39,25 +39,29 @@ private:
     TwinsunApp& app_;
 };
 
+// The dialog with twinsun's host; the profile's defaults are twinsun's.
+// Form_Load runs once the dialog is kept, since it may call back into it.
+orv::Examples& LoadExamples(TwinsunApp& app, std::unique_ptr<tk::Form>& slot,
+                            const std::string& commandLine) {
+    auto dialog = std::make_unique<orv::Examples>(std::make_unique<TwinsunExamplesHost>(app),
+                                                  orv::ExamplesProfile{});
+    orv::Examples& d = *dialog;
+    slot = std::move(dialog);
+    d.Form_Load(commandLine);
+    return d;
+}
+
 }  // namespace
 
 orv::Examples& TwinsunApp::ExamplesDialog() {
-    if (!examples_) {
-        auto dialog = std::make_unique<orv::Examples>(std::make_unique<TwinsunExamplesHost>(*this));
-        orv::Examples* d = dialog.get();
-        examples_ = std::move(dialog);
-        d->Form_Load();
-    }
+    if (!examples_) return LoadExamples(*this, examples_, "");
     return static_cast<orv::Examples&>(*examples_);
 }
 
 void TwinsunApp::StartExampleFromCommandLine(const std::string& arg) {
     if (arg.empty()) return;
     if (!examples_) {
-        auto dialog = std::make_unique<orv::Examples>(std::make_unique<TwinsunExamplesHost>(*this));
-        orv::Examples* d = dialog.get();
-        examples_ = std::move(dialog);
-        d->Form_Load(arg);
+        LoadExamples(*this, examples_, arg);
         return;
     }
     static_cast<orv::Examples&>(*examples_).RunCommandLine(arg);
