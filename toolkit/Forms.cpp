@@ -2,14 +2,21 @@
 
 #include <QTimer>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace tk {
 
@@ -47,7 +54,163 @@ private:
     QMenu* menu_;
 };
 
+// ---- access keys ------------------------------------------------------------
+
+// What an access key acts on: a control, or an item of the menu bar.
+struct KeyTarget {
+    QWidget* control = nullptr;
+    QMenuBar* bar = nullptr;
+    QAction* item = nullptr;
+};
+
+QString CaptionOf(QWidget* w) {
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
+    if (auto* g = qobject_cast<QGroupBox*>(w)) return g->title();
+    if (auto* l = qobject_cast<QLabel*>(w); l && l->buddy()) return l->text();
+    return {};
+}
+
+// The captions of a window with the key: its controls in tab order, then
+// the items of its menu bar from left to right.
+std::vector<KeyTarget> KeyTargets(QWidget* window, const QKeySequence& key) {
+    std::vector<KeyTarget> out;
+    int guard = 0;
+    for (QWidget* w = window->nextInFocusChain(); w && w != window && ++guard < 100000;
+         w = w->nextInFocusChain()) {
+        if (w->window() != window || !w->isVisible() || !w->isEnabled()) continue;
+        const QString caption = CaptionOf(w);
+        if (!caption.isEmpty() && QKeySequence::mnemonic(caption) == key) out.push_back({w});
+    }
+    auto* main = qobject_cast<QMainWindow*>(window);
+    auto* bar = main ? qobject_cast<QMenuBar*>(main->menuWidget()) : nullptr;
+    if (bar && bar->isVisible() && bar->isEnabled())
+        for (QAction* a : bar->actions())
+            if (a->isVisible() && a->isEnabled() && !a->isSeparator() &&
+                QKeySequence::mnemonic(a->text()) == key)
+                out.push_back({nullptr, bar, a});
+    return out;
+}
+
+void Act(const KeyTarget& t) {
+    if (t.item) {
+        if (t.item->menu())
+            t.bar->setActiveAction(t.item);  // opens the menu
+        else
+            t.item->trigger();
+        return;
+    }
+    if (auto* b = qobject_cast<QAbstractButton*>(t.control)) {
+        b->click();
+    } else if (auto* g = qobject_cast<QGroupBox*>(t.control)) {
+        if (g->isCheckable()) {
+            g->setChecked(!g->isChecked());
+        } else {
+            QWidget* w = g->nextInFocusChain();
+            while (w && g->isAncestorOf(w) &&
+                   !(w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)))
+                w = w->nextInFocusChain();
+            if (w && g->isAncestorOf(w)) w->setFocus(Qt::ShortcutFocusReason);
+        }
+    } else if (auto* l = qobject_cast<QLabel*>(t.control)) {
+        l->buddy()->setFocus(Qt::ShortcutFocusReason);
+    }
+}
+
+bool IsModifierKey(int key) {
+    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt ||
+           key == Qt::Key_Meta || key == Qt::Key_AltGr || key == Qt::Key_CapsLock;
+}
+
+// Watches every window's key presses for access keys that several captions
+// share, and acts on them by the rule of InstallAccessKeys.
+class AccessKeys : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        switch (e->type()) {
+        case QEvent::ShortcutOverride:
+        case QEvent::KeyPress: {
+            auto* k = static_cast<QKeyEvent*>(e);
+            auto* w = qobject_cast<QWidget*>(o);
+            if (!w) return false;  // the window itself: the widget gets the event next
+            if (!IsAccessKey(k)) {
+                if (e->type() == QEvent::KeyPress && !IsModifierKey(k->key())) cycle_ = {};
+                return false;
+            }
+            QWidget* window = w->window();
+            const QKeySequence key(QKeyCombination(Qt::AltModifier, Qt::Key(k->key())));
+            std::vector<KeyTarget> targets = KeyTargets(window, key);
+            if (targets.size() < 2) {  // one caption: Qt's own shortcut acts on it
+                if (e->type() == QEvent::KeyPress) cycle_ = {};
+                return false;
+            }
+            k->accept();
+            if (e->type() == QEvent::KeyPress) Press(window, key, targets);
+            return true;  // an accepted override keeps Qt from calling it ambiguous
+        }
+        case QEvent::MouseButtonPress:
+            cycle_ = {};
+            return false;
+        default:
+            return false;
+        }
+    }
+
+private:
+    static bool IsAccessKey(const QKeyEvent* k) {
+        const Qt::KeyboardModifiers mods = k->modifiers() & ~Qt::KeypadModifier;
+        return mods == Qt::AltModifier && k->key() > 0x20 && k->key() < 0x7f;
+    }
+    void Press(QWidget* window, const QKeySequence& key, const std::vector<KeyTarget>& targets) {
+        size_t i = 0;
+        if (cycle_.window == window && cycle_.key == key) i = cycle_.next % targets.size();
+        cycle_ = {window, key, i + 1};
+        Act(targets[i]);  // last: it may open a dialog
+    }
+    struct Cycle {
+        QPointer<QWidget> window;
+        QKeySequence key;
+        size_t next = 0;
+    } cycle_;
+};
+
 }  // namespace
+
+void InstallAccessKeys() {
+    static QPointer<AccessKeys> keys;
+    if (keys || !qApp) return;
+    keys = new AccessKeys(qApp);
+    qApp->installEventFilter(keys);
+}
+
+void KeepInsideScreen(QWidget* w) {
+    if (!w || !w->isWindow()) return;
+    if (w->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
+        return;
+    QScreen* s = w->screen() ? w->screen() : Screen();
+    if (!s) return;
+    const QRect area = s->availableGeometry();
+    const QRect frame = w->frameGeometry();
+    const QSize decoration = frame.size() - w->geometry().size();
+    QSize size = w->size();
+    if (frame.width() > area.width())
+        size.setWidth(std::max(area.width() - decoration.width(), w->minimumWidth()));
+    if (frame.height() > area.height())
+        size.setHeight(std::max(area.height() - decoration.height(), w->minimumHeight()));
+    if (size != w->size()) w->resize(size);
+    const QSize outer = size + decoration;
+    const int x = std::max(area.left(), std::min(frame.x(), area.right() + 1 - outer.width()));
+    const int y = std::max(area.top(), std::min(frame.y(), area.bottom() + 1 - outer.height()));
+    if (QPoint(x, y) != frame.topLeft()) w->move(x, y);
+}
+
+void KeepInsideScreenWhenFramed(QWidget* w) {
+    KeepInsideScreen(w);
+    // The frame extents arrive from the window manager shortly after mapping.
+    QTimer::singleShot(150, w, [w] {
+        if (w->isVisible()) KeepInsideScreen(w);
+    });
+}
 
 double TwipsPerPixelX() {
     QScreen* s = Screen();
@@ -75,6 +238,7 @@ int TwipsToPixelsX(double twips) { return Round(twips / TwipsPerPixelX()); }
 int TwipsToPixelsY(double twips) { return Round(twips / TwipsPerPixelY()); }
 
 Form::Form(QWidget* parent) : QMainWindow(parent), client_(new QWidget(this)) {
+    InstallAccessKeys();
     setCentralWidget(client_);
     client_->installEventFilter(new ClientResizeFilter(this, client_));
 }
@@ -92,6 +256,7 @@ void Form::MoveTwips(double left, double top, double width, double height) {
 }
 
 void Form::ApplyOuterGeometry() {
+    placed_ = true;
     // Outer size: take off the frame the window manager adds. It is known only
     // once the window is shown and framed; until then take a usual frame and
     // place the window again when the real one is known.
@@ -180,6 +345,13 @@ bool Form::event(QEvent* e) {
     const bool r = QMainWindow::event(e);
     if (e->type() == QEvent::WindowActivate && Activate) Activate();
     if (e->type() == QEvent::Show && outerPending_) CheckFrameLater();
+    if (e->type() == QEvent::Show && !placed_) {
+        // Placed by the system, or shown again where the user left it.
+        KeepInsideScreen(this);
+        QTimer::singleShot(150, this, [this] {
+            if (!placed_ && isVisible()) KeepInsideScreen(this);
+        });
+    }
     return r;
 }
 

@@ -22,6 +22,20 @@ int TwipsToPixelsY(double twips);
 
 enum class WindowState { Normal, Minimized, Maximized };
 
+// Keeps a top-level window inside its screen's available area: moved in,
+// and made smaller where it is larger (within its minimum size).
+void KeepInsideScreen(QWidget* window);
+// The same now and again once the window manager has framed the window.
+void KeepInsideScreenWhenFramed(QWidget* window);
+
+// Access keys that several captions of one window share: the first press
+// of Alt+letter acts on the first of them in the window's order (its
+// controls in tab order, then its menu bar from left to right); each further
+// press, with no other key or click in between, acts on the next one, round
+// the circle. A letter that only one caption has is left as it is. For
+// every window of the program; Form and the help viewer install it.
+void InstallAccessKeys();
+
 // Why a window is being closed.
 enum class CloseReason { User, Program };
 
@@ -33,7 +47,8 @@ public:
     void SetCaption(const std::string& caption);
     std::string Caption() const;
 
-    // Outer placement in twips.
+    // Outer placement in twips. A window never placed so is placed by the
+    // system and kept inside the screen's available area each time it shows.
     void MoveTwips(double left, double top, double width, double height);
     // Outer placement as fractions of the screen's width and height.
     void PlaceFraction(double left, double top, double width, double height);
@@ -80,6 +95,7 @@ private:
     QWidget* client_;
     QRect outer_;              // outer placement asked for, in pixels
     bool outerPending_ = false;  // asked before the window manager framed it
+    bool placed_ = false;        // placed by the program (in twips or fractions)
 };
 
 }  // namespace tk

@@ -9,6 +9,7 @@
 #include <QToolBar>
 #include <QUrl>
 
+#include "toolkit/Forms.h"
 #include "toolkit/QtPlatform.h"
 
 namespace tk {
@@ -43,6 +44,7 @@ std::string HelpDir() {
 HelpViewer* CurrentHelpViewer() { return g_viewer; }
 
 HelpViewer::HelpViewer(QWidget* parent) : QMainWindow(parent), browser_(new QTextBrowser(this)) {
+    InstallAccessKeys();
     setWindowTitle(QStringLiteral("Orvanta Help"));
     setCentralWidget(browser_);
     browser_->setOpenExternalLinks(false);
@@ -100,6 +102,7 @@ void OpenHelp(int context) {
     if (!g_viewer) g_viewer = new HelpViewer();
     g_viewer->ShowTopic(context);
     g_viewer->show();
+    KeepInsideScreenWhenFramed(g_viewer);
     g_viewer->raise();
     g_viewer->activateWindow();
 }

@@ -7,8 +7,11 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QStringList>
 #include <cstdlib>
 #include <vector>
@@ -30,6 +33,35 @@ struct ButtonAnswer {
     QMessageBox::StandardButton button;
     int answer;
 };
+
+// An input box as wide as its prompt on one line, but at least as wide as
+// its title and at most as wide as the screen's available area; a longer
+// prompt wraps.
+void FitInputBox(QInputDialog& dlg) {
+    QWidget* parent = dlg.parentWidget();
+    QScreen* screen = parent ? parent->screen() : nullptr;
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    const int frame = 16;  // the window manager's borders, about
+    const int most = std::max(160, area.width() - frame);
+    const int title = dlg.fontMetrics().horizontalAdvance(dlg.windowTitle()) + 120;
+    const int least = std::min(std::max(360, title), most);
+    int prompt = 0;
+    if (QLabel* label = dlg.findChild<QLabel*>()) {
+        label->setWordWrap(true);
+        for (const QString& line : dlg.labelText().split('\n'))
+            prompt = std::max(prompt, label->fontMetrics().horizontalAdvance(line));
+    }
+    const QMargins m = dlg.layout() ? dlg.layout()->contentsMargins() : QMargins(11, 11, 11, 11);
+    const int width = std::clamp(prompt + m.left() + m.right() + 8, least, most);
+    dlg.setMinimumWidth(least);
+    dlg.setMaximumWidth(most);
+    QLayout* lay = dlg.layout();
+    int height = lay && lay->hasHeightForWidth() ? lay->totalHeightForWidth(width)
+                                                       : dlg.sizeHint().height();
+    height = std::max(height, dlg.minimumSizeHint().height());
+    dlg.resize(width, std::min(height, area.height() - 40));
+}
 
 std::vector<ButtonAnswer> ButtonSet(int buttons) {
     using B = QMessageBox;
@@ -152,9 +184,7 @@ std::string QtDialogs::InputBox(const std::string& prompt, const std::string& ti
     dlg.setWindowTitle(TitleOr(title));
     dlg.setLabelText(Q(prompt));
     dlg.setTextValue(Q(defaultText));
-    // Wide enough for its title as well as its prompt, as the classic box is.
-    const int titleWidth = dlg.fontMetrics().horizontalAdvance(dlg.windowTitle()) + 120;
-    dlg.setMinimumWidth(std::max(360, titleWidth));
+    FitInputBox(dlg);
     if (dlg.exec() != QDialog::Accepted) return {};
     return dlg.textValue().toStdString();
 }

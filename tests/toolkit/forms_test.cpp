@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QWindow>
@@ -23,6 +24,7 @@
 #include <vector>
 
 #include "tests/support/events.h"
+#include "toolkit/Controls.h"
 #include "toolkit/Forms.h"
 #include "toolkit/HelpViewer.h"
 #include "toolkit/QtDialogs.h"
@@ -148,6 +150,142 @@ TEST(Form, MenusActivateAndResize) {
     EXPECT_NE(f.Client()->size(), client);
 }
 
+// ---- the screen -------------------------------------------------------------
+
+QRect Available() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+
+void ShowAndWait(QWidget& w) {
+    w.show();
+    ASSERT_TRUE(WaitFor([&] { return w.windowHandle() && w.windowHandle()->isExposed(); }));
+}
+
+// A window the system places, or shows again where it was left, stays inside
+// the screen's available area; a window the program places stays where it
+// was put.
+TEST(Screen, WindowsPlacedByTheSystemStayInside) {
+    const QRect area = Available();
+    {
+        SCOPED_TRACE("larger than the screen");
+        tk::Form f;
+        f.resize(area.width() + 900, area.height() + 700);
+        ShowAndWait(f);
+        EXPECT_TRUE(area.contains(f.frameGeometry())) << f.frameGeometry().width();
+    }
+    {
+        SCOPED_TRACE("left off the screen, shown again");
+        tk::Form f;
+        f.resize(300, 200);
+        ShowAndWait(f);
+        f.windowHandle()->setFramePosition(area.bottomRight() + QPoint(400, 300));
+        f.hide();
+        ShowAndWait(f);
+        EXPECT_TRUE(area.contains(f.frameGeometry()));
+        EXPECT_EQ(f.size(), QSize(300, 200));
+    }
+    {
+        SCOPED_TRACE("placed by the program");
+        tk::Form f;
+        const double tx = tk::TwipsPerPixelX(), ty = tk::TwipsPerPixelY();
+        f.MoveTwips((area.right() - 100) * tx, 40 * ty, 400 * tx, 300 * ty);
+        ShowAndWait(f);
+        QTest::qWait(200);
+        EXPECT_EQ(f.frameGeometry().x(), area.right() - 100);
+    }
+}
+
+TEST(Screen, HelpViewerKeptInsideWhenOpenedAgain) {
+    QTemporaryDir dir;
+    tk::SetHelpDir(dir.path().toStdString());
+    tk::OpenHelp(0);
+    tk::HelpViewer* viewer = tk::CurrentHelpViewer();
+    ASSERT_NE(viewer, nullptr);
+    const QRect area = Available();
+    EXPECT_TRUE(area.contains(viewer->frameGeometry()));
+    viewer->windowHandle()->setFramePosition(QPoint(area.left() - 500, area.bottom() - 40));
+    viewer->hide();
+    tk::OpenHelp(0);
+    EXPECT_TRUE(area.contains(viewer->frameGeometry()));
+    viewer->hide();
+}
+
+// ---- access keys -----------------------------------------------------------
+
+// A window whose controls and menu bar share the letter C, and a G of its own.
+class AccessKeys : public ::testing::Test {
+protected:
+    void SetUp() override {
+        f.resize(400, 200);
+        box = new tk::TextBox(f.Client());
+        tk::Place(box, 10, 10, 100, 22);
+        center = new tk::CheckBox("&Center-of-Mass", f.Client());
+        tk::Place(center, 10, 40, 150, 22);
+        center->Click = [this] { acted.push_back("center"); };
+        cancel = new tk::CommandButton("&Cancel", f.Client());
+        tk::Place(cancel, 10, 70, 90, 24);
+        cancel->Click = [this] { acted.push_back("cancel"); };
+        go = new tk::CommandButton("&Go", f.Client());
+        tk::Place(go, 110, 70, 90, 24);
+        go->Click = [this] { acted.push_back("go"); };
+        f.AddCommand("&Copy", [this] { acted.push_back("copy"); });
+        hidden = new tk::CommandButton("&Close", f.Client());  // not shown: not counted
+        hidden->Click = [this] { acted.push_back("close"); };
+        ShowAndWait(f);
+        hidden->hide();
+        f.activateWindow();
+        ASSERT_TRUE(WaitFor([&] { return f.isActiveWindow(); }));
+        box->setFocus(Qt::OtherFocusReason);
+        ASSERT_TRUE(WaitFor([&] { return box->hasFocus(); }));
+    }
+    void Press(char letter) {
+        QWidget* to = QApplication::focusWidget() ? QApplication::focusWidget() : &f;
+        QTest::keyClick(to, letter, Qt::AltModifier);
+    }
+    tk::Form f;
+    tk::TextBox* box = nullptr;
+    tk::CheckBox* center = nullptr;
+    tk::CommandButton* cancel = nullptr;
+    tk::CommandButton* go = nullptr;
+    tk::CommandButton* hidden = nullptr;
+    std::vector<std::string> acted;
+};
+
+// The first press acts on the first caption in the window's order; pressing
+// again goes round the others, the menu bar after the controls.
+TEST_F(AccessKeys, FirstPressActsAndFurtherPressesGoRound) {
+    Press('c');
+    EXPECT_EQ(acted, (std::vector<std::string>{"center"}));
+    EXPECT_TRUE(center->isChecked());
+    Press('c');
+    Press('c');
+    Press('c');
+    EXPECT_EQ(acted, (std::vector<std::string>{"center", "cancel", "copy", "center"}));
+
+    // Another key in between starts the round again.
+    acted.clear();
+    Press('c');
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    Press('c');
+    EXPECT_EQ(acted, (std::vector<std::string>{"cancel", "center"}));
+
+    // A letter of one caption is Qt's own shortcut, as before.
+    acted.clear();
+    Press('g');
+    ASSERT_TRUE(WaitFor([&] { return !acted.empty(); }));
+    EXPECT_EQ(acted, (std::vector<std::string>{"go"}));
+}
+
+// A menu of the menu bar that shares the letter opens at its turn.
+TEST_F(AccessKeys, AMenuOfTheBarOpensAtItsTurn) {
+    QMenu* menu = f.AddMenu("&Go to");
+    f.AddItem(menu, "&First", [] {});
+    Press('g');
+    EXPECT_EQ(acted, (std::vector<std::string>{"go"}));
+    EXPECT_FALSE(menu->isVisible());
+    Press('g');
+    EXPECT_TRUE(WaitFor([&] { return menu->isVisible(); }));
+    menu->close();
+}
+
 // ---- Qt dialogs -------------------------------------------------------------
 
 TEST(QtDialogs, FileFilterInQtSyntax) {
@@ -249,6 +387,45 @@ TEST(QtDialogs, InputBoxGivesTheTextOrEmptyOnCancel) {
     EXPECT_EQ(prompt, "Name:");
     OnModal([](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
     EXPECT_EQ(qt.InputBox("Name:", "Examples", "New Example"), "");
+}
+
+// An input box wraps a long prompt within the screen's width and is never
+// narrower than its title.
+TEST(QtDialogs, InputBoxFitsTheScreenAndItsTitle) {
+    tk::QtDialogs qt;
+    const QRect area = Available();
+    const QString longPrompt =
+        QString("Type in the box below a name for the new example; it is added at the end of the "
+                "list, and the present values of every parameter and option are stored with it. ")
+            .repeated(3);
+    struct Case {
+        QString prompt, title;
+    };
+    for (const Case& c : {Case{longPrompt, "Create New Example"},
+                          Case{"Name:", "Write data to ASCII file: the name of the file"}}) {
+        SCOPED_TRACE(c.title.toStdString());
+        QRect frame, ok;
+        int titleWidth = 0;
+        bool wraps = false;
+        OnModal([&](QWidget* w) {
+            auto* dlg = qobject_cast<QInputDialog*>(w);
+            if (!dlg) {
+                w->close();
+                return;
+            }
+            frame = dlg->frameGeometry();
+            titleWidth = dlg->fontMetrics().horizontalAdvance(dlg->windowTitle());
+            for (QPushButton* b : dlg->findChildren<QPushButton*>())
+                ok = ok.united(QRect(b->mapToGlobal(QPoint(0, 0)), b->size()));
+            wraps = dlg->findChild<QLabel*>()->wordWrap();
+            dlg->reject();
+        });
+        qt.InputBox(c.prompt.toStdString(), c.title.toStdString(), "");
+        EXPECT_TRUE(area.contains(frame)) << frame.width() << " x " << frame.height();
+        EXPECT_TRUE(area.contains(ok));
+        EXPECT_GE(frame.width(), titleWidth);
+        EXPECT_TRUE(wraps);
+    }
 }
 
 TEST(QtPlatform, HooksBusyPointerCountedAndHelp) {
