@@ -36,6 +36,13 @@ int CharCode(const QKeyEvent* e) {
     return static_cast<int>(t.toUcs4().value(0));
 }
 
+// SetFocus of a box: its window activated first when it is shown but not active.
+void FocusInWindow(QWidget* box) {
+    QWidget* top = box->window();
+    if (top && top->isVisible() && !top->isActiveWindow()) top->activateWindow();
+    box->setFocus(Qt::OtherFocusReason);
+}
+
 }  // namespace
 
 void Place(QWidget* w, int left, int top, int width, int height) {
@@ -73,11 +80,7 @@ int TextBox::SelStart() const {
 
 int TextBox::SelLength() const { return hasSelectedText() ? selectedText().size() : 0; }
 
-void TextBox::SetFocus() {
-    QWidget* top = window();
-    if (top && top->isVisible() && !top->isActiveWindow()) top->activateWindow();
-    setFocus(Qt::OtherFocusReason);
-}
+void TextBox::SetFocus() { FocusInWindow(this); }
 
 void TextBox::keyPressEvent(QKeyEvent* e) {
     const int code = CharCode(e);
@@ -113,38 +116,92 @@ void TextBox::keyPressEvent(QKeyEvent* e) {
 
 // A box keeps the focus, as the program sees it, while its window is
 // inactive or a menu is open: no LostFocus then, and no GotFocus on return.
-static const char* const kHeldFocus = "orvHeldFocus";
+namespace {
+
+const char* const kHeldFocus = "orvHeldFocus";
+
+// GotFocus, unless the focus only comes back with its window to the box that
+// held it.
+void RunGotFocus(QWidget* box, const QFocusEvent* e, const std::function<void()>& gotFocus) {
+    const bool held = box->property(kHeldFocus).toBool();
+    box->setProperty(kHeldFocus, false);
+    if (held && IsWindowFocusChange(e->reason())) return;
+    if (gotFocus) gotFocus();
+}
+
+// LostFocus, deferred: one pending per box, none while a LostFocus handler runs.
+void RunLostFocus(QWidget* box, const QFocusEvent* e, bool& pending,
+                  const std::function<void()>& lostFocus) {
+    if (IsWindowFocusChange(e->reason())) {
+        box->setProperty(kHeldFocus, true);
+        return;
+    }
+    box->setProperty(kHeldFocus, false);
+    if (!lostFocus) return;
+    if (pending || g_lostFocusDepth > 0) return;
+    pending = true;
+    QTimer::singleShot(0, box, [&pending, &lostFocus] {
+        ++g_lostFocusDepth;
+        struct Done {
+            bool& pending;
+            ~Done() {
+                --g_lostFocusDepth;
+                pending = false;
+            }
+        } done{pending};
+        if (lostFocus) lostFocus();
+    });
+}
+
+}  // namespace
 
 void TextBox::focusInEvent(QFocusEvent* e) {
     QLineEdit::focusInEvent(e);
-    const bool held = property(kHeldFocus).toBool();
-    setProperty(kHeldFocus, false);
-    if (held && IsWindowFocusChange(e->reason())) return;
-    if (GotFocus) GotFocus();
+    RunGotFocus(this, e, GotFocus);
 }
 
 void TextBox::focusOutEvent(QFocusEvent* e) {
     QLineEdit::focusOutEvent(e);
-    if (IsWindowFocusChange(e->reason())) {
-        setProperty(kHeldFocus, true);
-        return;
-    }
-    setProperty(kHeldFocus, false);
-    if (!LostFocus) return;
-    // One pending LostFocus per box, none while a LostFocus handler runs.
-    if (inLostFocus_ || g_lostFocusDepth > 0) return;
-    inLostFocus_ = true;
-    QTimer::singleShot(0, this, [this] {
-        ++g_lostFocusDepth;
-        struct Done {
-            TextBox* box;
-            ~Done() {
-                --g_lostFocusDepth;
-                box->inLostFocus_ = false;
-            }
-        } done{this};
-        if (LostFocus) LostFocus();
+    RunLostFocus(this, e, inLostFocus_, LostFocus);
+}
+
+// ---- MultiLineTextBox ---------------------------------------------------------
+
+MultiLineTextBox::MultiLineTextBox(QWidget* parent) : QPlainTextEdit(parent) {
+    setTabChangesFocus(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (Change) Change(!programChange_);
     });
+}
+
+std::string MultiLineTextBox::Text() const { return toPlainText().toStdString(); }
+
+void MultiLineTextBox::SetText(const std::string& s) {
+    const bool was = programChange_;
+    programChange_ = true;
+    const QString q = Q(s);
+    if (q == toPlainText()) {
+        if (Change) Change(false);
+    } else {
+        setPlainText(q);
+    }
+    moveCursor(QTextCursor::Start);
+    programChange_ = was;
+}
+
+void MultiLineTextBox::SetFocus() { FocusInWindow(this); }
+
+void MultiLineTextBox::focusInEvent(QFocusEvent* e) {
+    QPlainTextEdit::focusInEvent(e);
+    RunGotFocus(this, e, GotFocus);
+}
+
+void MultiLineTextBox::focusOutEvent(QFocusEvent* e) {
+    QPlainTextEdit::focusOutEvent(e);
+    RunLostFocus(this, e, inLostFocus_, LostFocus);
 }
 
 // ---- ScrollBar --------------------------------------------------------------

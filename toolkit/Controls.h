@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -46,6 +47,29 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+private:
+    bool programChange_ = false;
+    bool inLostFocus_ = false;
+};
+
+// Multi-line text box: words wrap at the box's width, Enter starts a new line
+// (the text holds "\n"), Tab moves the focus on. Text, Change, GotFocus and
+// LostFocus as TextBox's.
+class MultiLineTextBox : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit MultiLineTextBox(QWidget* parent = nullptr);
+    std::string Text() const;
+    void SetText(const std::string& s);  // runs Change(false)
+    void SetFocus();
+
+    std::function<void(bool typed)> Change;
+    std::function<void()> GotFocus;
+    std::function<void()> LostFocus;
+
+protected:
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
 private:
