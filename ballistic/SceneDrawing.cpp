@@ -401,8 +401,12 @@ void BallisticScene::PrintPredictedCurve(int i) {
             P.FillStyle = tk::FillStyle::Transparent;
         }
     }
+    // The point where the body is now (the head during a pause, the launch
+    // point with the background).
     P.DrawWidth = M.LineThickness;
-    P.PSet(PrinterHeadX[0], PrinterHeadY[0], PaperColor);
+    Single hx, hy;
+    PrinterPoint(x, y, hx, hy);
+    P.PSet(hx, hy, PaperColor);
 }
 
 }  // namespace ballistic
