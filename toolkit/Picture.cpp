@@ -1,8 +1,13 @@
 // Picture: every shape is rasterised by our own code into a scratch buffer
 // the size of its bounding box clipped to the picture, then put onto the
-// image(s) in one pass: copied, or XORed so that drawing it again restores
-// the picture exactly. No antialiasing anywhere; text is rendered without
-// antialiasing into a small buffer and used as a mask.
+// screen image in one pass: copied, or XORed so that drawing it again
+// restores the picture exactly. No antialiasing anywhere; text is rendered
+// without antialiasing into a small buffer and used as a mask. A thin line
+// alone skips the scratch, and a group drawn before is not rasterised again.
+//
+// Repaints: the tiles a pass changed are collected and handed to Qt once,
+// on the next turn of the event loop but no sooner than a display frame
+// after the previous hand-over; the last change is always handed over.
 //
 // Pixel rules:
 // - Coordinates round half to even after clamping to +-1,000,000; radii are
@@ -22,13 +27,16 @@
 //   aspect < 1: the radius is the horizontal one, the vertical r*aspect.
 #include "toolkit/Picture.h"
 
+#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
 #include <QResizeEvent>
+#include <QTimer>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -96,55 +104,65 @@ Bounds around(long long xa, long long ya, long long xb, long long yb, long long 
 }
 
 // The composition buffer of one pass: the shapes' clipped bounding box,
-// each row with the range of columns written. It is all zeros between
-// passes, so a pass costs the pixels it writes, not its bounding box.
+// each row with the runs of columns written (sorted, disjoint, at most
+// kRuns; past that the nearest runs merge and the pixels between them are
+// set empty, 0). Only the pixels inside runs are ever read, so a pass costs
+// the pixels it writes, not its bounding box nor the inside of a ring, and
+// nothing needs clearing between passes.
 class Scratch {
 public:
+    struct Run {
+        int a, b;  // columns relative to box().x0, inclusive
+    };
+    static constexpr int kRuns = 16;
+
     void reset(const Bounds& b) {
         box_ = b;
         w_ = b.x1 - b.x0 + 1;
         h_ = b.y1 - b.y0 + 1;
         const std::size_t n = std::size_t(w_) * std::size_t(h_);
         if (px_.size() < n) px_.resize(n, 0u);
-        lo_.assign(std::size_t(h_), std::numeric_limits<int>::max());
-        hi_.assign(std::size_t(h_), std::numeric_limits<int>::min());
-    }
-    // Back to all zeros after a pass.
-    void clear() {
-        for (int r = 0; r < h_; ++r)
-            if (lo_[r] <= hi_[r]) std::fill(px_.data() + std::size_t(r) * w_ + lo_[r],
-                                            px_.data() + std::size_t(r) * w_ + hi_[r] + 1, 0u);
+        if (runs_.size() < std::size_t(h_) * kRuns) runs_.resize(std::size_t(h_) * kRuns);
+        count_.assign(std::size_t(h_), 0);
     }
     const Bounds& box() const { return box_; }
-    // Row y: pointer to column box().x0 and the written columns [lo, hi] (relative).
-    const std::uint32_t* row(int y, int& lo, int& hi) const {
-        const std::size_t r = std::size_t(y - box_.y0);
-        lo = lo_[r];
-        hi = hi_[r];
-        return px_.data() + r * w_;
+    int width() const { return w_; }
+    int height() const { return h_; }
+    // Row r (0 = box().y0): its pixels from column box().x0, and its runs.
+    const std::uint32_t* pixels(int r) const { return px_.data() + std::size_t(r) * w_; }
+    struct RunList {
+        const Run* first;
+        const Run* last;
+        const Run* begin() const { return first; }
+        const Run* end() const { return last; }
+        bool empty() const { return first == last; }
+    };
+    RunList runs(int r) const {
+        const Run* f = runs_.data() + std::size_t(r) * kRuns;
+        return {f, f + count_[std::size_t(r)]};
     }
 
     bool inside(long long x, long long y) const {
         return x >= box_.x0 && x <= box_.x1 && y >= box_.y0 && y <= box_.y1;
     }
     void put(long long x, long long y, std::uint32_t c) {
-        if (!inside(x, y)) return;
-        const std::size_t r = std::size_t(y - box_.y0);
-        const int cx = int(x - box_.x0);
-        px_[r * w_ + std::size_t(cx)] = c;
-        lo_[r] = std::min(lo_[r], cx);
-        hi_[r] = std::max(hi_[r], cx);
+        if (inside(x, y)) putInside(int(x - box_.x0), int(y - box_.y0), c);
+    }
+    // Column cx of row r, both relative and inside the box.
+    void putInside(int cx, int r, std::uint32_t c) {
+        px_[std::size_t(r) * w_ + std::size_t(cx)] = c;
+        addRun(r, cx, cx);
     }
     void span(long long y, long long xa, long long xb, std::uint32_t c) {
         if (y < box_.y0 || y > box_.y1) return;
         xa = std::max<long long>(xa, box_.x0);
         xb = std::min<long long>(xb, box_.x1);
         if (xa > xb) return;
-        const std::size_t r = std::size_t(y - box_.y0);
+        const int r = int(y - box_.y0);
         const int a = int(xa - box_.x0), b = int(xb - box_.x0);
-        std::fill(px_.data() + r * w_ + a, px_.data() + r * w_ + b + 1, c);
-        lo_[r] = std::min(lo_[r], a);
-        hi_[r] = std::max(hi_[r], b);
+        std::uint32_t* row = px_.data() + std::size_t(r) * w_;
+        std::fill(row + a, row + b + 1, c);
+        addRun(r, a, b);
     }
     void fillRect(long long xa, long long ya, long long xb, long long yb, std::uint32_t c) {
         ya = std::max<long long>(ya, box_.y0);
@@ -153,26 +171,78 @@ public:
     }
 
 private:
+    void addRun(int r, int a, int b) {
+        Run* rs = runs_.data() + std::size_t(r) * kRuns;
+        int& n = count_[std::size_t(r)];
+        if (n > 0) {
+            Run& last = rs[n - 1];
+            if (a >= last.a && a <= last.b + 1) {  // the common case: extends the last run
+                last.b = std::max(last.b, b);
+                return;
+            }
+        }
+        std::uint32_t* row = px_.data() + std::size_t(r) * w_;
+        if (n == 0 || a > rs[n - 1].b + 1) {
+            if (n < kRuns) {
+                rs[n++] = {a, b};
+            } else {
+                std::fill(row + rs[n - 1].b + 1, row + a, 0u);
+                rs[n - 1].b = b;
+            }
+            return;
+        }
+        // Runs i..j - 1 touch [a, b]; they become one.
+        int i = 0;
+        while (rs[i].b + 1 < a) ++i;
+        int j = i;
+        while (j < n && rs[j].a <= b + 1) ++j;
+        if (i == j) {
+            if (n == kRuns) {  // full: joins the run to its right
+                std::fill(row + b + 1, row + rs[i].a, 0u);
+                rs[i].a = a;
+                return;
+            }
+            for (int k = n; k > i; --k) rs[k] = rs[k - 1];
+            rs[i] = {a, b};
+            ++n;
+            return;
+        }
+        rs[i] = {std::min(a, rs[i].a), std::max(b, rs[j - 1].b)};
+        const int gone = j - i - 1;
+        if (gone > 0) {
+            for (int k = i + 1; k + gone < n; ++k) rs[k] = rs[k + gone];
+            n -= gone;
+        }
+    }
+
     Bounds box_;
     int w_ = 0, h_ = 0;
     std::vector<std::uint32_t> px_;
-    std::vector<int> lo_, hi_;
+    std::vector<Run> runs_;
+    std::vector<int> count_;
 };
 
-// Width-1 line; pixel i of max(|dx|, |dy|) steps, the minor coordinate
-// rounded from the exact slope, so a clipped line costs only its visible part.
-void thinLine(Scratch& sc, long long x1, long long y1, long long x2, long long y2, std::uint32_t c,
-              DrawStyle style, bool includeEnd) {
+// Floor and ceiling of n / d for d > 0.
+long long floorDiv(long long n, long long d) { return n >= 0 ? n / d : -((-n + d - 1) / d); }
+long long ceilDiv(long long n, long long d) { return n >= 0 ? (n + d - 1) / d : -((-n) / d); }
+
+// Width-1 line: pixel i of max(|dx|, |dy|) steps has the minor coordinate
+// moved by floor((2 i |minor| + |major|) / (2 |major|)), the exact slope
+// rounded half up. Clipped on both axes first, so a line costs only its
+// visible part; then stepped with an integer remainder, no division per pixel.
+// plot(x, y) gets each pixel relative to the box's top-left, once.
+template <class Plot>
+void thinLine(const Bounds& b, long long x1, long long y1, long long x2, long long y2,
+              DrawStyle style, bool includeEnd, Plot&& plot) {
     const long long dx = x2 - x1, dy = y2 - y1;
     const long long adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
     const long long n = std::max(adx, ady);
     const long long last = includeEnd ? n : n - 1;
     if (last < 0) return;
     if (n == 0) {
-        sc.put(x1, y1, c);
+        if (x1 >= b.x0 && x1 <= b.x1 && y1 >= b.y0 && y1 <= b.y1) plot(int(x1 - b.x0), int(y1 - b.y0));
         return;
     }
-    const Bounds& b = sc.box();
     const bool xMajor = adx >= ady;
     const long long major1 = xMajor ? x1 : y1, minor1 = xMajor ? y1 : x1;
     const long long smaj = (xMajor ? dx : dy) < 0 ? -1 : 1, smin = (xMajor ? dy : dx) < 0 ? -1 : 1;
@@ -182,12 +252,38 @@ void thinLine(Scratch& sc, long long x1, long long y1, long long x2, long long y
     long long ihi = smaj > 0 ? hi - major1 : major1 - lo;
     ilo = std::max<long long>(ilo, 0);
     ihi = std::min(ihi, last);
+    // The minor offsets m that stay inside, and the steps that have them.
+    const long long mlo = xMajor ? b.y0 : b.x0, mhi = xMajor ? b.y1 : b.x1;
+    const long long m0 = smin > 0 ? mlo - minor1 : minor1 - mhi;
+    const long long m1 = smin > 0 ? mhi - minor1 : minor1 - mlo;
+    const long long twoMaj = 2 * amaj, twoMin = 2 * amin;
+    if (amin == 0) {
+        if (m0 > 0 || m1 < 0) return;
+    } else {
+        ilo = std::max(ilo, ceilDiv(twoMaj * m0 - amaj, twoMin));
+        ihi = std::min(ihi, floorDiv(twoMaj * (m1 + 1) - amaj - 1, twoMin));
+    }
+    if (ilo > ihi) return;
+    const long long num = twoMin * ilo + amaj;
+    long long m = num / twoMaj, rem = num % twoMaj;
+    // Relative to the box from here on.
+    long long major = major1 + smaj * ilo - lo;
+    long long minor = minor1 + smin * m - mlo;
+    const int period = style == DrawStyle::Dash ? 24 : style == DrawStyle::Dot ? 6 : 0;
+    const int on = style == DrawStyle::Dash ? 18 : 3;
+    int phase = period ? int(ilo % period) : 0;
     for (long long i = ilo; i <= ihi; ++i) {
-        if (!patternOn(style, i)) continue;
-        const long long a = major1 + smaj * i;
-        const long long m = minor1 + smin * ((2 * i * amin + amaj) / (2 * amaj));
-        if (xMajor) sc.put(a, m, c);
-        else sc.put(m, a, c);
+        if (!period || phase < on) {
+            if (xMajor) plot(int(major), int(minor));
+            else plot(int(minor), int(major));
+        }
+        if (period && ++phase == period) phase = 0;
+        major += smaj;
+        rem += twoMin;
+        if (rem >= twoMaj) {
+            rem -= twoMaj;
+            minor += smin;
+        }
     }
 }
 
@@ -251,7 +347,8 @@ void thickLine(Scratch& sc, long long x1, long long y1, long long x2, long long 
 
 void penLine(Scratch& sc, long long x1, long long y1, long long x2, long long y2, int width,
              DrawStyle style, std::uint32_t c, bool includeEnd) {
-    if (width <= 1) thinLine(sc, x1, y1, x2, y2, c, style, includeEnd);
+    if (width <= 1)
+        thinLine(sc.box(), x1, y1, x2, y2, style, includeEnd, [&](int x, int y) { sc.putInside(x, y, c); });
     else thickLine(sc, x1, y1, x2, y2, width, c);
 }
 
@@ -270,6 +367,44 @@ long long rowSpan(long long rx, long long ry, long long dy) {
     return q < 0 ? -1 : static_cast<long long>(std::floor(ex * std::sqrt(q)));
 }
 
+// Largest x >= 0 with x^2 <= t (t >= 0).
+long long isqrt(long long t) {
+    long long x = static_cast<long long>(std::sqrt(double(t)));
+    while (x > 0 && x * x > t) --x;
+    while ((x + 1) * (x + 1) <= t) ++x;
+    return x;
+}
+
+// The row spans of one circle or ellipse (rowSpan's values), for rows taken
+// one after the other. A circle's are exact integers: the largest x with
+// x^2 + dy^2 <= r^2 + r (the same as dx^2 + dy^2 <= (r + 1/2)^2), followed
+// from row to row by unit steps as the midpoint method does, with a square
+// root only where a row moves the edge far (near the poles of a large
+// circle, or at the first row).
+class RowSpans {
+public:
+    RowSpans(long long rx, long long ry) : rx_(rx), ry_(ry), circle_(rx == ry), k_(rx * rx + rx) {}
+    long long operator()(long long dy) {
+        if (rx_ < 0 || ry_ < 0) return -1;
+        if (!circle_) return rowSpan(rx_, ry_, dy);
+        const long long t = k_ - dy * dy;
+        if (t < 0) return x_ = -1;
+        long long x = x_;
+        if (x < 0) return x_ = isqrt(t);
+        for (int steps = 0; x * x > t; --x)
+            if (++steps > 8) return x_ = isqrt(t);
+        for (int steps = 0; (x + 1) * (x + 1) <= t; ++x)
+            if (++steps > 8) return x_ = isqrt(t);
+        return x_ = x;
+    }
+
+private:
+    long long rx_, ry_;
+    bool circle_;
+    long long k_;
+    long long x_ = -1;
+};
+
 enum class Kind { Dot, Segment, Rect, Ellipse, Text };
 
 struct Shape {
@@ -287,7 +422,8 @@ struct Shape {
     double start = 0, span = 0;
     // Text: index into the text parts.
     int text = -1;
-    Bounds bounds;  // clipped to the picture
+    Bounds bounds;         // clipped to the picture
+    bool clipped = false;  // by the picture's edges
 };
 
 struct TextPart {
@@ -373,10 +509,13 @@ void drawEllipse(Scratch& sc, const Shape& s) {
     const long long yTop = std::max<long long>(bb.y0, cy - ry - b);
     const long long yBottom = std::min<long long>(bb.y1, cy + ry + b);
     if (yTop > yBottom) return;
-    // Row spans of the disc for rows yTop - 1 ... yBottom + 1.
+    // Row spans of the disc for rows yTop - 1 ... yBottom + 1, each computed once.
     static thread_local std::vector<long long> spans;
     spans.resize(std::size_t(yBottom - yTop + 3));
-    for (long long y = yTop - 1; y <= yBottom + 1; ++y) spans[std::size_t(y - yTop + 1)] = rowSpan(rx, ry, y - cy);
+    {
+        RowSpans rows(rx, ry);
+        for (long long y = yTop - 1; y <= yBottom + 1; ++y) spans[std::size_t(y - yTop + 1)] = rows(y - cy);
+    }
     auto disc = [&](long long y) { return spans[std::size_t(y - yTop + 1)]; };
     if (s.filled) {
         for (long long y = yTop; y <= yBottom; ++y) {
@@ -384,6 +523,7 @@ void drawEllipse(Scratch& sc, const Shape& s) {
             if (xr >= 0) segment(y, -xr, xr, s.fill, false);
         }
     }
+    RowSpans outerRows(rx + b, ry + b), innerRows(rx - a - 1, ry - a - 1);
     for (long long y = yTop; y <= yBottom; ++y) {
         const long long dy = y - cy;
         long long outer, inner;
@@ -392,9 +532,9 @@ void drawEllipse(Scratch& sc, const Shape& s) {
             if (outer < 0) continue;
             inner = std::min({disc(y - 1), disc(y + 1), outer - 1});
         } else {
-            outer = rowSpan(rx + b, ry + b, dy);
+            outer = outerRows(dy);
+            inner = innerRows(dy);
             if (outer < 0) continue;
-            inner = rowSpan(rx - a - 1, ry - a - 1, dy);
         }
         const long long lo = inner + 1;  // |dx| in [lo, outer]
         if (lo > outer) continue;
@@ -410,16 +550,176 @@ void drawEllipse(Scratch& sc, const Shape& s) {
     if (s.rayEnd) ray(std::fmod(s.start + s.span, kTwoPi));
 }
 
+// Changed areas of a picture since they were last handed to Qt: tiles of
+// kTile x kTile pixels, so that marking costs no search and a long diagonal
+// line does not repaint its whole bounding box.
+class DirtyTiles {
+public:
+    static constexpr int kTile = 16;
+    void resize(int w, int h) {
+        w_ = w;
+        h_ = h;
+        cols_ = (w + kTile - 1) / kTile;
+        rows_ = (h + kTile - 1) / kTile;
+        tiles_.assign(std::size_t(cols_) * std::size_t(rows_), 0);
+        lo_.assign(std::size_t(rows_), std::numeric_limits<int>::max());
+        hi_.assign(std::size_t(rows_), -1);
+        top_ = rows_;
+        bottom_ = -1;
+        whole_ = false;
+    }
+    bool empty() const { return !whole_ && top_ > bottom_; }
+    void markAll() { whole_ = true; }
+    // Columns x0..x1 of tile row `row` (pixels, inside the picture).
+    void mark(int row, int x0, int x1) {
+        const int c0 = x0 / kTile, c1 = x1 / kTile;
+        std::fill(tiles_.begin() + std::ptrdiff_t(row) * cols_ + c0,
+                  tiles_.begin() + std::ptrdiff_t(row) * cols_ + c1 + 1, 1);
+        lo_[std::size_t(row)] = std::min(lo_[std::size_t(row)], c0);
+        hi_[std::size_t(row)] = std::max(hi_[std::size_t(row)], c1);
+        top_ = std::min(top_, row);
+        bottom_ = std::max(bottom_, row);
+    }
+    // The marked area as a region; the tiles are clear afterwards.
+    QRegion take() {
+        QRegion region;
+        if (whole_) region = QRegion(0, 0, w_, h_);
+        for (int r = top_; r <= bottom_; ++r) {
+            unsigned char* row = tiles_.data() + std::size_t(r) * cols_;
+            for (int c = lo_[std::size_t(r)]; c <= hi_[std::size_t(r)];) {
+                if (!row[c]) {
+                    ++c;
+                    continue;
+                }
+                int e = c;
+                while (e <= hi_[std::size_t(r)] && row[e]) row[e++] = 0;
+                if (!whole_)
+                    region += QRect(c * kTile, r * kTile, std::min(e * kTile, w_) - c * kTile,
+                                    std::min((r + 1) * kTile, h_) - r * kTile);
+                c = e;
+            }
+            lo_[std::size_t(r)] = std::numeric_limits<int>::max();
+            hi_[std::size_t(r)] = -1;
+        }
+        top_ = rows_;
+        bottom_ = -1;
+        whole_ = false;
+        return region;
+    }
+
+private:
+    int w_ = 0, h_ = 0, cols_ = 0, rows_ = 0, top_ = 0, bottom_ = -1;
+    bool whole_ = false;
+    std::vector<unsigned char> tiles_;
+    std::vector<int> lo_, hi_;
+};
+
+// One repaint per picture per display frame at most.
+constexpr int kFrameMs = 16;
+
+// Whether a shape's pixels move with it unchanged: all computed from integer
+// offsets to its own points (thin lines and dots, boxes, circles, arcs and
+// ellipses without radius lines), not thick pens, radius lines or text.
+bool movesUnchanged(const Shape& s) {
+    switch (s.kind) {
+    case Kind::Dot:
+    case Kind::Segment: return s.width <= 1;
+    case Kind::Rect: return true;
+    case Kind::Ellipse: return !s.rayStart && !s.rayEnd;
+    case Kind::Text: return false;
+    }
+    return false;
+}
+
+// Shape a at anchor (ax, ay) is shape b at (bx, by).
+bool sameShape(const Shape& a, int ax, int ay, const Shape& b, int bx, int by) {
+    if (a.kind != b.kind || a.style != b.style || a.width != b.width || a.pen != b.pen ||
+        a.fill != b.fill || a.filled != b.filled || a.boxFilled != b.boxFilled ||
+        a.x1 - ax != b.x1 - bx || a.y1 - ay != b.y1 - by)
+        return false;
+    switch (a.kind) {
+    case Kind::Segment:
+    case Kind::Rect: return a.x2 - ax == b.x2 - bx && a.y2 - ay == b.y2 - by;
+    case Kind::Ellipse:
+        return a.rx == b.rx && a.ry == b.ry && a.arc == b.arc && a.start == b.start && a.span == b.span;
+    default: return true;
+    }
+}
+
+// A pass's composed pixels, kept to draw the same shapes again elsewhere:
+// a moving glyph is erased and drawn at its next place on every tick, and
+// moved pixels are what rasterising it there would give.
+struct Sprite {
+    std::vector<Shape> shapes;  // as drawn with the pass box at (ax, ay)
+    int ax = 0, ay = 0, w = 0, h = 0;
+    struct Run {
+        int row, a, b;
+        std::uint32_t at;  // index of pixel a in px
+    };
+    std::vector<Run> runs;  // by row
+    std::vector<std::uint32_t> px;
+    std::uint64_t used = 0;
+};
+
+class SpriteCache {
+public:
+    static constexpr int kSlots = 8;
+    static constexpr long long kMaxArea = 128 * 128;
+
+    const Sprite* find(const std::vector<Shape>& shapes, const Bounds& box) {
+        const int w = box.x1 - box.x0 + 1, h = box.y1 - box.y0 + 1;
+        for (Sprite& sp : slots_) {
+            if (sp.w != w || sp.h != h || sp.shapes.size() != shapes.size()) continue;
+            bool same = true;
+            for (std::size_t i = 0; same && i < shapes.size(); ++i)
+                same = sameShape(sp.shapes[i], sp.ax, sp.ay, shapes[i], box.x0, box.y0);
+            if (!same) continue;
+            sp.used = ++clock_;
+            return &sp;
+        }
+        return nullptr;
+    }
+    void store(const std::vector<Shape>& shapes, const Scratch& sc) {
+        Sprite* sp = &slots_[0];
+        for (Sprite& s : slots_)
+            if (s.used < sp->used) sp = &s;
+        sp->shapes = shapes;
+        sp->ax = sc.box().x0;
+        sp->ay = sc.box().y0;
+        sp->w = sc.width();
+        sp->h = sc.height();
+        sp->runs.clear();
+        sp->px.clear();
+        for (int r = 0; r < sc.height(); ++r)
+            for (const Scratch::Run& run : sc.runs(r)) {
+                sp->runs.push_back({r, run.a, run.b, std::uint32_t(sp->px.size())});
+                sp->px.insert(sp->px.end(), sc.pixels(r) + run.a, sc.pixels(r) + run.b + 1);
+            }
+        sp->used = ++clock_;
+    }
+
+private:
+    std::array<Sprite, kSlots> slots_;
+    std::uint64_t clock_ = 0;
+};
+
 }  // namespace
 
 struct Picture::Impl {
     std::vector<Shape> pending;
     std::vector<TextPart> texts;
     Scratch scratch;
+    SpriteCache sprites;
     QImage textBuf;
     QFont qfont;
     std::optional<QFontMetrics> metrics;
     int depth = 0;
+    // Repaints: the changed area is collected here and handed to Qt by
+    // `pace`, on the next turn of the event loop or when a frame has passed
+    // since the last hand-over, whichever is later.
+    DirtyTiles dirty;
+    QTimer* pace = nullptr;
+    QElapsedTimer sinceHandOver;
 
     Bounds imageBounds(const Picture& q) const {
         return {0, 0, q.screen_.width() - 1, q.screen_.height() - 1};
@@ -427,7 +727,10 @@ struct Picture::Impl {
 
     void submit(Picture& q, Shape&& s, TextPart* text = nullptr) {
         if (!pending.empty() && pending.front().mode != s.mode) flush(q);
+        const Bounds whole = s.bounds;
         s.bounds = s.bounds & imageBounds(q);
+        s.clipped = s.bounds.x0 != whole.x0 || s.bounds.y0 != whole.y0 || s.bounds.x1 != whole.x1 ||
+                    s.bounds.y1 != whole.y1;
         if (!s.bounds.empty()) {
             if (text) {
                 s.text = int(texts.size());
@@ -444,50 +747,148 @@ struct Picture::Impl {
         for (const Shape& s : pending) all = all | s.bounds;
         all = all & imageBounds(q);
         if (!all.empty()) {
-            scratch.reset(all);
-            for (const Shape& s : pending) raster(s);
             const tk::DrawMode mode = pending.front().mode;
-            if (q.autoRedraw_) apply(q.persistent_, mode);
-            apply(q.screen_, mode);
-            invalidate(q);
-            scratch.clear();
+            const bool keep =
+                (long long)(all.x1 - all.x0 + 1) * (all.y1 - all.y0 + 1) <= SpriteCache::kMaxArea &&
+                std::all_of(pending.begin(), pending.end(),
+                            [](const Shape& s) { return !s.clipped && movesUnchanged(s); });
+            if (pending.size() == 1 && pending[0].width <= 1 &&
+                (pending[0].kind == Kind::Segment || pending[0].kind == Kind::Dot)) {
+                plotLine(q, pending[0], all);
+            } else if (const Sprite* sp = keep ? sprites.find(pending, all) : nullptr) {
+                apply(q.screen_, mode, *sp, all.x0, all.y0);
+                if (q.isVisible()) markWritten(q, *sp, all.x0, all.y0);
+            } else {
+                scratch.reset(all);
+                for (const Shape& s : pending) raster(s);
+                apply(q.screen_, mode);
+                if (q.isVisible()) markWritten(q);
+                if (keep) sprites.store(pending, scratch);
+            }
         }
         pending.clear();
         texts.clear();
     }
 
-    // Repaint what the pass wrote, in bands of rows, so that a long
-    // diagonal line does not repaint its whole bounding box.
-    void invalidate(Picture& q) const {
-        constexpr int kBand = 16;
-        const Bounds& b = scratch.box();
-        for (int y0 = b.y0; y0 <= b.y1; y0 += kBand) {
-            const int y1 = std::min(b.y1, y0 + kBand - 1);
-            int lo = std::numeric_limits<int>::max(), hi = std::numeric_limits<int>::min();
-            for (int y = y0; y <= y1; ++y) {
-                int l, h;
-                scratch.row(y, l, h);
-                lo = std::min(lo, l);
-                hi = std::max(hi, h);
+    // A thin line or dot alone goes straight onto the image: it has each
+    // pixel once, so copying or XORing it there is what the scratch would
+    // give. Its rows come in order, so the tiles are marked band by band.
+    void plotLine(Picture& q, const Shape& s, const Bounds& box) {
+        uchar* bits = q.screen_.bits();
+        const qsizetype bpl = q.screen_.bytesPerLine();
+        constexpr int T = DirtyTiles::kTile;
+        const bool visible = q.isVisible();
+        int band = -1, lo = 0, hi = 0;
+        auto plot = [&](int x, int y) {
+            const int px = box.x0 + x, py = box.y0 + y;
+            std::uint32_t* d = reinterpret_cast<std::uint32_t*>(bits + py * bpl) + px;
+            if (s.mode == DrawMode::Xor) *d ^= s.pen & 0x00FFFFFFu;
+            else *d = s.pen;
+            if (!visible) return;
+            if (py / T != band) {
+                if (band >= 0) dirty.mark(band, lo, hi);
+                band = py / T;
+                lo = hi = px;
+            } else {
+                lo = std::min(lo, px);
+                hi = std::max(hi, px);
             }
-            if (lo <= hi) q.update(QRect(b.x0 + lo, y0, hi - lo + 1, y1 - y0 + 1));
+        };
+        if (s.kind == Kind::Dot) thinLine(box, s.x1, s.y1, s.x1, s.y1, s.style, true, plot);
+        else thinLine(box, s.x1, s.y1, s.x2, s.y2, s.style, false, plot);
+        if (visible && band >= 0) {
+            dirty.mark(band, lo, hi);
+            schedule(q);
+        }
+    }
+
+    // The tiles under what the pass wrote: the extent of each row's runs.
+    void markWritten(Picture& q) {
+        const Bounds& b = scratch.box();
+        markRows(q, b.x0, b.y0, b.y1, [&](int y, int& lo, int& hi) {
+            const Scratch::RunList runs = scratch.runs(y - b.y0);
+            if (runs.empty()) return;
+            lo = std::min(lo, runs.begin()->a);
+            hi = std::max(hi, (runs.end() - 1)->b);
+        });
+    }
+    void markWritten(Picture& q, const Sprite& sp, int x0, int y0) {
+        std::size_t i = 0;
+        markRows(q, x0, y0, y0 + sp.h - 1, [&](int y, int& lo, int& hi) {
+            while (i < sp.runs.size() && sp.runs[i].row < y - y0) ++i;
+            for (; i < sp.runs.size() && sp.runs[i].row == y - y0; ++i) {
+                lo = std::min(lo, sp.runs[i].a);
+                hi = std::max(hi, sp.runs[i].b);
+            }
+        });
+    }
+    // Rows y0..y1 in bands of one tile row; extent(y, lo, hi) widens
+    // [lo, hi] (relative to x0) by row y's written columns.
+    template <class Extent>
+    void markRows(Picture& q, int x0, int y0, int y1, Extent&& extent) {
+        constexpr int T = DirtyTiles::kTile;
+        for (int ya = y0; ya <= y1;) {
+            const int yb = std::min(y1, (ya / T + 1) * T - 1);
+            int lo = std::numeric_limits<int>::max(), hi = -1;
+            for (int y = ya; y <= yb; ++y) extent(y, lo, hi);
+            if (lo <= hi) dirty.mark(ya / T, x0 + lo, x0 + hi);
+            ya = yb + 1;
+        }
+        schedule(q);
+    }
+
+    void markAll(Picture& q) {
+        if (!q.isVisible()) return;
+        dirty.markAll();
+        schedule(q);
+    }
+
+    void schedule(Picture&) {
+        if (dirty.empty() || pace->isActive()) return;
+        qint64 wait = 0;
+        if (sinceHandOver.isValid()) wait = std::max<qint64>(0, kFrameMs - sinceHandOver.elapsed());
+        pace->start(int(wait));
+    }
+
+    void handOver(Picture& q) {
+        if (dirty.empty()) return;
+        sinceHandOver.start();
+        q.update(dirty.take());
+    }
+
+    void apply(QImage& img, tk::DrawMode mode, const Sprite& sp, int x0, int y0) {
+        uchar* bits = img.bits();
+        const qsizetype bpl = img.bytesPerLine();
+        for (const Sprite::Run& run : sp.runs) {
+            const std::uint32_t* __restrict src = sp.px.data() + run.at - run.a;
+            std::uint32_t* __restrict dst =
+                reinterpret_cast<std::uint32_t*>(bits + (y0 + run.row) * bpl) + x0;
+            if (mode == DrawMode::Xor) {
+                for (int x = run.a; x <= run.b; ++x) dst[x] ^= src[x] & 0x00FFFFFFu;
+            } else {
+                for (int x = run.a; x <= run.b; ++x)
+                    if (src[x]) dst[x] = src[x];
+            }
         }
     }
 
     void apply(QImage& img, tk::DrawMode mode) {
         const Bounds& b = scratch.box();
-        uchar* bits = img.bits();
+        uchar* bits = img.bits();  // detaches a screen image that shares the persistent one
         const qsizetype bpl = img.bytesPerLine();
-        for (int y = b.y0; y <= b.y1; ++y) {
-            int lo, hi;
-            const std::uint32_t* __restrict src = scratch.row(y, lo, hi);
-            if (lo > hi) continue;
-            std::uint32_t* __restrict dst = reinterpret_cast<std::uint32_t*>(bits + y * bpl) + b.x0;
-            if (mode == DrawMode::Xor) {
-                for (int x = lo; x <= hi; ++x) dst[x] ^= src[x] & 0x00FFFFFFu;
-            } else {
-                for (int x = lo; x <= hi; ++x)
-                    if (src[x]) dst[x] = src[x];
+        for (int r = 0; r < scratch.height(); ++r) {
+            const Scratch::RunList runs = scratch.runs(r);
+            if (runs.empty()) continue;
+            const std::uint32_t* __restrict src = scratch.pixels(r);
+            std::uint32_t* __restrict dst =
+                reinterpret_cast<std::uint32_t*>(bits + (b.y0 + r) * bpl) + b.x0;
+            for (const Scratch::Run& run : runs) {
+                if (mode == DrawMode::Xor) {
+                    for (int x = run.a; x <= run.b; ++x) dst[x] ^= src[x] & 0x00FFFFFFu;
+                } else {
+                    for (int x = run.a; x <= run.b; ++x)
+                        if (src[x]) dst[x] = src[x];
+                }
             }
         }
     }
@@ -566,6 +967,10 @@ int buttonMask(Qt::MouseButtons bs) {
 Picture::Picture(QWidget* parent) : QWidget(parent), d_(new Impl) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
+    d_->pace = new QTimer(this);
+    d_->pace->setSingleShot(true);
+    d_->pace->setTimerType(Qt::PreciseTimer);
+    connect(d_->pace, &QTimer::timeout, this, [this] { d_->handOver(*this); });
     SetFont(font_);
     sync();
 }
@@ -580,6 +985,17 @@ void Picture::sync() const {
     self->resizeImages(s.width(), s.height());
 }
 
+namespace {
+
+// An image of the size and format of `img` filled with p; a fresh one when
+// `img` shares its pixels, so the fill copies nothing first.
+void fillImage(QImage& img, QRgb p) {
+    if (!img.isDetached()) img = QImage(img.size(), QImage::Format_RGB32);
+    img.fill(p);
+}
+
+}  // namespace
+
 void Picture::resizeImages(int w, int h) {
     const QRgb back = toScratch(backColor_);
     auto resized = [&](const QImage& old) {
@@ -591,8 +1007,13 @@ void Picture::resizeImages(int w, int h) {
             std::memcpy(img.scanLine(y), old.constScanLine(y), std::size_t(cw) * 4);
         return img;
     };
-    persistent_ = resized(persistent_);
+    // Without a persistent image of its own (AutoRedraw on), or while both
+    // are still the same pixels, one image stays one.
+    const bool shared = autoRedraw_ || persistent_.isNull() || persistent_.cacheKey() == screen_.cacheKey();
     screen_ = resized(screen_);
+    if (autoRedraw_) persistent_ = QImage();
+    else persistent_ = shared ? screen_ : resized(persistent_);
+    d_->dirty.resize(screen_.width(), screen_.height());
     update();
 }
 
@@ -600,9 +1021,14 @@ void Picture::SetAutoRedraw(bool on) {
     sync();
     d_->flush(*this);
     if (on && !autoRedraw_) {
-        // The screen shows the persistent image from now on.
+        // The screen shows the persistent image from now on, and is it.
         screen_ = persistent_;
-        update();
+        persistent_ = QImage();
+        d_->markAll(*this);
+    } else if (!on && autoRedraw_) {
+        // What is drawn so far becomes the persistent image; the screen
+        // image parts from it when next drawn on.
+        persistent_ = screen_;
     }
     autoRedraw_ = on;
 }
@@ -611,9 +1037,9 @@ void Picture::SetBackColor(Color c) {
     sync();
     d_->flush(*this);
     backColor_ = c & 0xFFFFFFu;
-    persistent_.fill(toScratch(backColor_));
-    screen_.fill(toScratch(backColor_));
-    update();
+    fillImage(screen_, toScratch(backColor_));
+    if (!autoRedraw_) persistent_ = screen_;
+    d_->markAll(*this);
 }
 
 void Picture::SetFont(const FontSpec& f) {
@@ -635,15 +1061,11 @@ void Picture::SetFont(const FontSpec& f) {
 void Picture::Cls() {
     sync();
     d_->flush(*this);
-    if (autoRedraw_) {
-        persistent_.fill(toScratch(backColor_));
-        screen_.fill(toScratch(backColor_));
-    } else {
-        screen_ = persistent_;
-    }
+    if (autoRedraw_) fillImage(screen_, toScratch(backColor_));
+    else screen_ = persistent_;
     CurrentX = 0;
     CurrentY = 0;
-    update();
+    d_->markAll(*this);
 }
 
 namespace {

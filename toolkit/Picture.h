@@ -1,5 +1,7 @@
 // A picture box: a widget over a persistent RGB32 image at pixel scale.
 // paintEvent only copies the image; nothing is recomputed from a repaint.
+// Drawing repaints at the display's pace: at most once a frame, and always
+// after the last change.
 #pragma once
 
 #include <QImage>
@@ -17,11 +19,11 @@ public:
     ~Picture() override;
 
     // AutoRedraw on: drawing goes into the persistent image and is what the
-    // screen shows. Off: drawing goes onto the screen image only, and Cls
-    // returns to the persistent image (the way a star field becomes the
-    // picture's background). The screen image is always kept, so covering
-    // the window never loses what is drawn. Turning it on shows the
-    // persistent image again.
+    // screen shows (one image serves as both). Off: drawing goes onto the
+    // screen image only, and Cls returns to the persistent image (the way a
+    // star field becomes the picture's background). The screen image is
+    // always kept, so covering the window never loses what is drawn.
+    // Turning it on shows the persistent image again.
     bool AutoRedraw() const { return autoRedraw_; }
     void SetAutoRedraw(bool on);
 
@@ -53,7 +55,8 @@ public:
     // until the group ends.
     Color Point(int x, int y) const;
     const QImage& ScreenImage() const { sync(); return screen_; }
-    const QImage& PersistentImage() const { sync(); return persistent_; }
+    // With AutoRedraw on, the persistent image is the screen image.
+    const QImage& PersistentImage() const { sync(); return autoRedraw_ ? screen_ : persistent_; }
 
     // Mouse and focus events in the design's terms (pixel coordinates;
     // button 1 left, 2 right).
@@ -76,7 +79,7 @@ private:
     void sync() const;
     void resizeImages(int w, int h);
     Impl* d_;
-    QImage persistent_;
+    QImage persistent_;  // null while AutoRedraw is on
     QImage screen_;
     Color backColor_ = 0xFFFFFF;
     FontSpec font_;

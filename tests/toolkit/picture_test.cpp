@@ -1,8 +1,11 @@
 #include "toolkit/Picture.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPixmap>
+#include <QRegion>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -762,4 +765,121 @@ TEST(PictureRaster, ShapesMatchTheRecordedSheet) {
                 if (sheet.pixel(x0 + x, y0 + y) != want.pixel(x0 + x, y0 + y) && wrong++ == 0) fx = x, fy = y;
         EXPECT_EQ(wrong, 0) << "first at " << fx << "," << fy;
     }
+}
+
+// ---- images and repaints ---------------------------------------------------------
+
+// A picture with a persistent image keeps one image for both; without one,
+// the screen image parts from the persistent image only once drawn on.
+TEST(PictureImages, OneImageUnlessTheScreenDiffers) {
+    auto p = makePicture();
+    p->SetAutoRedraw(true);
+    p->SetBackColor(0x102030);
+    glyph(*p, 50, 40);
+    EXPECT_EQ(p->PersistentImage().constBits(), p->ScreenImage().constBits());
+    p->resize(130, 95);
+    EXPECT_EQ(p->PersistentImage().constBits(), p->ScreenImage().constBits());
+
+    p->SetAutoRedraw(false);
+    EXPECT_EQ(p->PersistentImage().constBits(), p->ScreenImage().constBits());
+    p->PSet(3, 3, 0xFFFFFF);
+    EXPECT_NE(p->PersistentImage().constBits(), p->ScreenImage().constBits());
+    EXPECT_EQ(p->PersistentImage().pixel(3, 3), qRgb(0x30, 0x20, 0x10));
+    p->Cls();
+    EXPECT_EQ(p->PersistentImage().constBits(), p->ScreenImage().constBits());
+    p->SetAutoRedraw(true);
+    EXPECT_EQ(p->PersistentImage().constBits(), p->ScreenImage().constBits());
+}
+
+namespace {
+
+struct CountingPicture : Picture {
+    int paints = 0;
+    QRegion painted;
+    void paintEvent(QPaintEvent* e) override {
+        ++paints;
+        painted += e->region();
+        Picture::paintEvent(e);
+    }
+};
+
+// Runs the event loop until `done` or a second has passed.
+bool runUntil(const std::function<bool()>& done) {
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < 1000) QApplication::processEvents(QEventLoop::AllEvents, 5);
+    return done();
+}
+
+void runFor(int ms) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+}  // namespace
+
+// The passes drawn before the program returns to the event loop are one
+// repaint of the tiles they touched, not of their bounding box.
+TEST(PictureRepaint, ABurstOfPassesIsOneRepaintOfWhatChanged) {
+    CountingPicture p;
+    p.resize(400, 300);
+    p.SetBackColor(0x000000);
+    p.show();
+    ASSERT_TRUE(runUntil([&] { return p.paints > 0; }));
+    runFor(40);
+    p.paints = 0;
+    p.painted = QRegion();
+    const QImage before = p.ScreenImage().copy();
+    p.Line(0, 0, 399, 299, 0x00FF00);
+    for (int i = 0; i < 20; ++i) glyph(p, 40 + 16 * i, 250 - 9 * i);
+    p.Circle(300, 80, 40, 0xFFFFFF);
+    EXPECT_EQ(p.paints, 0);
+    ASSERT_TRUE(runUntil([&] { return p.paints > 0; }));
+    runFor(60);
+    EXPECT_EQ(p.paints, 1);
+    int changed = 0;
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 400; ++x)
+            if (p.ScreenImage().pixel(x, y) != before.pixel(x, y)) {
+                ++changed;
+                EXPECT_TRUE(p.painted.contains(QPoint(x, y))) << x << "," << y;
+            }
+    EXPECT_GT(changed, 500);
+    long long area = 0;
+    for (const QRect& r : p.painted) area += (long long)r.width() * r.height();
+    EXPECT_LT(area, 400 * 300 / 3);
+    EXPECT_EQ(p.grab().toImage().convertToFormat(QImage::Format_RGB32), p.ScreenImage());
+}
+
+// Drawing on every turn of the event loop repaints at most once a frame
+// (16 ms), and the last change is always shown.
+TEST(PictureRepaint, PacedToTheFrameAndTheLastChangeShown) {
+    CountingPicture p;
+    p.resize(200, 100);
+    p.SetAutoRedraw(true);
+    p.SetBackColor(0x000000);
+    p.show();
+    ASSERT_TRUE(runUntil([&] { return p.paints > 0; }));
+    runFor(40);
+    p.paints = 0;
+    p.painted = QRegion();
+    p.DrawMode = tk::DrawMode::Xor;
+    QElapsedTimer t;
+    t.start();
+    int turns = 0, x = 0;
+    while (t.elapsed() < 300) {
+        p.PSet(x % 200, 50, 0xFFFFFF);
+        ++x;
+        ++turns;
+        QApplication::processEvents();
+    }
+    const qint64 spent = t.elapsed();
+    EXPECT_GT(turns, 2 * p.paints);
+    EXPECT_LE(p.paints, spent / 16 + 2);
+    EXPECT_GE(p.paints, 2);
+    p.PSet(150, 20, 0x00FF00);  // the last change
+    ASSERT_TRUE(runUntil([&] { return p.painted.contains(QPoint(150, 20)); }));
+    runFor(40);
+    EXPECT_EQ(p.grab().toImage().convertToFormat(QImage::Format_RGB32), p.ScreenImage());
 }
