@@ -49,6 +49,9 @@ public:
     virtual void EnableZoomMenu(bool enabled) {}
     virtual void EnableRescale(bool enabled) {}
     virtual bool IsMaximized() const { return false; }
+    // Widths in twips for the star count: Picture1's and the screen's.
+    virtual double PictureWidthTwips() const { return 0; }
+    virtual double ScreenWidthTwips() const { return 0; }
     // The zoom window: the Zoom command, its fit and hiding it.
     virtual void Zoom() {}
     virtual void FitZoomScale() {}

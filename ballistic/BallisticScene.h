@@ -10,7 +10,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,9 +27,9 @@ public:
     tk::Canvas& Picture1;
     tk::Canvas* PictureZoom = nullptr;   // the zoom window's picture, once it exists
     tk::Canvas* PrinterSheet = nullptr;  // the printer in printer pixels
-    // Draws the star field onto a picture (clearing it first). Unset: the
-    // background is cleared without stars.
-    std::function<void(tk::Canvas&)> DrawStarField;
+    // The star fields' random numbers: never seeded, so each start shows the
+    // same sky.
+    tk::Rnd Random;
 
     // ---- frame option flags ---------------------------------------------------
     bool StarsOn = true, TracesOn = true, DarkSkyOn = true, SoundsOn = false,
@@ -102,6 +101,9 @@ public:
 
     // ---- colours and tables --------------------------------------------------------
     void ApplySkyColors();
+    // Clears Picture1 and sprinkles n + 1 pairs of stars over it, n = 120 x
+    // the picture's width / the screen's width.
+    void DrawStarField();
     // The run tables to LaunchCount rows, keeping their values.
     void RedimRunTables();
 

@@ -6,6 +6,7 @@
 
 #include "ballistic/BallisticScene.h"
 #include "shared/physics/Kepler.h"
+#include "shared/suite/Suite.h"
 #include "toolkit/platform.h"
 
 namespace ballistic {
@@ -86,11 +87,19 @@ void BallisticScene::Arrow(tk::Canvas& pic, double fromX, double fromY, double t
 
 // ---- the background ------------------------------------------------------------------------
 
+void BallisticScene::DrawStarField() {
+    const double w = tk::CInt(Picture1.ScaleWidth()), h = tk::CInt(Picture1.ScaleHeight());
+    Picture1.Cls();
+    const BallisticWindows& win = Win();
+    const int n = orv::StarCount(120, win.PictureWidthTwips(), win.ScreenWidthTwips());
+    orv::DrawStarField(Picture1, n + 1, w, h, Random);
+}
+
 void BallisticScene::DrawBackground() {
     tk::BusyPointer busy;
     tk::Canvas& pic = Picture1;
-    if (StarsOn && DrawStarField)
-        DrawStarField(pic);
+    if (StarsOn)
+        DrawStarField();
     else
         pic.Cls();
     // The clear took every head with it.

@@ -85,6 +85,9 @@ public:
     std::vector<std::string> lines;
     int selected = 0, zooms = 0, panelOks = 0;
     bool panel = false;
+    double pictureTwips = 0, screenTwips = 0;
+    double PictureWidthTwips() const override { return pictureTwips; }
+    double ScreenWidthTwips() const override { return screenTwips; }
     void SetGoCaption(const std::string& c) override { go = c; }
     void SetRestartCaption(const std::string& c) override { restart = c; }
     void ShowTime(const std::string& t) override { time = t; }

@@ -53,6 +53,26 @@ TEST(Background, EarthAtmosphereDialAndAxes) {
     EXPECT_TRUE(v.picture.OfColor(BallisticScene::AtmosphereColor).empty());
 }
 
+TEST(Background, StarField) {
+    for (bool stars : {true, false}) {
+        SCOPED_TRACE(stars);
+        Scene t(900, 700);
+        t.windows.pictureTwips = 900 * 15;
+        t.windows.screenTwips = 1280 * 15;
+        t.scene.StarsOn = stars;
+        t.Defaults();
+        // 120 x 900 / 1280 = 84.4: 85 pairs of a wide and a thin point.
+        const auto wide = t.picture.Where([](const Op& op) { return op.kind == Op::Point && op.width == 2; });
+        EXPECT_EQ(wide.size(), stars ? 85u : 0u);
+        EXPECT_EQ(t.picture.ops.front().kind, Op::Clear);
+        for (const Op& p : wide) {
+            EXPECT_GE(p.x1, 0);
+            EXPECT_LT(p.x1, 900);
+            EXPECT_LT(p.y1, 700);
+        }
+    }
+}
+
 // The points of a predicted ellipse: distance to the Earth's centre plus
 // distance to the marked second focus is the major axis 2a, and the curve
 // starts at the body.

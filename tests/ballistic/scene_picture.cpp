@@ -19,6 +19,7 @@ struct PictureScene {
         picture.resize(640, 480);
         picture.SetAutoRedraw(true);
         scene = std::make_unique<BallisticScene>(M, picture);
+        scene->StarsOn = false;
         M.Windows = &windows;
         M.LoadDefaultLaunches();
         M.ShowPredicted = predicted;
