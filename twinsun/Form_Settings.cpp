@@ -37,8 +37,6 @@ bool EmptyOrMinus(const tk::TextBox* box) {
     return t.empty() || t == "-";
 }
 
-const orv::ParameterRow& Row(SettingsRow r) { return SettingsRowOf(r); }
-
 }  // namespace
 
 // Each row's controls, module variable, saved value and change handler.
@@ -70,7 +68,8 @@ const Form_Settings::RowControls Form_Settings::Controls[SettingsRowCount] = {
      &Form_Settings::Text_PlanetRadius_Change},
 };
 
-Form_Settings::Form_Settings(TwinsunApp& app) : tk::Form(nullptr), app_(app), M(app.M) {
+Form_Settings::Form_Settings(TwinsunApp& app, Rows rows)
+    : tk::Form(nullptr), rows_(rows), app_(app), M(app.M) {
     BuildControls();
     BuildMenus();
     WireHandlers();
@@ -102,7 +101,7 @@ void Form_Settings::BuildControls() {
     tk::Place(Label1, L, 6, 290, 16);
 
     for (int i = 0; i < SettingsRowCount; ++i) {
-        const orv::ParameterRow& r = SettingsRows()[i];
+        const orv::ParameterRow& r = rows_[i];
         const int y = rowTop + i * pitch;
         auto* cap = new tk::Label(r.caption, c);
         tk::Place(cap, L, y + 1, capW, 16);
@@ -228,7 +227,7 @@ void Form_Settings::BuildMenus() {
 
 void Form_Settings::WireHandlers() {
     for (int i = 0; i < SettingsRowCount; ++i) {
-        const orv::ParameterRow& r = SettingsRows()[i];
+        const orv::ParameterRow& r = rows_[i];
         tk::ScrollBar* bar = this->*Controls[i].bar;
         tk::TextBox* box = this->*Controls[i].box;
         auto write = [bar, box, &r] { box->SetText(Format(bar->Value() / r.factor, r.barFormat)); };
@@ -281,7 +280,7 @@ void Form_Settings::WireHandlers() {
 void Form_Settings::SetBarKeep(SettingsRow row) {
     double& param = M.*Controls[row].value;
     const double keep = param;
-    (this->*Controls[row].bar)->SetValue(orv::BarValue(Row(row), keep));
+    (this->*Controls[row].bar)->SetValue(orv::BarValue(rows_[row], keep));
     param = keep;
 }
 
@@ -359,7 +358,7 @@ void Form_Settings::Text_Distance_Change() {
     if (!v) return;
     M.SatDistance = *v;
     if (M.SatDistance > 3) M.PreRunRevolutions = 0;
-    const orv::ContextLimit& starFrames = Row(RowDistance).lowIn;
+    const orv::ContextLimit& starFrames = rows_[RowDistance].lowIn;
     if (orv::HoldsIn(starFrames, FrameContext()) && M.SatDistance < starFrames.limit.value) return;
     SafeSetInitialState();
     RefreshPreview();
@@ -419,7 +418,7 @@ bool Form_Settings::Text_PlanetRadius_LostFocus() { return CheckRow(RowPlanetRad
 // it) and the focus back to the box; an admissible value's bar set by the
 // clamp and its text rewritten.
 bool Form_Settings::CheckRow(SettingsRow row) {
-    const orv::ParameterRow& r = Row(row);
+    const orv::ParameterRow& r = rows_[row];
     tk::TextBox* box = this->*Controls[row].box;
     double& value = M.*Controls[row].value;
     const std::string t = box->Text();
@@ -456,7 +455,7 @@ bool Form_Settings::CheckAllBoxes() {
     for (int i = 0; i < SettingsRowCount; ++i) {
         const auto row = SettingsRow(i);
         tk::TextBox* box = this->*Controls[row].box;
-        if (orv::Admissible(Row(row), M.*Controls[row].value, FrameContext()) && Number(box))
+        if (orv::Admissible(rows_[row], M.*Controls[row].value, FrameContext()) && Number(box))
             continue;
         if (CheckRow(row) && !first) first = box;
     }
@@ -558,7 +557,7 @@ void Form_Settings::Picture1_GotFocus() {
     for (int i = 0; i < SettingsRowCount; ++i) {
         SetBarKeep(SettingsRow(i));
         const RowControls& c = Controls[i];
-        (this->*c.box)->SetText(Format(M.*c.value, SettingsRows()[i].focusFormat));
+        (this->*c.box)->SetText(Format(M.*c.value, rows_[i].focusFormat));
     }
     PreviewLive = true;
     SafeSetInitialState();
@@ -665,12 +664,12 @@ void Form_Settings::Command_Cancel_Click() {
     }
     for (int i = 0; i < SettingsRowCount; ++i) {
         const RowControls& c = Controls[i];
-        if (SettingsRows()[i].cancelSetsBar)
-            (this->*c.bar)->SetValue(orv::BarValue(SettingsRows()[i], this->*c.saved));
+        if (rows_[i].cancelSetsBar)
+            (this->*c.bar)->SetValue(orv::BarValue(rows_[i], this->*c.saved));
     }
     for (int i = 0; i < SettingsRowCount; ++i) {
         const RowControls& c = Controls[i];
-        (this->*c.box)->SetText(Format(this->*c.saved, SettingsRows()[i].cancelFormat));
+        (this->*c.box)->SetText(Format(this->*c.saved, rows_[i].cancelFormat));
     }
     for (const RowControls& c : Controls) M.*c.value = this->*c.saved;
     DrawSettingsPreview();
@@ -682,9 +681,10 @@ void Form_Settings::Command_Cancel_Click() {
 
 void Form_Settings::Option_Geo_Click() {
     if (settingOptions_) return;
-    // The mass row's limit in the lighter star's frame.
-    const orv::Limit& lighter = Row(RowMass).lowIn.limit;
-    if (M.MassRatio < lighter.value) {
+    // The mass row's limit in the lighter star's frame, where it has one.
+    const orv::ContextLimit& lighterFrame = rows_[RowMass].lowIn;
+    const orv::Limit& lighter = lighterFrame.limit;
+    if (orv::HoldsIn(lighterFrame, FrameLighter) && M.MassRatio < lighter.value) {
         tk::MsgBox(lighter.message, tk::vbCritical, lighter.title);
         settingOptions_ = true;
         Option_Geo->SetValue(false);
@@ -725,9 +725,9 @@ void Form_Settings::FrameOptionChosen() {
         M.ConvertToHeavierFrame();
     // The rows a switch rewrites: their bars first, then their boxes.
     for (int i = 0; i < SettingsRowCount; ++i)
-        if (SettingsRows()[i].frameFormat) SetBarKeep(SettingsRow(i));
+        if (rows_[i].frameFormat) SetBarKeep(SettingsRow(i));
     for (int i = 0; i < SettingsRowCount; ++i)
-        if (const char* f = SettingsRows()[i].frameFormat)
+        if (const char* f = rows_[i].frameFormat)
             (this->*Controls[i].box)->SetText(Format(M.*Controls[i].value, f));
     PreviewLive = true;
     DrawSettingsPreview();

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QMenu>
 #include <array>
+#include <span>
 #include <string>
 
 #include "toolkit/Controls.h"
@@ -20,7 +21,10 @@ struct TWINSUN1;
 class Form_Settings : public tk::Form {
     Q_OBJECT
 public:
-    explicit Form_Settings(TwinsunApp& app);
+    using Rows = std::span<const orv::ParameterRow, SettingsRowCount>;
+    // The rows of the parameters: twinsun's, or those of a program whose
+    // panel this is with its own ranges and texts.
+    explicit Form_Settings(TwinsunApp& app, Rows rows = SettingsRows());
     ~Form_Settings() override;
 
     void Form_Load();          // once, from Main
@@ -158,6 +162,7 @@ private:
     struct RowControls;
     static const RowControls Controls[SettingsRowCount];
 
+    Rows rows_;
     TwinsunApp& app_;
     TWINSUN1& M;
     bool settingOptions_ = false;  // the panel sets its own option buttons

@@ -159,6 +159,12 @@ void ShowAndWait(QWidget& w) {
     ASSERT_TRUE(WaitFor([&] { return w.windowHandle() && w.windowHandle()->isExposed(); }));
 }
 
+// The window system (or the user) moves a shown window.
+void MovedBySystem(QWidget& w, QPoint to) {
+    w.windowHandle()->setFramePosition(to);
+    ASSERT_TRUE(WaitFor([&] { return w.frameGeometry().topLeft() == to; }));
+}
+
 // A window the system places, or shows again where it was left, stays inside
 // the screen's available area; a window the program places stays where it
 // was put.
@@ -176,7 +182,7 @@ TEST(Screen, WindowsPlacedByTheSystemStayInside) {
         tk::Form f;
         f.resize(300, 200);
         ShowAndWait(f);
-        f.windowHandle()->setFramePosition(area.bottomRight() + QPoint(400, 300));
+        MovedBySystem(f, area.bottomRight() + QPoint(400, 300));
         f.hide();
         ShowAndWait(f);
         EXPECT_TRUE(area.contains(f.frameGeometry()));
@@ -201,7 +207,7 @@ TEST(Screen, HelpViewerKeptInsideWhenOpenedAgain) {
     ASSERT_NE(viewer, nullptr);
     const QRect area = Available();
     EXPECT_TRUE(area.contains(viewer->frameGeometry()));
-    viewer->windowHandle()->setFramePosition(QPoint(area.left() - 500, area.bottom() - 40));
+    MovedBySystem(*viewer, QPoint(area.left() - 500, area.bottom() - 40));
     viewer->hide();
     tk::OpenHelp(0);
     EXPECT_TRUE(area.contains(viewer->frameGeometry()));

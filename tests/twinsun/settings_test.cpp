@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTest>
 
 #include <cmath>
 #include <memory>
@@ -486,6 +487,21 @@ TEST_F(SettingsTest, PanelAdmitsExactlyWhatAnExampleRecordAdmits) {
         EXPECT_TRUE(Shown().empty());
         EXPECT_FALSE(S->isVisible());
     }
+}
+
+// Alt+C belongs to "&Center-of-Mass" and to "&Cancel": the first press
+// chooses the frame, the second cancels.
+TEST_F(SettingsTest, SharedAccessKeyActsAtTheFirstPress) {
+    S->ShowPanel();
+    S->Option_Geo->SetValue(true);
+    S->Text_Mass->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(S->Text_Mass, Qt::Key_C, Qt::AltModifier);
+    EXPECT_TRUE(S->Option_Center->Value());
+    EXPECT_TRUE(M.InitialFrameCom);
+    EXPECT_TRUE(S->isVisible());
+    QTest::keyClick(S->Text_Mass, Qt::Key_C, Qt::AltModifier);
+    EXPECT_FALSE(S->isVisible());
+    EXPECT_TRUE(Shown().empty());
 }
 
 TEST_F(SettingsTest, DisplayChecksAlwaysLeaveOneViewChosen) {
