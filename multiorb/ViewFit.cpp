@@ -79,6 +79,18 @@ void SecondDiscs(const MULTIORB& M, const Discs& primary, double primaryScale,
     }
 }
 
+// The two pictures of a window: each one's scale, the primary disc radii
+// and the second picture's from them; gives the star's primary disc.
+Integer FitPictures(MULTIORB& M, int side, Single primaryExtent, Single& primaryScale,
+                    Discs& primary, Discs& primaryOuter, Single secondExtent,
+                    Single& secondScale, Discs& second, Discs& secondOuter) {
+    primaryScale = ScaleFor(M, side, primaryExtent);
+    secondScale = ScaleFor(M, side, secondExtent);
+    PrimaryDiscs(M, primaryScale, primary, primaryOuter);
+    SecondDiscs(M, primary, primaryScale, secondScale, second, secondOuter);
+    return primary[0];
+}
+
 void StarSizesAndClip(ViewFit& fit, Integer R) {
     fit.StarRayReach = Integer(2 * R + 2);
     fit.StarRayOuter = tk::CInt(1.4 * R + 1);
@@ -151,30 +163,21 @@ ViewFit FitViewScale(MULTIORB& M, FrameWindow window, int pictureWidth, int pict
             PrimaryDiscs(M, M.ViewScale, M.MarkerRadius, M.MarkerOuterRadius);
             starDisc = window == FrameWindow::Center ? M.MarkerOuterRadius[0] : M.MarkerRadius[0];
             break;
-        case FrameWindow::HelCen:
-            M.ViewScale = ScaleFor(M, S, fit.HelioExtent);
-            fit.ComPanelScale = ScaleFor(M, S, fit.ComExtent);
-            PrimaryDiscs(M, fit.ComPanelScale, M.MarkerRadius, M.MarkerOuterRadius);
-            SecondDiscs(M, M.MarkerRadius, fit.ComPanelScale, M.ViewScale,
-                        M.HelioPanelMarkerRadius, M.HelioPanelMarkerOuterRadius);
-            starDisc = M.MarkerRadius[0];
+        case FrameWindow::HelCen:  // the centre-of-mass picture has the primary set
+            starDisc = FitPictures(M, S, fit.ComExtent, fit.ComPanelScale, M.MarkerRadius,
+                                   M.MarkerOuterRadius, fit.HelioExtent, M.ViewScale,
+                                   M.HelioPanelMarkerRadius, M.HelioPanelMarkerOuterRadius);
             break;
         case FrameWindow::HelGeo:
-            fit.HelioPanelScale = ScaleFor(M, S, fit.HelioExtent);
-            fit.GeoPanelScale = ScaleFor(M, S, fit.GeoExtent);
-            PrimaryDiscs(M, fit.HelioPanelScale, M.HelioPanelMarkerRadius,
-                         M.HelioPanelMarkerOuterRadius);
-            SecondDiscs(M, M.HelioPanelMarkerRadius, fit.HelioPanelScale, fit.GeoPanelScale,
-                        M.GeoPanelMarkerRadius, M.GeoPanelMarkerOuterRadius);
-            starDisc = M.HelioPanelMarkerRadius[0];
+            starDisc = FitPictures(M, S, fit.HelioExtent, fit.HelioPanelScale,
+                                   M.HelioPanelMarkerRadius, M.HelioPanelMarkerOuterRadius,
+                                   fit.GeoExtent, fit.GeoPanelScale, M.GeoPanelMarkerRadius,
+                                   M.GeoPanelMarkerOuterRadius);
             break;
         case FrameWindow::CenGeo:
-            fit.ComPanelScale = ScaleFor(M, S, fit.ComExtent);
-            fit.GeoPanelScale = ScaleFor(M, S, fit.GeoExtent);
-            PrimaryDiscs(M, fit.ComPanelScale, M.MarkerRadius, M.MarkerOuterRadius);
-            SecondDiscs(M, M.MarkerRadius, fit.ComPanelScale, fit.GeoPanelScale,
-                        M.GeoPanelMarkerRadius, M.GeoPanelMarkerOuterRadius);
-            starDisc = M.MarkerRadius[0];
+            starDisc = FitPictures(M, S, fit.ComExtent, fit.ComPanelScale, M.MarkerRadius,
+                                   M.MarkerOuterRadius, fit.GeoExtent, fit.GeoPanelScale,
+                                   M.GeoPanelMarkerRadius, M.GeoPanelMarkerOuterRadius);
             break;
     }
     StarSizesAndClip(fit, starDisc);

@@ -1,7 +1,10 @@
 // A Qt-free canvas that records every drawing call with the pen state at
-// that moment, for core tests of drawing code.
+// that moment, for core tests of drawing code: a printer sheet by default
+// (12000 x 16000 printer pixels, white, text 0.6 of the point size per
+// character).
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -16,26 +19,25 @@ public:
         Kind kind;
         double x1 = 0, y1 = 0, x2 = 0, y2 = 0, r = 0;
         tk::Color color = 0;
-        tk::DrawMode mode = tk::DrawMode::Copy;
+        int width = 1;
+        tk::DrawStyle style = tk::DrawStyle::Solid;
         tk::FillStyle fill = tk::FillStyle::Transparent;
         tk::Color fillColor = 0;
-        int width = 1;
-        int group = 0;  // open XOR groups when drawn
         std::string text;
+        double fontSize = 0;
+        tk::DrawMode mode = tk::DrawMode::Copy;
+        int group = 0;  // XOR groups open when it was drawn
     };
     std::vector<Op> ops;
-    double width = 400, height = 400;
+    double width = 12000, height = 16000;
 
-    tk::Color BackColor() const override { return back_; }
-    void SetBackColor(tk::Color c) override { back_ = c; }
+    tk::Color BackColor() const override { return 0xFFFFFF; }
+    void SetBackColor(tk::Color) override {}
     tk::FontSpec Font() const override { return font_; }
     void SetFont(const tk::FontSpec& f) override { font_ = f; }
     double ScaleWidth() const override { return width; }
     double ScaleHeight() const override { return height; }
-    void Cls() override {
-        ops.clear();
-        CurrentX = CurrentY = 0;
-    }
+    void Cls() override { ops.clear(); }
     void PSet(double x, double y, tk::Color c) override {
         ops.push_back(Make(Kind::PSet, x, y, x, y, c));
         CurrentX = x, CurrentY = y;
@@ -57,26 +59,45 @@ public:
         Op o = Make(Kind::Print, CurrentX, CurrentY, CurrentX, CurrentY, ForeColor);
         o.text = text;
         ops.push_back(o);
-        if (newline) CurrentX = 0;
+        if (newline) {
+            CurrentX = 0;
+            CurrentY += TextHeight(text);
+        } else {
+            CurrentX += TextWidth(text);
+        }
     }
-    double TextWidth(const std::string& text) const override { return 6.0 * text.size(); }
-    double TextHeight(const std::string&) const override { return 13; }
+    // 0.6 of the point size per character, in printer pixels of 720 dpi.
+    double TextWidth(const std::string& text) const override {
+        return double(text.size()) * font_.size * 6;
+    }
+    double TextHeight(const std::string&) const override { return font_.size * 12; }
     void BeginGroup() override { ++groups_; }
     void EndGroup() override { --groups_; }
     int OpenGroups() const { return groups_; }
 
-    int Count(Kind k) const {
-        int n = 0;
-        for (const Op& o : ops) n += o.kind == k;
-        return n;
+    std::vector<Op> Of(Kind k, std::size_t from = 0) const {
+        std::vector<Op> out;
+        for (std::size_t i = from; i < ops.size(); ++i)
+            if (ops[i].kind == k) out.push_back(ops[i]);
+        return out;
     }
+    int Count(Kind k) const { return int(Of(k).size()); }
 
 private:
     Op Make(Kind k, double x1, double y1, double x2, double y2, tk::Color c) const {
-        Op o{k, x1, y1, x2, y2, 0, c, DrawMode, FillStyle, FillColor, DrawWidth, groups_, {}};
+        Op o;
+        o.kind = k;
+        o.x1 = x1, o.y1 = y1, o.x2 = x2, o.y2 = y2;
+        o.color = c;
+        o.width = DrawWidth;
+        o.style = DrawStyle;
+        o.fill = FillStyle;
+        o.fillColor = FillColor;
+        o.fontSize = font_.size;
+        o.mode = DrawMode;
+        o.group = groups_;
         return o;
     }
-    tk::Color back_ = 0;
     tk::FontSpec font_;
     int groups_ = 0;
 };
