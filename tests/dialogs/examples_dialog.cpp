@@ -112,6 +112,12 @@ protected:
             EXPECT_EQ(d.ExampleRecords[size_t(i)].Name, d.List1->List(i));
     }
     std::string Path(const char* name) const { return dir_.filePath(name).toStdString(); }
+    // Create New Example with its comment stored: the set is changed.
+    void AddExample(orv::Examples& d, const std::string& name) {
+        boxes.PushText(name);
+        d.Mnu_Create_Click();
+        d.Command_OK_Click();
+    }
 
     tk::ScopedDialogs scoped;
     tk::ScriptedDialogs& boxes = scoped.dialogs;
@@ -468,9 +474,7 @@ TEST_F(ExamplesDialog, ReadOnlySetIsNotReplaced) {
     orv::Examples& d = Load();
     boxes.PushText(Path("mine.dat"));
     d.Mnu_Open_Click();
-    boxes.PushText("New");
-    d.Mnu_Create_Click();
-    d.Command_OK_Click();
+    AddExample(d, "New");
     boxes.clear();
     boxes.PushButton(tk::vbYes);  // overwrite?
     boxes.PushText("");           // set name; Save As then cancels
@@ -490,9 +494,7 @@ TEST_F(ExamplesDialog, FolderIsNotOfferedForOverwriting) {
     ASSERT_TRUE(QDir().mkdir("sub"));
     orv::Examples& d = Load();
     d.Mnu_Custom_Click();
-    boxes.PushText("New");
-    d.Mnu_Create_Click();
-    d.Command_OK_Click();
+    AddExample(d, "New");
     const std::string message =
         "Path is a folder, not a file (Error  75).  You can try to save examples in another file.";
 
