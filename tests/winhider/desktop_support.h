@@ -2,10 +2,13 @@
 // display, windows with given titles, and what the window manager reports.
 #pragma once
 
+// GoogleTest before Xlib, whose None and Bool macros clash with it.
+#include <gtest/gtest.h>
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
@@ -55,8 +58,9 @@ inline std::string ReadFile(const fs::path& p) {
 }
 
 // A child process with its output in `log`; killed with us if we die first.
+// `keep` stays open in the child.
 inline pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env,
-                   const fs::path& log) {
+                   const fs::path& log, int keep = -1) {
     std::vector<char*> args, envp;
     for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
@@ -70,10 +74,27 @@ inline pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::
             dup2(fileno(out), 1);
             dup2(fileno(out), 2);
         }
+        for (int fd = 3; fd < 1024; ++fd)
+            if (fd != keep) close(fd);
         execvpe(args[0], args.data(), envp.data());
         _exit(127);
     }
     return pid;
+}
+
+// A line from `fd` (without its end), empty on end of file or after `limit`.
+inline std::string ReadLine(int fd, std::chrono::milliseconds limit) {
+    std::string line;
+    auto end = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        pollfd p{fd, POLLIN, 0};
+        if (left.count() <= 0 || poll(&p, 1, static_cast<int>(left.count())) <= 0) return {};
+        char c;
+        if (read(fd, &c, 1) != 1) return {};
+        if (c == '\n') return line;
+        line += c;
+    }
 }
 
 inline bool Exited(pid_t pid) {
@@ -110,31 +131,34 @@ public:
         std::vector<int> numbers;
         for (int n = 51; n <= 59; ++n) numbers.push_back(n);
         for (int n = 100; n < 200; ++n) numbers.push_back(n);
-        std::string why = "no free display";
+        std::string why;
         for (int n : numbers) {
             std::string name = ":" + std::to_string(n);
             if (fs::exists("/tmp/.X" + std::to_string(n) + "-lock") ||
                 fs::exists("/tmp/.X11-unix/X" + std::to_string(n)))
                 continue;
-            xvfb_ = Spawn({"Xvfb", name, "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"},
-                          Environment(name), home_ / "xvfb.log");
-            if (WaitUntil([&] { return Exited(xvfb_) || Reachable(name); })) {
-                if (Reachable(name)) {
-                    name_ = name;
-                    break;
-                }
-                why = "Xvfb " + name + " failed: " + ReadFile(home_ / "xvfb.log");
-                xvfb_ = -1;  // already reaped
-                continue;    // taken meanwhile: next number
+            // The server writes its display number to the pipe once it is
+            // ready: then it is ours, not another one that took the number.
+            int ready[2];
+            if (pipe(ready) != 0) return "no pipe";
+            xvfb_ = Spawn({"Xvfb", name, "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset",
+                           "-displayfd", std::to_string(ready[1])},
+                          Environment(name), home_ / "xvfb.log", ready[1]);
+            close(ready[1]);
+            std::string answer = ReadLine(ready[0], 10s);
+            close(ready[0]);
+            if (answer == std::to_string(n)) {
+                name_ = name;
+                break;
             }
             StopChild(xvfb_);
-            return "Xvfb " + name + " did not answer within 10 s";
+            if (answer.empty() && why.empty()) why = "Xvfb " + name + ": " + ReadFile(home_ / "xvfb.log");
         }
-        if (name_.empty()) return why;
+        if (name_.empty()) return "no free display for Xvfb; " + why;
         openbox_ = Spawn({"openbox", "--sm-disable"}, Environment(name_), home_ / "openbox.log");
         Display* dpy = XOpenDisplay(name_.c_str());
-        bool managed = dpy != nullptr && WaitUntil([&] { return Exited(openbox_) || HasManager(dpy); });
-        bool up = managed && HasManager(dpy);
+        bool up = dpy != nullptr && WaitUntil([&] { return Exited(openbox_) || HasManager(dpy); }) &&
+                  HasManager(dpy) && TakesWindows(dpy);
         if (dpy != nullptr) XCloseDisplay(dpy);
         if (!up) return "openbox did not start: " + ReadFile(home_ / "openbox.log");
         return {};
@@ -162,25 +186,41 @@ private:
                 std::string("PATH=") + (path != nullptr ? path : "/usr/bin:/bin")};
     }
 
-    static bool Reachable(const std::string& name) {
-        Display* d = XOpenDisplay(name.c_str());
-        if (d == nullptr) return false;
-        XCloseDisplay(d);
-        return true;
-    }
-
+    // The manager is up once it names itself and has published its client
+    // list (empty at first); a window mapped before that may stay unmanaged.
     static bool HasManager(Display* dpy) {
-        Atom type;
+        return HasProperty(dpy, "_NET_SUPPORTING_WM_CHECK") && HasProperty(dpy, "_NET_CLIENT_LIST");
+    }
+    // A window mapped while the manager is still starting can stay unmanaged:
+    // map a probe until the manager frames it.
+    bool TakesWindows(Display* dpy) {
+        Window probe = XCreateSimpleWindow(dpy, DefaultRootWindow(dpy), 0, 0, 10, 10, 0, 0, 0);
+        bool framed = false;
+        for (int attempt = 0; attempt < 10 && !framed && !Exited(openbox_); ++attempt) {
+            XUnmapWindow(dpy, probe);
+            XMapWindow(dpy, probe);
+            XSync(dpy, False);
+            framed = WaitUntil([&] {
+                Window root, parent, *children = nullptr;
+                unsigned count = 0;
+                bool ok = XQueryTree(dpy, probe, &root, &parent, &children, &count) != 0 && parent != root;
+                if (children != nullptr) XFree(children);
+                return ok;
+            }, 1s);
+        }
+        XDestroyWindow(dpy, probe);
+        XSync(dpy, False);
+        return framed;
+    }
+    static bool HasProperty(Display* dpy, const char* name) {
+        Atom type = None;
         int format;
         unsigned long items, after;
         unsigned char* data = nullptr;
-        bool found = XGetWindowProperty(dpy, DefaultRootWindow(dpy),
-                                        XInternAtom(dpy, "_NET_SUPPORTING_WM_CHECK", False), 0, 1,
-                                        False, XA_WINDOW, &type, &format, &items, &after,
-                                        &data) == Success &&
-                     items == 1;
+        XGetWindowProperty(dpy, DefaultRootWindow(dpy), XInternAtom(dpy, name, False), 0, 1, False,
+                           AnyPropertyType, &type, &format, &items, &after, &data);
         if (data != nullptr) XFree(data);
-        return found;
+        return type != None;
     }
 
     fs::path home_;
