@@ -167,6 +167,8 @@ private:
     bool PrintingOn() const { return M.PrintingActive && PrinterSheet != nullptr; }
     bool ZoomOn() const { return M.ZoomShown && PictureZoom != nullptr; }
     bool Flying(int j) const;
+    // The sequential run fields from a launch's start.
+    void LoadState(const LaunchState& st);
     void DrawStartOfLaunch();
     void TimeMark();
     void TimeMarkOf(int j);

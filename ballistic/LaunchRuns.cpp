@@ -50,6 +50,15 @@ void BallisticScene::MoveClockHand() {
 
 // ---- set-ups --------------------------------------------------------------------------------
 
+void BallisticScene::LoadState(const LaunchState& st) {
+    x = st.x;
+    y = st.y;
+    vx = st.vx;
+    vy = st.vy;
+    r = std::sqrt(x * x + y * y);
+    s = std::sqrt(vx * vx + vy * vy);
+}
+
 void BallisticScene::InitLaunch() {
     BallisticWindows& win = Win();
     win.SetGoCaption(Running ? "&Pause" : M.CurrentLaunch < 2 ? "&Start" : "&Next");
@@ -87,12 +96,7 @@ void BallisticScene::InitLaunch() {
     MarkStepCount = 0;
     ClockAngle = 0;
 
-    x = st.x;
-    y = st.y;
-    vx = st.vx;
-    vy = st.vy;
-    r = std::sqrt(x * x + y * y);
-    s = std::sqrt(vx * vx + vy * vy);
+    LoadState(st);
     StartSpeed[0] = s == 0 ? 0.1f : Single(s);
 
     ClockEndX[1] = ClockEndX[0];

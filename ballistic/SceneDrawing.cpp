@@ -286,13 +286,7 @@ void BallisticScene::DrawPredictedCurves() {
     for (int i = 1; i <= M.LaunchCount && std::size_t(i) < M.Launch.size(); ++i) {
         const LaunchRow& row = M.Launch[std::size_t(i)];
         if (!(row.SemiAxis < 60)) continue;
-        const LaunchState st = InitialLaunchState(row, SceneUpright);
-        x = st.x;
-        y = st.y;
-        vx = st.vx;
-        vy = st.vy;
-        r = std::sqrt(x * x + y * y);
-        s = std::sqrt(vx * vx + vy * vy);
+        LoadState(InitialLaunchState(row, SceneUpright));
         DrawPredictedCurve(i);
     }
 

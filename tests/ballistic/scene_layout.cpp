@@ -3,6 +3,7 @@
 // counts), head and arrow sizes, and the layout on paper.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "tests/ballistic/ballistic_support.h"
@@ -25,6 +26,45 @@ TEST(AutoScale, DefaultSceneSetsOneStepCountForEveryLaunch) {
         t.scene.InitLaunch();
         // 1000 / 0.53893 = 1855.52, rounded.
         EXPECT_EQ(t.scene.StepsPerPeriod, 1856);
+    }
+}
+
+// The flown trajectories stay in the picture (the box is taken from their
+// ellipses in the sense of motion).
+TEST(AutoScale, TrajectoriesStayInThePicture) {
+    struct Case {
+        const char* what;
+        std::vector<Scene::Input> launches;
+    } cases[] = {
+        {"defaults", {}},
+        {"westwards", {{0, 0, 0.8, -40, 1}, {0, 0.2, 1.1, -70, 0.5}, {0, 0, 0.6, -20, 1}}},
+        {"from the side", {{100, 0.1, 0.9, 60, 1}, {100, 0.1, 1.2, 80, 1}, {100, 0, 0.7, 30, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene t;
+        if (c.launches.empty())
+            t.Defaults();
+        else
+            t.Launches(c.launches, 0.02);
+        for (int i = 1; i <= t.M.LaunchCount; ++i) {
+            t.scene.Command_Go_Click();
+            t.RunToEnd(200000);
+            ASSERT_FALSE(t.scene.Running);
+        }
+        int traced = 0;
+        for (const auto& op : t.picture.ops) {
+            const auto& colors = t.scene.TraceColors;
+            if (op.kind != testing::RecordingCanvas::Op::Line ||
+                std::find(colors.begin(), colors.end(), op.color) == colors.end())
+                continue;
+            ++traced;
+            EXPECT_GE(op.x2, 0);
+            EXPECT_LE(op.x2, t.scene.W);
+            EXPECT_GE(op.y2, 0);
+            EXPECT_LE(op.y2, t.scene.H);
+        }
+        EXPECT_GT(traced, 50);
     }
 }
 
