@@ -155,8 +155,7 @@ TEST_F(HideWindosTest, HidesExactlyTheSetupWindowsAfterItsBox) {
 TEST_F(HideWindosTest, ShowsItsBoxAlsoWhenNothingMatches) {
     Window reader = desk().Make("Setup - Quillon Reader");
     Window other = desk().Make("Setup 2");
-    ASSERT_NE(reader, None);
-    ASSERT_NE(other, None);
+    for (Window w : {reader, other}) ASSERT_NE(w, None);
     HideCall hide("Nothing to hide.");
     Window box = AwaitBox();
     ASSERT_NE(box, None) << "no message box";

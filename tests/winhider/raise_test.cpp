@@ -20,9 +20,7 @@ TEST_F(ShowOpenWindosTest, RaisesAndActivatesWithoutStayingAbove) {
     Window target = desk().Make("Setup - Quillon Reader");
     Window notes = desk().Make("Notes");
     Window setup = desk().Make("Setup");
-    ASSERT_NE(target, None);
-    ASSERT_NE(notes, None);
-    ASSERT_NE(setup, None);
+    for (Window w : {target, notes, setup}) ASSERT_NE(w, None);
     ASSERT_TRUE(desk().Activate(setup));
     for (int calls : {1, 2}) {
         SCOPED_TRACE(calls == 1 ? "called once" : "called twice in a row");
@@ -43,9 +41,7 @@ TEST_F(ShowOpenWindosTest, WithoutItsWindowNothingMoves) {
     Window near = desk().Make("Setup - Quillon Reader 2");
     Window reader = desk().Make("Quillon Reader");
     Window setup = desk().Make("Setup");
-    ASSERT_NE(near, None);
-    ASSERT_NE(reader, None);
-    ASSERT_NE(setup, None);
+    for (Window w : {near, reader, setup}) ASSERT_NE(w, None);
     ASSERT_TRUE(desk().Activate(near));
     auto stacking = desk().Stacking();
     EXPECT_EQ(ShowOpenWindos("unused"), 0);
