@@ -16,16 +16,6 @@ constexpr double kOrbitStep = 0.01256637061435916;  // 2 pi / 500
 constexpr int kOrbitChords = 500;
 const char* const kFigureFont = "Times New Roman";
 
-// x position of a centred line: over the figure, else on the page, else 0.
-Long CentredX(const FigurePage& page, double w) {
-    const Long tppx = std::max<Long>(1, page.TwipsPerPixelX);
-    const Long x1 = page.FigureLeftPx + tk::IDiv(tk::CLng(double(page.FigureWidthPx) - w), 2);
-    const Long x2 = tk::IDiv(tk::CLng(double(tk::IDiv(page.PageWidthTwips, tppx)) - w), 2);
-    if (x1 >= 0) return x1;
-    if (x2 >= 0) return x2;
-    return 0;
-}
-
 }  // namespace
 
 FigureFrame ChosenFigureFrame(const TWINSUN1& M) {
@@ -109,7 +99,7 @@ void PrintValuesLine(const TWINSUN1& M, tk::Canvas& sheet, FigurePage& page) {
     sheet.SetFont({kFigureFont, 10, false, false});
     if (sheet.TextWidth(line) > limit) sheet.SetFont({kFigureFont, 9, false, false});
     if (sheet.TextWidth(line) > limit) sheet.SetFont({kFigureFont, 8, false, false});
-    const Long x = CentredX(page, sheet.TextWidth(line));
+    const Long x = page.CentredX(sheet.TextWidth(line));
 
     page.FigureTopPx = page.FigureTopPx + tk::IDiv(350, tppy);
     page.SheetTopTwips = page.FigureTopPx * tppy;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "shared/dialogs/PrintPage.h"
 #include "toolkit/Canvas.h"
 #include "twinsun/TWINSUN1.h"
 
@@ -25,34 +26,8 @@ struct FigureBox {
 };
 
 // The page state the legend and the values line read and move on (the print
-// dialog's fields of the same names; copy FigureTopPx and SheetTopTwips back).
-struct FigurePage {
-    Long FigureLeftPx = 0, FigureTopPx = 0, FigureWidthPx = 0;
-    Long SheetTopTwips = 0;
-    Long PageWidthTwips = 0;
-    Long TwipsPerPixelX = 2, TwipsPerPixelY = 2;
-    Integer LineThickness = 1;
-};
-
-// Fills a FigurePage from a print dialog's fields, and stores the moved top back.
-template <class Dialog>
-FigurePage PageOf(const Dialog& d) {
-    FigurePage p;
-    p.FigureLeftPx = d.FigureLeftPx;
-    p.FigureTopPx = d.FigureTopPx;
-    p.FigureWidthPx = d.FigureWidthPx;
-    p.SheetTopTwips = d.SheetTopTwips;
-    p.PageWidthTwips = d.PageWidthTwips;
-    p.TwipsPerPixelX = d.PrinterTwipsPerPixelX;
-    p.TwipsPerPixelY = d.PrinterTwipsPerPixelY;
-    p.LineThickness = d.LineThickness;
-    return p;
-}
-template <class Dialog>
-void StorePageTop(Dialog& d, const FigurePage& p) {
-    d.FigureTopPx = static_cast<decltype(d.FigureTopPx)>(p.FigureTopPx);
-    d.SheetTopTwips = static_cast<decltype(d.SheetTopTwips)>(p.SheetTopTwips);
-}
+// dialog's geometry, orv::PageOf).
+using orv::FigurePage;
 
 // The legend line above the figure; moves the page top below it.
 void PrintLegend(const TWINSUN1& M, tk::Canvas& sheet, FigurePage& page);

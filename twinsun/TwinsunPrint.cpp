@@ -11,7 +11,14 @@ namespace twinsun {
 
 orv::PrintProfile TwinsunPrintProfile() { return orv::PrintProfile{}; }
 
-TwinsunPrintHost::TwinsunPrintHost(TwinsunApp& app) : app_(app), M(app.M) {}
+TwinsunPrintHost::TwinsunPrintHost(TwinsunApp& app)
+    : orv::RerunPrintHost({.PrintingActive = &app.M.PrintingActive,
+                           .PagePending = &app.M.PagePending,
+                           .WriteDataFile = &app.M.WriteDataFile,
+                           .PrintValues = &app.M.PrintValues,
+                           .ShowSettingsOnClose = &app.M.ShowSettingsOnClose,
+                           .DataFilePath = &app.M.DataFilePath}),
+      app_(app), M(app.M) {}
 
 bool TwinsunPrintHost::MayBeginFigure() {
     // Begin clears the frame flags at the end of a figure; a later Begin
@@ -29,9 +36,9 @@ bool TwinsunPrintHost::WriteTrajectoryFile() { return file_.WriteTrajectoryFile(
 void TwinsunPrintHost::CloseDataFile() { file_.CloseChannel(); }
 
 void TwinsunPrintHost::PrintLegend(orv::PrintSet& dlg) {
-    FigurePage pg = PageOf(dlg);
+    FigurePage pg = orv::PageOf(dlg);
     twinsun::PrintLegend(M, dlg.Printer(), pg);
-    StorePageTop(dlg, pg);
+    orv::StorePageTop(dlg, pg);
 }
 
 void TwinsunPrintHost::ScalePrintedFigure(orv::PrintSet& dlg) {
@@ -81,9 +88,9 @@ void TwinsunPrintHost::PrintFinalSymbols(orv::PrintSet&) {
 }
 
 void TwinsunPrintHost::PrintValuesLine(orv::PrintSet& dlg) {
-    FigurePage pg = PageOf(dlg);
+    FigurePage pg = orv::PageOf(dlg);
     twinsun::PrintValuesLine(M, dlg.Printer(), pg);
-    StorePageTop(dlg, pg);
+    orv::StorePageTop(dlg, pg);
 }
 
 void TwinsunPrintHost::ClearViewChoice() {

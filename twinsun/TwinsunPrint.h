@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "shared/dialogs/PrintHost.h"
 #include "shared/dialogs/PrintSet.h"
 #include "twinsun/PrintedFigure.h"
 #include "twinsun/TWINSUN1.h"
@@ -22,21 +23,15 @@ inline constexpr const char* kNoNewPrintText =
     "lighter star or of the center of mass, and click on the menu item <Print> there: the "
     "figure shows the motion up to that moment.";
 
-class TwinsunPrintHost : public orv::PrintHost {
+// The figure re-run on paper. The print flags are TWINSUN1's.
+class TwinsunPrintHost : public orv::RerunPrintHost {
 public:
     explicit TwinsunPrintHost(TwinsunApp& app);
 
-    bool& PrintingActive() override { return M.PrintingActive; }
-    bool& PagePending() override { return M.PagePending; }
-    bool& WriteDataFile() override { return M.WriteDataFile; }
-    bool& PrintValues() override { return M.PrintValues; }
-    bool& ShowSettingsOnClose() override { return M.ShowSettingsOnClose; }
-    std::string& DataFilePath() override { return M.DataFilePath; }
     long YearCount() const override { return M.YearCount; }
     long MonthCount() const override { return M.MonthCount; }
     long TargetYear() const override { return M.TargetYear; }
     long TargetMonth() const override { return M.TargetMonth; }
-    long TargetTick() const override { return M.TargetTick; }
     bool SoundsOn() const override { return M.SoundsOn; }
     bool DecimalComma() const override { return M.DecimalComma; }
 

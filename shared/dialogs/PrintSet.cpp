@@ -1,3 +1,5 @@
+// The print dialog's window, page setup and sheet; the job runs in the
+// policy of shared/dialogs/PrintJob.cpp.
 #include "shared/dialogs/PrintSet.h"
 
 #include <QApplication>
@@ -9,8 +11,6 @@
 #include <QTimer>
 #include <algorithm>
 #include <filesystem>
-#include <limits>
-#include <vector>
 
 #include "shared/suite/KeyFilters.h"
 #include "toolkit/platform.h"
@@ -25,8 +25,8 @@ namespace {
 
 constexpr tk::Color kBlack = 0x000000;
 constexpr tk::Color kWhite = 0xFFFFFF;
-constexpr tk::Color kBlue = 0xFF0000;
-constexpr tk::Color kGrey = 12632256;  // 0xC0C0C0
+constexpr tk::Color kBlue = PrintSet::kStateBlue;
+constexpr tk::Color kGrey = PrintSet::kStateGrey;
 
 constexpr int kMaxBoxChars = 6;
 // Lengths of the page arithmetic are 16-bit twips.
@@ -34,53 +34,7 @@ constexpr double kMaxLengthTwips = 32767;
 
 const char* const kSerif = "Times New Roman";
 
-// 16-bit store of a count computed wider: clamped, never wrapped.
-Integer I16(long v) {
-    return Integer(std::clamp<long>(v, std::numeric_limits<Integer>::min(),
-                                    std::numeric_limits<Integer>::max()));
-}
-
 QColor Q(tk::Color c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
-
-// The program's other windows are disabled while a figure or a data file is
-// made, and their close controls do nothing, so that no command changes the
-// motion under the loop.
-class OtherWindowsDisabled : public QObject {
-public:
-    explicit OtherWindowsDisabled(QWidget* keep) {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (w == keep || !w->isWindow() || !w->isVisible() || !w->isEnabled()) continue;
-            const Qt::WindowType t = w->windowType();
-            if (t == Qt::Popup || t == Qt::ToolTip || t == Qt::Desktop) continue;
-            w->setEnabled(false);
-            windows_.emplace_back(w);
-        }
-        qApp->installEventFilter(this);
-    }
-    ~OtherWindowsDisabled() override {
-        qApp->removeEventFilter(this);
-        for (const QPointer<QWidget>& w : windows_)
-            if (w) w->setEnabled(true);
-    }
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() != QEvent::Close) return false;
-        for (const QPointer<QWidget>& w : windows_) {
-            if (w.data() == o) {
-                e->ignore();
-                return true;
-            }
-        }
-        return false;
-    }
-
-private:
-    std::vector<QPointer<QWidget>> windows_;
-};
-
-struct FlagReset {
-    bool& flag;
-    ~FlagReset() { flag = false; }
-};
 
 const std::map<std::string, std::string>& DefaultToolTips() {
     static const std::map<std::string, std::string> tips{
@@ -137,7 +91,7 @@ std::string PrintProfile::DefaultHelpText() {
 // ---- construction -----------------------------------------------------------
 
 PrintSet::PrintSet(std::unique_ptr<PrintHost> host, PrintProfile profile, tk::Printer* printer)
-    : host_(std::move(host)), profile_(std::move(profile)),
+    : host_(std::move(host)), job_(host_->MakeJob()), profile_(std::move(profile)),
       printer_(printer ? printer : &tk::ThePrinter()) {
     SetCaption(profile_.WindowCaption);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -153,31 +107,32 @@ void PrintSet::BuildControls() {
     QWidget* c = Client();
 
     Frame3D1 = new tk::Frame("What to print:", c);
-    tk::Place(Frame3D1, 8, 6, 292, 184);
+    // The heading and the caption boxes hold two lines each.
+    tk::Place(Frame3D1, 8, 6, 292, 214);
     Check_Header = new tk::CheckBox("&Heading  (type it below):", Frame3D1);
     tk::Place(Check_Header, 10, 20, 272, 20);
-    Text_Header = new tk::TextBox(Frame3D1);
-    tk::Place(Text_Header, 10, 42, 272, 24);
+    Text_Header = new tk::MultiLineTextBox(Frame3D1);
+    tk::Place(Text_Header, 10, 42, 272, 44);
     Check_Caption = new tk::CheckBox("C&aption  (type it below):", Frame3D1);
-    tk::Place(Check_Caption, 10, 72, 272, 20);
-    Text_Caption = new tk::TextBox(Frame3D1);
-    tk::Place(Text_Caption, 10, 94, 272, 24);
+    tk::Place(Check_Caption, 10, 90, 272, 20);
+    Text_Caption = new tk::MultiLineTextBox(Frame3D1);
+    tk::Place(Text_Caption, 10, 112, 272, 44);
     Check_Legend = new tk::CheckBox("Print &Legend", Frame3D1);
-    tk::Place(Check_Legend, 10, 128, 130, 20);
+    tk::Place(Check_Legend, 10, 162, 130, 20);
     Check_Frame = new tk::CheckBox("&Frame", Frame3D1);
-    tk::Place(Check_Frame, 150, 128, 130, 20);
+    tk::Place(Check_Frame, 150, 162, 130, 20);
     Check_Values = new tk::CheckBox("&Values of Parameters", Frame3D1);
-    tk::Place(Check_Values, 10, 152, 272, 20);
+    tk::Place(Check_Values, 10, 186, 272, 20);
 
     Check_Write = new tk::CheckBox("&Write data to ASCII file", c);
-    tk::Place(Check_Write, 16, 198, 284, 20);
+    tk::Place(Check_Write, 16, 226, 284, 20);
 
     Command_Print = new tk::CommandButton("&Begin", c);
-    tk::Place(Command_Print, 8, 230, 92, 28);
+    tk::Place(Command_Print, 8, 256, 92, 28);
     Command_End = new tk::CommandButton("&End Picture", c);
-    tk::Place(Command_End, 106, 230, 100, 28);
+    tk::Place(Command_End, 106, 256, 100, 28);
     Picture_Go = new tk::Picture(c);
-    tk::Place(Picture_Go, 212, 233, 88, 22);
+    tk::Place(Picture_Go, 212, 259, 88, 22);
     Picture_Go->SetAutoRedraw(true);
     Label_Ready = new tk::Label("Wait, please ...", Picture_Go);
     tk::Place(Label_Ready, 0, 0, 88, 22);
@@ -364,7 +319,7 @@ void PrintSet::WireHandlers() {
 // ---- showing, load, repaint and re-initialisation ---------------------------
 
 void PrintSet::ShowDialog() {
-    if (!busy_) {
+    if (!Busy()) {
         if (!loaded_) Form_Load();
         if (!loaded_) return;
     }
@@ -372,22 +327,22 @@ void PrintSet::ShowDialog() {
     show();
     raise();
     activateWindow();
-    if (busy_) return;
+    if (Busy()) return;
     Form_Paint();
     Picture_Go->setFocus(Qt::OtherFocusReason);
     Picture_Go_GotFocus();
 }
 
 void PrintSet::ShowForPrint() {
-    if (!busy_) host_->NotePrintRequested();
+    if (!Busy()) host_->NotePrintRequested();
     ShowDialog();
 }
 
 bool PrintSet::ReadPrinterMetrics() {
     try {
         printer_->ScaleDefault();
-        PageWidthTwips = I16(long(printer_->Width()) - 160);
-        PageHeightTwips = I16(long(printer_->Height()) - 160);
+        PageWidthTwips = ToInteger(long(printer_->Width()) - 160);
+        PageHeightTwips = ToInteger(long(printer_->Height()) - 160);
         PrinterTwipsPerPixelX = tk::CInt(printer_->TwipsPerPixelX());
         PrinterTwipsPerPixelY = tk::CInt(printer_->TwipsPerPixelY());
         printer_->SetScaleMode(tk::PrinterScale::Pixels);
@@ -403,8 +358,8 @@ bool PrintSet::ReadPrinterMetrics() {
 
 void PrintSet::Form_Load() {
     tk::BusyPointer pointer;
-    ProgressBoxWidth = I16(Picture_Go->width());
-    ProgressBoxHeight = I16(Picture_Go->height());
+    ProgressBoxWidth = ToInteger(Picture_Go->width());
+    ProgressBoxHeight = ToInteger(Picture_Go->height());
 
     const double margin = profile_.DefaultMargin;
     WidthText = tk::Format(12, "#0.0#");
@@ -465,14 +420,7 @@ void PrintSet::PrinterMissing() {
         "Your system printer not detected.\nNow instead of printing the plots \n"
         "you can write the data to an ASCII \nfile in order to use it later on.",
         tk::vbOKCancel + tk::vbCritical, "Printer Job");
-    if (answer != tk::vbOK) return;
-    host_->WriteDataFile() = true;
-    busy_ = true;
-    writing_ = true;
-    FlagReset endBusy{busy_};
-    FlagReset endWriting{writing_};
-    OtherWindowsDisabled others(this);
-    host_->WriteTrajectoryFile();
+    if (answer == tk::vbOK) job_->WithoutPrinter(*this);
 }
 
 void PrintSet::Form_Paint() {
@@ -483,6 +431,7 @@ void PrintSet::Form_Paint() {
     if (!host_->PagePending()) Command_Eject->setEnabled(false);
     printer_->FillStyle = tk::FillStyle::Solid;
     printer_->FillColor = kWhite;
+    host_->Repainted(*this);
 }
 
 void PrintSet::Picture_Go_GotFocus() {
@@ -492,7 +441,7 @@ void PrintSet::Picture_Go_GotFocus() {
     Command_Print->setEnabled(true);
     Command_End->setEnabled(false);
     SetTextLook(Text_Margin, FirstFigureOnSheet);
-    Check_Legend->setEnabled(true);
+    Check_Legend->setEnabled(job_->LegendAvailable(*this));
     Check_Write->SetValue(0);
 }
 
@@ -507,7 +456,7 @@ void PrintSet::ShowState(tk::Color back, const char* label) {
     }
 }
 
-void PrintSet::SetTextLook(tk::TextBox* box, bool enabled) {
+void PrintSet::SetTextLook(QWidget* box, bool enabled) {
     box->setEnabled(enabled);
     QPalette pal = box->palette();
     const QColor text = Q(enabled ? kBlack : kGrey);
@@ -519,30 +468,8 @@ void PrintSet::SetTextLook(tk::TextBox* box, bool enabled) {
 
 // ---- units and page layout ------------------------------------------------------
 
-void PrintSet::SetUnitFactors() {
-    switch (UnitIndex) {
-    case 2: TwipsPerUnit = 1440; break;
-    case 3: TwipsPerUnit = 20; break;
-    case 4: TwipsPerUnit = PrinterTwipsPerPixelX; break;
-    default: TwipsPerUnit = 568; break;
-    }
-    if (TwipsPerUnit <= 0) TwipsPerUnit = 1;
-    if (UnitIndex == 4) {
-        PixelsPerUnitX = 1;
-        PixelsPerUnitY = 1;
-    } else {
-        PixelsPerUnitX = Single(TwipsPerUnit) / Single(std::max<Integer>(1, PrinterTwipsPerPixelX));
-        PixelsPerUnitY = Single(TwipsPerUnit) / Single(std::max<Integer>(1, PrinterTwipsPerPixelY));
-    }
-    PageWidthUnits = Single(PageWidthTwips) / Single(TwipsPerUnit);
-}
-
 void PrintSet::ConvertUnits() {
-    const Integer old = TwipsPerUnit;
-    SetUnitFactors();
-    TopMargin = TopMargin * Single(old) / Single(TwipsPerUnit);
-    BottomMargin = BottomMargin * Single(old) / Single(TwipsPerUnit);
-    SpaceLeft = Single(PageHeightTwips - SheetTopTwips) / Single(TwipsPerUnit) - BottomMargin;
+    SwitchUnit();
     const char* fmt = UnitIndex == 4 ? "####0" : "###0.0#";
     Text_Width->SetText(tk::Format(Single(FigureWidthPx) / PixelsPerUnitX, fmt));
     Text_Height->SetText(tk::Format(Single(FigureHeightPx) / PixelsPerUnitY, fmt));
@@ -567,22 +494,9 @@ void PrintSet::LayoutPage() {
     TopMargin = read(TopMarginText, TopMargin);
     BottomMargin = read(BottomMarginText, BottomMargin);
 
-    const Integer tppx = std::max<Integer>(1, PrinterTwipsPerPixelX);
-    const Integer tppy = std::max<Integer>(1, PrinterTwipsPerPixelY);
-    const Integer tpu = std::max<Integer>(1, TwipsPerUnit);
-    FigureWidthPx = tk::CInt(Single(FigureWidth * PixelsPerUnitX));
-    FigureHeightPx = tk::CInt(Single(FigureHeight * PixelsPerUnitY));
-    FigureLeftTwips = tk::CInt((long(PageWidthTwips) - long(FigureWidthPx) * tppx) / 2.0);
-    FigureLeftPx = I16(tk::IDiv(FigureLeftTwips, tppx));
-    if (FirstFigureOnSheet) {
-        Text_Margin->setEnabled(true);
-        SheetTopTwips = tk::CInt(Single(TopMargin * Single(TwipsPerUnit)) - 280);
-        FigureTopPx = I16(tk::IDiv(SheetTopTwips, tppy));
-    } else {
-        Text_Margin->setEnabled(false);
-    }
-    SpaceLeft = Single(tk::IDiv(long(PageHeightTwips) - SheetTopTwips, tpu)) - BottomMargin;
-    if (SpaceLeft <= 0) {
+    // The top margin counts only on a fresh sheet.
+    Text_Margin->setEnabled(FirstFigureOnSheet);
+    if (!PlaceFigure()) {
         tk::MsgBox("No space for the next plot on the sheet!", tk::vbCritical, "Print Setup");
         return;
     }
@@ -602,11 +516,13 @@ void PrintSet::Option_Click(int unit) {
 void PrintSet::Spin_Thickness_SpinUp() {
     if (LineThickness <= 3) ++LineThickness;
     Label_Thickness->SetCaption(std::to_string(LineThickness));
+    Check_Legend->setEnabled(job_->LegendAvailable(*this));
 }
 
 void PrintSet::Spin_Thickness_SpinDown() {
     if (LineThickness >= 2) --LineThickness;
     Label_Thickness->SetCaption(std::to_string(LineThickness));
+    Check_Legend->setEnabled(job_->LegendAvailable(*this));
 }
 
 void PrintSet::Check_Header_Click() { SetTextLook(Text_Header, Check_Header->Value() != 0); }
@@ -654,7 +570,7 @@ void PrintSet::Numeric_GotFocus(NumBox) {
 
 void PrintSet::Numeric_KeyPress(NumBox b, int& key) {
     tk::TextBox* box = BoxOf(b);
-    LastKey = I16(key);
+    LastKey = ToInteger(key);
     if (JustFocused && box->SelStart() == 0 && key >= '0' && key <= '9') box->SetText("");
     JustFocused = false;
     if (key == 13)
@@ -745,135 +661,38 @@ void PrintSet::Numeric_LostFocus(NumBox b) {
     }
 }
 
-// ---- the print job ----------------------------------------------------------------
-
-bool PrintSet::JobRunning() const { return host_->PrintingActive() || writing_; }
+// ---- the print job: Begin, End Picture and Cancel in the host's policy --------------
 
 void PrintSet::Command_Print_Click() {
-    if (busy_) return;
+    if (Busy()) return;
     if (!host_->WriteDataFile() && !host_->MayBeginFigure()) return;
-    RunJob();
-    // A cancelled job hid the dialog: once the other windows are enabled
-    // again, lead back to the settings panel so a window is always left.
-    if (jobCancelled_) {
-        host_->CheckViewChosen();
-        host_->ShowSettingsPanel();
-    }
+    job_->Begin(*this);
 }
 
-void PrintSet::RunJob() {
-    busy_ = true;
-    FlagReset endBusy{busy_};
-    jobCancelled_ = false;
-    tk::BusyPointer pointer;
-    OtherWindowsDisabled others(this);
-    PrintHost& h = *host_;
-
-    printer_->SetScaleMode(tk::PrinterScale::Pixels);
-    Command_Print->setEnabled(false);
-    Command_End->setEnabled(true);
-    Label_Ready->hide();
-
-    if (h.WriteDataFile()) {
-        writing_ = true;
-        bool written = false;
-        {
-            FlagReset endWriting{writing_};
-            written = h.WriteTrajectoryFile();
-        }
-        written = written && !jobCancelled_;
-        h.WriteDataFile() = false;
-        Check_Write->SetValue(0);
-        if (written)
-            ShowState(kBlue, "Ready");
-        else
-            ShowState(kGrey, nullptr);
-        Command_End->setEnabled(false);
-        Command_Print->setEnabled(true);
-        LayoutPage();
-        return;
-    }
-
-    Command_Cancel->SetCaption("&Cancel");
-    const bool ejectWasOn = Command_Eject->isEnabled();
-    Command_Eject->setEnabled(false);  // no ejection of a half-drawn figure
-    h.PrintingActive() = true;
-    h.PagePending() = true;
-    if (Check_Header->Value()) {
-        PrintHeading();
-        Check_Header->SetValue(0);
-    }
-    FirstFigureOnSheet = false;
-    LayoutPage();
-    if (profile_.LegendOption && Check_Legend->Value()) h.PrintLegend(*this);
-    h.ScalePrintedFigure(*this);
-    h.RestartMotion();
-    h.PrintInitialFigure(*this);
-
-    ProgressX = 0;
-    ProgressPercent = 0;
-    h.ClearRunCounters();
-    Picture_Go->SetBackColor(kWhite);
-    Picture_Go->ForeColor = kBlue;
-    Label_Ready->hide();
-
-    while (h.PrintingActive()) h.PrintFigureTick(*this);
-
-    if (jobCancelled_) {
-        Command_Eject->setEnabled(ejectWasOn && h.PagePending());
-        return;
-    }
-    Command_End->setEnabled(false);
-    Command_Cancel->SetCaption("&Close");
-    h.PrintFinalSymbols(*this);
-    if (PrintFrame != 0) PrintFigureFrame();
-    PrintCaption();
-    if (profile_.ValuesOption && Check_Values->Value()) h.PrintValuesLine(*this);
-
-    ShowState(kBlue, "Ready");
-    Command_Eject->setEnabled(true);
-    h.ClearViewChoice();
-    h.ShowSettingsOnClose() = true;
-    LayoutPage();
-    h.ResetState();
-}
-
-long PrintSet::HeadingX(double w) const {
-    const Integer tppx = std::max<Integer>(1, PrinterTwipsPerPixelX);
-    const long x1 = long(FigureLeftPx) + tk::IDiv(tk::CLng(double(FigureWidthPx) - w), 2);
-    const long x2 = tk::IDiv(tk::CLng(double(tk::IDiv(PageWidthTwips, tppx)) - w), 2);
-    if (x1 >= 0) return x1;
-    if (x2 >= 0) return x2;
-    return 0;
-}
+bool PrintSet::LegendChosen() const { return profile_.LegendOption && Check_Legend->Value(); }
+bool PrintSet::ValuesChosen() const { return profile_.ValuesOption && Check_Values->Value(); }
 
 void PrintSet::PrintHeading() {
     tk::Printer& p = *printer_;
-    const Integer tppy = std::max<Integer>(1, PrinterTwipsPerPixelY);
     HeadingText = Text_Header->Text();
     p.SetScaleMode(tk::PrinterScale::Pixels);
     p.SetFontName(kSerif);
     p.SetFontSize(16);
     p.SetFontBold(false);
     const double w = p.TextWidth(HeadingText);
-    const long x = HeadingX(w);
-    if (!FirstFigureOnSheet) {
-        FigureTopPx = I16(long(FigureTopPx) + tk::IDiv(400, tppy));
-        SheetTopTwips = I16(long(FigureTopPx) * tppy);
-    }
+    const long x = PageOf(*this).CentredX(w);
+    if (!FirstFigureOnSheet) SetTopPx(long(FigureTopPx) + tk::IDiv(400, TwipsPerPixelY()));
     if (!HeadingText.empty()) {
         p.CurrentX = double(x);
         p.CurrentY = double(FigureTopPx);
         p.Print(HeadingText);
-        SheetTopTwips = I16(long(SheetTopTwips) + 1000);
-        FigureTopPx = I16(tk::IDiv(SheetTopTwips, tppy));
+        MoveTopTwips(1000);
     }
     p.SetFontSize(10);
 }
 
 void PrintSet::PrintCaption() {
     tk::Printer& p = *printer_;
-    const Integer tppy = std::max<Integer>(1, PrinterTwipsPerPixelY);
     CaptionText = Text_Caption->Text();
     p.SetScaleMode(tk::PrinterScale::Pixels);
     p.SetFontName(kSerif);
@@ -882,18 +701,14 @@ void PrintSet::PrintCaption() {
     const double limit = 1.4 * double(FigureWidthPx);
     if (p.TextWidth(CaptionText) > limit) p.SetFontSize(11);
     if (p.TextWidth(CaptionText) > limit) p.SetFontSize(10);
-    const long x = HeadingX(p.TextWidth(CaptionText));
-    const long y = long(FigureTopPx) + FigureHeightPx + tk::IDiv(600, tppy);
-    FigureTopPx = I16(y);
-    SheetTopTwips = I16(long(FigureTopPx) * tppy);
+    const long x = PageOf(*this).CentredX(p.TextWidth(CaptionText));
+    const long y = long(FigureTopPx) + FigureHeightPx + tk::IDiv(600, TwipsPerPixelY());
+    SetTopPx(y);
     if (Check_Caption->Value() && !CaptionText.empty()) {
         p.CurrentX = double(x);
         p.CurrentY = double(y);
         p.Print(CaptionText);
-        if (!(profile_.ValuesOption && Check_Values->Value())) {
-            SheetTopTwips = I16(long(SheetTopTwips) + 1000);
-            FigureTopPx = I16(tk::IDiv(SheetTopTwips, tppy));
-        }
+        if (!ValuesChosen()) MoveTopTwips(1000);
     }
     p.SetFontSize(10);
 }
@@ -910,8 +725,8 @@ void PrintSet::PrintFigureFrame() {
 }
 
 void PrintSet::AdvanceProgress() {
-    ProgressX = I16(long(ProgressX) + ProgressStep);
-    ProgressPercent = I16(long(ProgressPercent) + 10);
+    ProgressX = ToInteger(long(ProgressX) + ProgressStep);
+    ProgressPercent = ToInteger(long(ProgressPercent) + 10);
     tk::Picture& g = *Picture_Go;
     g.Line(ProgressX, 0, ProgressBoxWidth, ProgressBoxHeight, kWhite, tk::BoxMode::BoxFilled);
     g.Line(0, 0, ProgressX, ProgressBoxHeight, kBlue, tk::BoxMode::BoxFilled);
@@ -922,21 +737,12 @@ void PrintSet::AdvanceProgress() {
     g.Print(text);
 }
 
-void PrintSet::Command_End_Click() {
-    PrintHost& h = *host_;
-    const std::string q = "You have printed the trajectory for the period of " +
-                          std::to_string(h.YearCount()) + " years " +
-                          std::to_string(h.MonthCount()) +
-                          " months, while the ordered duration is " +
-                          std::to_string(h.TargetYear()) + " years " +
-                          std::to_string(h.TargetMonth()) +
-                          " months.  Do you really intend to stop now?";
-    if (tk::MsgBox(q, tk::vbYesNo + tk::vbQuestion, "Print job") != tk::vbYes) return;
-    h.PrintingActive() = false;
-    if (h.WriteDataFile()) h.WriteDataFile() = false;
-}
+void PrintSet::Command_End_Click() { job_->EndPicture(*this); }
+
+void PrintSet::Picture_Link_GotFocus() { Command_End_Click(); }
 
 void PrintSet::Command_Eject_Click() {
+    if (job_->EjectHandled(*this)) return;
     PrintHost& h = *host_;
     if (FirstFigureOnSheet) {
         LayoutPage();
@@ -959,20 +765,15 @@ void PrintSet::Command_Eject_Click() {
     SetTextLook(Text_Margin, true);
     SetTextLook(Text_MarginB, true);
     LayoutPage();
+    job_->Ejected(*this);
 }
 
 // ---- cancel and close ---------------------------------------------------------------
 
-void PrintSet::Command_Cancel_Click() { CancelOrClose(); }
-void PrintSet::Mnu_Close_Click() { CancelOrClose(); }
+void PrintSet::Command_Cancel_Click() { job_->CancelOrClose(*this); }
+void PrintSet::Mnu_Close_Click() { job_->CancelOrClose(*this); }
 
-void PrintSet::CancelOrClose() {
-    if (!JobRunning()) {
-        CloseIdle();
-        return;
-    }
-    if (ConfirmCancel()) CancelJob();
-}
+bool PrintSet::Form_QueryUnload() { return job_->QueryUnload(*this); }
 
 bool PrintSet::ConfirmCancel() {
     const int a = tk::MsgBox("Do you really mean to cancel printing the trajectory?",
@@ -991,49 +792,22 @@ void PrintSet::DiscardSheet() {
     Command_Eject->setEnabled(false);
 }
 
-void PrintSet::CancelJob() {
-    PrintHost& h = *host_;
-    h.PrintingActive() = false;
-    h.PagePending() = false;
-    DiscardSheet();
-    if (writing_) {
-        h.WriteDataFile() = false;
-        h.CloseDataFile();
-        const std::string path = h.DataFilePath();
-        std::error_code ec;
-        if (!path.empty() && std::filesystem::exists(path, ec)) std::filesystem::remove(path, ec);
-    }
-    jobCancelled_ = true;
-    hide();
-    h.ResetState();
-}
-
-void PrintSet::CloseIdle() {
-    host_->CheckViewChosen();
-    hide();
-    if (profile_.DiscardOnIdleClose) DiscardSheet();
-    host_->ShowSettingsPanel();
-}
-
-bool PrintSet::Form_QueryUnload() {
-    if (!JobRunning()) {
-        CloseIdle();
-        return true;
-    }
-    // Answering No keeps the window: the job goes on in it.
-    if (!ConfirmCancel()) return false;
-    CancelJob();
-    return true;
+void PrintSet::RemoveDataFile() {
+    const std::string path = host_->DataFilePath();
+    std::error_code ec;
+    if (!path.empty() && std::filesystem::exists(path, ec)) std::filesystem::remove(path, ec);
 }
 
 void PrintSet::changeEvent(QEvent* e) {
     tk::Form::changeEvent(e);
-    if (e->type() != QEvent::WindowStateChange || !isMinimized() || minimisePending_) return;
+    if (e->type() != QEvent::WindowStateChange || !isMinimized() || minimisePending_ ||
+        !job_->CancelOnMinimise())
+        return;
     // Minimising runs Cancel and Close, once the state change is over.
     minimisePending_ = true;
     QTimer::singleShot(0, this, [this] {
         minimisePending_ = false;
-        if (isMinimized() && isVisible()) CancelOrClose();
+        if (isMinimized() && isVisible()) job_->CancelOrClose(*this);
     });
 }
 

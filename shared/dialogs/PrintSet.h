@@ -1,7 +1,8 @@
-// The print dialog: page setup (units, figure size, margins, line thickness,
-// heading and caption), the print job (Begin, End Picture, Eject, Cancel and
-// Close) and the points at which the program that carries it plugs in its
-// figure drawing and its trajectory writer (PrintHost).
+// The print dialog: the window, its page setup (units, figure size, margins,
+// line thickness, heading and caption, PageSetup) and the sheet (heading,
+// caption, frame, Eject); the job itself (Begin, End Picture, Cancel and
+// Close) is the policy its host picks (PrintJob), and the host draws the
+// figure (PrintHost).
 #pragma once
 
 #include <QAction>
@@ -10,6 +11,9 @@
 #include <memory>
 #include <string>
 
+#include "shared/dialogs/PrintHost.h"
+#include "shared/dialogs/PrintJob.h"
+#include "shared/dialogs/PrintPage.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Forms.h"
 #include "toolkit/Picture.h"
@@ -17,68 +21,6 @@
 #include "toolkit/basic.h"
 
 namespace orv {
-
-class PrintSet;
-
-// What the dialog needs of its host program: the host's print flags (each
-// host maps them onto its own module) and the procedures that draw the
-// figure or write the data file. The drawing procedures get the dialog, whose
-// page state (FigureLeftPx, FigureTopPx, FigureWidthPx, FigureHeightPx,
-// SheetTopTwips, LineThickness, ...) and printer they use.
-class PrintHost {
-public:
-    virtual ~PrintHost() = default;
-
-    // ---- the host's variables ---------------------------------------------
-    virtual bool& PrintingActive() = 0;       // the figure loop runs while set
-    virtual bool& PagePending() = 0;          // a figure is on the sheet, not ejected
-    virtual bool& WriteDataFile() = 0;        // Begin writes the data file instead
-    virtual bool& PrintValues() = 0;          // the parameter line is printed
-    virtual bool& ShowSettingsOnClose() = 0;
-    virtual std::string& DataFilePath() = 0;  // the data file being written
-    virtual long YearCount() const = 0;       // reached by the figure
-    virtual long MonthCount() const = 0;
-    virtual long TargetYear() const = 0;      // recorded by the view's Print command
-    virtual long TargetMonth() const = 0;
-    virtual long TargetTick() const = 0;
-    virtual bool SoundsOn() const = 0;
-    virtual bool DecimalComma() const = 0;    // the locale's decimal sign is ','
-
-    // ---- the host's procedures, in the order Begin uses them --------------
-    // Asks for a name and writes the whole data file while WriteDataFile
-    // stays set. True when a file was written; false when the user gave no
-    // name or the writing was cancelled.
-    virtual bool WriteTrajectoryFile() = 0;
-    // Closes the data file's channel (Cancel while it is written).
-    virtual void CloseDataFile() = 0;
-    virtual void PrintLegend(PrintSet& dlg) = 0;
-    virtual void ScalePrintedFigure(PrintSet& dlg) = 0;
-    // Puts the motion back to its initial conditions for the figure.
-    virtual void RestartMotion() = 0;
-    virtual void PrintInitialFigure(PrintSet& dlg) = 0;
-    // Clears the collision flags and the month, tick and year counters.
-    virtual void ClearRunCounters() = 0;
-    // One tick of the figure; clears PrintingActive when it is complete.
-    // Calls dlg.AdvanceProgress() and lets pending events run at least at
-    // every tenth of the figure.
-    virtual void PrintFigureTick(PrintSet& dlg) = 0;
-    // The bodies' final symbols after the loop.
-    virtual void PrintFinalSymbols(PrintSet& dlg) = 0;
-    virtual void PrintValuesLine(PrintSet& dlg) = 0;
-    // Clears the view-choice flags that named the figure's frame.
-    virtual void ClearViewChoice() = 0;
-    virtual void CheckViewChosen() = 0;
-    virtual void ResetState() = 0;
-    virtual void ShowSettingsPanel() = 0;
-
-    // ---- a new figure -------------------------------------------------------
-    // A view's Print command recorded a new moment (ShowForPrint).
-    virtual void NotePrintRequested() {}
-    // Asked by Begin before it starts a figure: false refuses the figure (the
-    // host has told the user why) and leaves the dialog and the sheet as
-    // they are.
-    virtual bool MayBeginFigure() { return true; }
-};
 
 // Where the programs' dialogs differ: texts and the options they carry.
 // The defaults are twinsun's.
@@ -104,15 +46,17 @@ struct PrintProfile {
     static std::string DefaultHelpText();
 };
 
-class PrintSet : public tk::Form {
+class PrintSet : public tk::Form, public PageSetup {
     Q_OBJECT
 public:
-    // The dialog owns its host. printer: nullptr uses the program's printer.
+    // The dialog owns its host and the job policy the host makes. printer:
+    // nullptr uses the program's printer.
     explicit PrintSet(std::unique_ptr<PrintHost> host, PrintProfile profile = {},
                       tk::Printer* printer = nullptr);
     ~PrintSet() override;
 
     PrintHost& Host() { return *host_; }
+    PrintJob& Job() { return *job_; }
     tk::Printer& Printer() { return *printer_; }
     const PrintProfile& Profile() const { return profile_; }
 
@@ -129,7 +73,7 @@ public:
     // (with the defaults) at the next use, once Begin is not running.
     bool Unloaded() const { return unloaded_; }
     // Begin is running (a figure is drawn or the data file written).
-    bool Busy() const { return busy_; }
+    bool Busy() const { return job_->Busy(); }
 
     // ---- events -------------------------------------------------------------
     void Form_Load();
@@ -151,6 +95,7 @@ public:
     void Command_End_Click();    // End Picture
     void Command_Eject_Click();
     void Command_Cancel_Click();
+    void Picture_Link_GotFocus();  // as End Picture
     void Mnu_File_Click();
     void Mnu_Close_Click();
     void Mnu_Help_Click();
@@ -165,19 +110,36 @@ public:
     void FilterNumericKey(int key);
     void TrackDecimalSign(const std::string& text);
 
-    // ---- called by Begin and by the host's figure procedures ---------------
+    // ---- called by the job policies and by the host's figure procedures ----
     void PrintHeading();
     void PrintCaption();
     void PrintFigureFrame();
     // One tenth more of the progress bar in Picture_Go.
     void AdvanceProgress();
+    // Picture_Go's colour and Label_Ready's text (nullptr hides it).
+    static constexpr tk::Color kStateBlue = 0xFF0000;
+    static constexpr tk::Color kStateGrey = 12632256;  // 0xC0C0C0
+    static constexpr tk::Color kStateWhite = 0xFFFFFF;
+    void ShowState(tk::Color back, const char* label);
+    // Enabled with black text, or disabled with grey.
+    void SetTextLook(QWidget* box, bool enabled);
+    // The legend and the values line are offered and ticked.
+    bool LegendChosen() const;
+    bool ValuesChosen() const;
+    // The printer document discarded: the next figure starts a new sheet.
+    void DiscardSheet();
+    // The question before a running job is cancelled; No brings the window
+    // back to its normal state.
+    bool ConfirmCancel();
+    // The data file being written (DataFilePath) deleted, if it exists.
+    void RemoveDataFile();
 
     // ---- controls ---------------------------------------------------------
     tk::Frame* Frame3D1;
     tk::CheckBox* Check_Header;
-    tk::TextBox* Text_Header;
+    tk::MultiLineTextBox* Text_Header;
     tk::CheckBox* Check_Caption;
-    tk::TextBox* Text_Caption;
+    tk::MultiLineTextBox* Text_Caption;
     tk::CheckBox* Check_Legend;
     tk::CheckBox* Check_Values;
     tk::CheckBox* Check_Frame;
@@ -214,22 +176,8 @@ public:
     QAction* Mnu_Close;
     QAction* Mnu_Help;
 
-    // ---- page-setup state ---------------------------------------------------
-    tk::Integer UnitIndex = 1;
-    tk::Integer TwipsPerUnit = 568;
-    tk::Integer PrinterTwipsPerPixelX = 0, PrinterTwipsPerPixelY = 0;
-    tk::Single PixelsPerUnitX = 0, PixelsPerUnitY = 0;
-    tk::Integer PageWidthTwips = 0, PageHeightTwips = 0;
-    tk::Single PageWidthUnits = 0;
+    // ---- page-setup state besides PageSetup's ------------------------------
     std::string WidthText, HeightText, TopMarginText, BottomMarginText;
-    tk::Single FigureWidth = 0, FigureHeight = 0, TopMargin = 0, BottomMargin = 0;
-    tk::Single SpaceLeft = 0;
-    tk::Integer FigureWidthPx = 0, FigureHeightPx = 0;
-    tk::Integer FigureLeftTwips = 0, FigureLeftPx = 0;
-    tk::Integer SheetTopTwips = 0, FigureTopPx = 0;
-    bool FirstFigureOnSheet = true;
-    tk::Integer LineThickness = 2;
-    tk::Integer PrintFrame = 1;
     std::string HeadingText, CaptionText;
     bool KeyAccepted = false;
     bool DecimalPresent = false;
@@ -249,28 +197,15 @@ private:
     void ApplyToolTips();
     bool ReadPrinterMetrics();
     void PrinterMissing();
-    void SetUnitFactors();
     std::string& StoredText(NumBox b);
     void RestoreBox(NumBox b);
-    void CancelOrClose();
-    bool ConfirmCancel();
-    void CancelJob();
-    void RunJob();  // Begin's job, once it may start
-    void CloseIdle();
-    void DiscardSheet();
-    void ShowState(tk::Color back, const char* label);
-    void SetTextLook(tk::TextBox* box, bool enabled);
-    long HeadingX(double textWidth) const;
-    bool JobRunning() const;
 
     std::unique_ptr<PrintHost> host_;
+    std::unique_ptr<PrintJob> job_;
     PrintProfile profile_;
     tk::Printer* printer_;
     bool loaded_ = false;
     bool unloaded_ = false;
-    bool busy_ = false;
-    bool writing_ = false;
-    bool jobCancelled_ = false;
     bool minimisePending_ = false;
 };
 

@@ -5,26 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <string>
 
-#include "shared/dialogs/PrintSet.h"
+#include "tests/dialogs/print_support.h"
 #include "tests/support/files.h"
-#include "tests/support/pdf.h"
-#include "tests/twinsun/figure_support.h"
-#include "toolkit/Printer.h"
-#include "toolkit/platform.h"
-#include "twinsun/Form_Settings.h"
-#include "twinsun/TWINSUN1.h"
-#include "twinsun/TwinsunApp.h"
 
 namespace {
-
-using twinsun::testing::RecordPrintMoment;
-using twinsun::testing::ScreenRun;
 
 constexpr long kPerRevolution = 1632;
 constexpr const char* kTrajectoryFixture = "twinsun_default.dat";
@@ -35,40 +24,7 @@ std::string FixturePath(const char* name) { return std::string(ORV_PRINT_FIXTURE
 // The folder to record into, or nullptr to compare.
 const char* RecordFolder() { return std::getenv("ORV_RECORD_PRINT"); }
 
-// The program as main makes it, from its default start, printing to a PDF
-// in a temporary folder.
-class PrintFixtures : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        tk::SetDecimalSign('.');
-        M.StartUpDefaults("");
-        app.Settings().Form_Load();
-        printer.SetPaperTwips(11906, 16838);
-        printer.SetPdfOutput(Path("sheet.pdf"));
-    }
-    void TearDown() override { printer.KillDoc(); }
-    std::string Path(const std::string& name) const {
-        return dir.path().toStdString() + "/" + name;
-    }
-    // A screen run of some ticks and the Print command of a single-frame view.
-    orv::PrintSet& RunAndPrint(long ticks, bool centreOfMass) {
-        ScreenRun(M, ticks);
-        RecordPrintMoment(M);
-        M.HelioViewChosen = !centreOfMass;
-        M.PlanetViewChosen = false;
-        M.CenViewChosen = centreOfMass;
-        orv::PrintSet& d = app.PrintDialog();
-        d.ShowForPrint();
-        return d;
-    }
-
-    tk::ScopedDialogs ui;
-    QTemporaryDir dir;
-    twinsun::TWINSUN1 M;
-    twinsun::TwinsunApp app{M};
-    tk::Printer& printer = tk::ThePrinter();
-};
+using PrintFixtures = printtest::TwinsunPrintFixture;
 
 TEST_F(PrintFixtures, TheTrajectoryFileOfTheDefaultStart) {
     const std::string path = Path("default.dat");
@@ -111,8 +67,8 @@ TEST_F(PrintFixtures, APrintedSheetOfTwoFigures) {
     d.Command_Eject_Click();
     ASSERT_TRUE(ui.dialogs.shown().empty()) << ui.dialogs.shown()[0].prompt;
 
-    ASSERT_EQ(testsupport::PdfPages(Path("sheet.pdf")), 1) << "poppler-utils are needed";
-    testsupport::Shell("pdftoppm -r 144 -gray -png -singlefile '" + Path("sheet.pdf") + "' '" +
+    ASSERT_EQ(testsupport::PdfPages(Pdf()), 1) << "poppler-utils are needed";
+    testsupport::Shell("pdftoppm -r 144 -gray -png -singlefile '" + Pdf() + "' '" +
                        Path("sheet") + "'");
     const QImage got = QImage(QString::fromStdString(Path("sheet.png")));
     ASSERT_FALSE(got.isNull());

@@ -88,6 +88,19 @@ TEST_F(PrintJob, BeginDrawsAFigureAndTheSheetPrintsAtItsSize) {
     EXPECT_NEAR((cols.back() + cols.front()) / 2.0, 595.0 / 2, 1.5) << "centred on the page";
 }
 
+// A heading typed over two lines is printed as two lines above the figure.
+TEST_F(PrintJob, AHeadingOfTwoLinesPrintsBoth) {
+    orv::PrintSet& d = Shown();
+    d.Text_Header->SetText("Twinsun\nThe second line");
+    d.Command_Print_Click();
+    d.Command_Eject_Click();
+    const std::string text = printtest::PdfText(Pdf());
+    const size_t first = text.find("Twinsun"), second = text.find("The second line");
+    ASSERT_NE(first, std::string::npos) << text;
+    ASSERT_NE(second, std::string::npos) << text;
+    EXPECT_NE(text.substr(first, second - first).find('\n'), std::string::npos) << text;
+}
+
 TEST_F(PrintJob, SeveralFiguresShareOneSheet) {
     struct Case {
         bool secondHeading;

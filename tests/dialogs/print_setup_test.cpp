@@ -1,6 +1,10 @@
 // The print dialog's page setup: load, units, layout, numeric boxes.
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
+#include <QScrollBar>
+#include <QTextBlock>
+
 #include "tests/dialogs/print_support.h"
 
 namespace {
@@ -12,6 +16,7 @@ using NumBox = orv::PrintSet::NumBox;
 using PrintSetup = PrintFixture;
 
 std::string Text(const tk::TextBox* b) { return b->Text(); }
+std::string Text(const tk::MultiLineTextBox* b) { return b->Text(); }
 std::string Text(const tk::Label* l) { return l->Caption(); }
 
 TEST_F(PrintSetup, LoadShowsTheDefaultsInCm) {
@@ -268,6 +273,62 @@ TEST_F(PrintSetup, ACaptionWiderThanThePageIsQuestioned) {
     EXPECT_EQ(Prompts()[0], "Caption too long!");
     EXPECT_EQ(ui.dialogs.shown()[0].title, "Caption");
     EXPECT_EQ(ui.dialogs.shown()[0].buttons, tk::vbOKCancel + tk::vbExclamation);
+}
+
+// Heading and caption are multi-line boxes: the default caption wraps inside
+// its box, whole, and Enter starts a new line of the text.
+TEST_F(PrintSetup, HeadingAndCaptionBoxesHoldSeveralLines) {
+    orv::PrintSet& d = Shown();
+    struct Case {
+        tk::MultiLineTextBox* box;
+        bool wraps;  // the default text takes more than one line
+    };
+    for (const Case& c : {Case{d.Text_Header, false}, Case{d.Text_Caption, true}}) {
+        SCOPED_TRACE(c.box->Text());
+        QPlainTextEdit* edit = c.box;
+        const QFontMetrics fm(edit->font());
+        const double lines = edit->document()->documentLayout()->blockBoundingRect(
+                                 edit->document()->firstBlock()).height() /
+                             fm.lineSpacing();
+        EXPECT_EQ(lines > 1.5, c.wraps) << lines;
+        EXPECT_EQ(edit->verticalScrollBar()->maximum(), 0) << "all of it in view";
+        EXPECT_GE(edit->viewport()->height(), 2 * fm.lineSpacing()) << "two lines in view";
+    }
+    d.Text_Header->setFocus();
+    d.Text_Header->moveCursor(QTextCursor::End);
+    for (char ch : std::string("\rdouble"))
+        printtest::Type(d.Text_Header, ch);
+    EXPECT_EQ(Text(d.Text_Header), "Twinsun\ndouble");
+}
+
+// The texts of Help and File as the system has them, typos included.
+TEST_F(PrintSetup, TheMenusShowTheirTextsAsWritten) {
+    orv::PrintSet& d = Shown();
+    ui.dialogs.PushButton(tk::vbCancel);
+    d.Mnu_File->trigger();
+    d.Mnu_Help->trigger();
+    ASSERT_EQ(Prompts().size(), 2u);
+    EXPECT_EQ(Prompts()[0],
+              "Instead of printing the plots to your system printer you can write the data "
+              "obtained in the experiment to an ASCII file in order to use it later on.  To do "
+              "this, choose the time scale, and click <Go> button.  The columns of the file give "
+              "values of the following quantities: time, deflection angle, angular velocity, "
+              "kinetic energy, potential energy, total energy. ");
+    EXPECT_EQ(d.Check_Write->Value(), 0) << "Cancel leaves the box";
+    EXPECT_EQ(Prompts()[1],
+              "To print out the trajectories, enter the width and height of the figure and the "
+              "margins (in the units you are accustomed to).  Choose also the thickness of lines "
+              "(in pixels).  If you like, you can add a heading for the page and and/or a "
+              "caption for the figure.  To do so, type the texts into the corresponding boxes.  "
+              "You can add also a legend, and the values of parameters for the simulated "
+              "system.   Then click the 'Begin' button.  After the program has finished printing "
+              "(caption 'Ready' appeared in the box), the image is stored in the computer's "
+              "memory.  Now you can send it to the printer by clicking the 'Eject' button.\n\n"
+              "You can print several figures on the same sheet of paper.  When all the images "
+              "are stored, send them to the printer by clicking the 'Eject' button. \n\n"
+              "Instead of printing the trajectories to the printer you can write the data "
+              "obtained in the simulation experiment to an ASCII file in order to use it later "
+              "on.  To do this, check the box 'Write to ASCII file'. ");
 }
 
 TEST_F(PrintSetup, SpinChecksAndMenus) {

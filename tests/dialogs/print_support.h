@@ -1,4 +1,5 @@
-// A host for the print dialog that records what the dialog asks of it, and
+// A host for the print dialog that records what the dialog asks of it, the
+// dialog on a PDF printer, twinsun as main makes it with its printer, and
 // helpers to read a printed PDF (poppler-utils, from support/pdf.h).
 #pragma once
 
@@ -8,6 +9,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QTemporaryDir>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,11 +17,24 @@
 
 #include "shared/dialogs/PrintSet.h"
 #include "tests/support/pdf.h"
+#include "tests/twinsun/figure_support.h"
+#include "toolkit/Printer.h"
 #include "toolkit/platform.h"
+#include "twinsun/Form_Settings.h"
+#include "twinsun/TWINSUN1.h"
+#include "twinsun/TwinsunApp.h"
+#include "twinsun/TwinsunPrint.h"
 
 namespace printtest {
 
-struct FakeHost : orv::PrintHost {
+// The prompts of the message and input boxes shown so far.
+inline std::vector<std::string> Prompts(const tk::ScopedDialogs& ui) {
+    std::vector<std::string> p;
+    for (const auto& s : ui.dialogs.shown()) p.push_back(s.prompt);
+    return p;
+}
+
+struct FakeHost : orv::RerunPrintHost {
     bool printingActive = false, pagePending = false, writeDataFile = false, printValues = false,
          showSettingsOnClose = false, soundsOn = false, decimalComma = false;
     std::string dataFilePath;
@@ -29,17 +44,18 @@ struct FakeHost : orv::PrintHost {
     std::function<void(long tick)> onTick;         // the user acting while the figure runs
     std::function<bool()> writer = [] { return true; };  // the data file writer
 
-    bool& PrintingActive() override { return printingActive; }
-    bool& PagePending() override { return pagePending; }
-    bool& WriteDataFile() override { return writeDataFile; }
-    bool& PrintValues() override { return printValues; }
-    bool& ShowSettingsOnClose() override { return showSettingsOnClose; }
-    std::string& DataFilePath() override { return dataFilePath; }
+    FakeHost()
+        : RerunPrintHost({.PrintingActive = &printingActive,
+                          .PagePending = &pagePending,
+                          .WriteDataFile = &writeDataFile,
+                          .PrintValues = &printValues,
+                          .ShowSettingsOnClose = &showSettingsOnClose,
+                          .DataFilePath = &dataFilePath}) {}
+
     long YearCount() const override { return yearCount; }
     long MonthCount() const override { return monthCount; }
     long TargetYear() const override { return targetYear; }
     long TargetMonth() const override { return targetMonth; }
-    long TargetTick() const override { return targetTick; }
     bool SoundsOn() const override { return soundsOn; }
     bool DecimalComma() const override { return decimalComma; }
 
@@ -99,17 +115,58 @@ struct PrintFixture : ::testing::Test {
         return d;
     }
     std::string Pdf() const { return dir.path().toStdString() + "/sheet.pdf"; }
-    std::vector<std::string> Prompts() const {
-        std::vector<std::string> p;
-        for (const auto& s : ui.dialogs.shown()) p.push_back(s.prompt);
-        return p;
-    }
+    std::vector<std::string> Prompts() const { return printtest::Prompts(ui); }
 
     QTemporaryDir dir;
     tk::ScopedDialogs ui;
     tk::Printer printer;
     FakeHost* host = nullptr;
     std::unique_ptr<orv::PrintSet> dlg;
+};
+
+// twinsun as main makes it, ready to run in the heavier star's view, its
+// printer writing into a temporary folder; the screen run with a view's
+// Print command.
+class TwinsunPrintFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        tk::SetDecimalSign('.');
+        M.StartUpDefaults("");
+        app.Settings().Form_Load();
+        printer.SetPaperTwips(11906, 16838);
+        printer.SetPdfOutput(Pdf());
+    }
+    void TearDown() override {
+        tk::Hooks().doEvents = nullptr;
+        printer.KillDoc();
+    }
+    std::string Path(const std::string& name) const {
+        return dir.path().toStdString() + "/" + name;
+    }
+    std::string Pdf() const { return Path("figure.pdf"); }
+    twinsun::TwinsunPrintHost& Host() {
+        return static_cast<twinsun::TwinsunPrintHost&>(app.PrintDialog().Host());
+    }
+    // The single-panel view's Print command after a run of some ticks: the
+    // moment recorded, one frame flag left set, the dialog shown.
+    orv::PrintSet& RunAndPrint(long ticks, bool centreOfMass = false) {
+        twinsun::testing::ScreenRun(M, ticks);
+        twinsun::testing::RecordPrintMoment(M);
+        M.HelioViewChosen = !centreOfMass;
+        M.PlanetViewChosen = false;
+        M.CenViewChosen = centreOfMass;
+        orv::PrintSet& d = app.PrintDialog();
+        d.ShowForPrint();
+        return d;
+    }
+    std::vector<std::string> Prompts() const { return printtest::Prompts(ui); }
+
+    tk::ScopedDialogs ui;
+    QTemporaryDir dir;
+    twinsun::TWINSUN1 M;
+    twinsun::TwinsunApp app{M};
+    tk::Printer& printer = tk::ThePrinter();
 };
 
 // Types one character into a box as a key press.
@@ -126,6 +183,18 @@ inline void Type(QWidget* w, char ch) {
 using testsupport::PdfPages;
 using testsupport::PdfText;
 using testsupport::Render72;
+
+// Ink at a sheet point (printer pixels) on the page rendered at 72 dpi.
+inline bool InkNear(const QImage& page, double px, double py) {
+    const double x = (tk::Printer::kLeftOffsetTwips / 2.0 + px) / 10;
+    const double y = (tk::Printer::kTopOffsetTwips / 2.0 + py) / 10;
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy) {
+            const int ix = int(std::lround(x)) + dx, iy = int(std::lround(y)) + dy;
+            if (page.valid(ix, iy) && qGray(page.pixel(ix, iy)) < 160) return true;
+        }
+    return false;
+}
 
 // Rows (or columns) with a run of at least minRun dark pixels.
 inline std::vector<int> LongDarkLines(const QImage& img, int minRun, bool rows) {

@@ -24,8 +24,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using twinsun::testing::RecordPrintMoment;
-using twinsun::testing::ScreenRun;
 
 constexpr long kPerMark = 136;
 constexpr long kPerRevolution = 12 * kPerMark;
@@ -56,65 +54,8 @@ int Groups(const std::vector<int>& v) {
     return n;
 }
 
-// Ink at a sheet point (printer pixels) on the page rendered at 72 dpi.
-bool InkNear(const QImage& page, double px, double py) {
-    const double x = (tk::Printer::kLeftOffsetTwips / 2.0 + px) / 10;
-    const double y = (tk::Printer::kTopOffsetTwips / 2.0 + py) / 10;
-    for (int dx = -1; dx <= 1; ++dx)
-        for (int dy = -1; dy <= 1; ++dy) {
-            const int ix = int(std::lround(x)) + dx, iy = int(std::lround(y)) + dy;
-            if (page.valid(ix, iy) && qGray(page.pixel(ix, iy)) < 160) return true;
-        }
-    return false;
-}
-
-// The program as main makes it, with the printer writing into a temporary
-// folder, and the screen run with a view's Print command.
-class TwinsunPrint : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        tk::SetDecimalSign('.');
-        M.StartUpDefaults("");
-        app.Settings().Form_Load();  // ready to run in the heavier star's view
-        printer.SetPaperTwips(11906, 16838);
-        printer.SetPdfOutput(Pdf());
-    }
-    void TearDown() override {
-        tk::Hooks().doEvents = nullptr;
-        printer.KillDoc();
-    }
-    std::string Path(const std::string& name) const {
-        return dir.path().toStdString() + "/" + name;
-    }
-    std::string Pdf() const { return Path("figure.pdf"); }
-    twinsun::TwinsunPrintHost& Host() {
-        return static_cast<twinsun::TwinsunPrintHost&>(app.PrintDialog().Host());
-    }
-    // The single-panel view's Print command after a run of some ticks: the
-    // moment recorded, one frame flag left set, the dialog shown.
-    orv::PrintSet& RunAndPrint(long ticks, bool centreOfMass = false) {
-        ScreenRun(M, ticks);
-        RecordPrintMoment(M);
-        M.HelioViewChosen = !centreOfMass;
-        M.PlanetViewChosen = false;
-        M.CenViewChosen = centreOfMass;
-        orv::PrintSet& d = app.PrintDialog();
-        d.ShowForPrint();
-        return d;
-    }
-    std::vector<std::string> Prompts() const {
-        std::vector<std::string> p;
-        for (const auto& s : ui.dialogs.shown()) p.push_back(s.prompt);
-        return p;
-    }
-
-    tk::ScopedDialogs ui;
-    QTemporaryDir dir;
-    twinsun::TWINSUN1 M;
-    twinsun::TwinsunApp app{M};
-    tk::Printer& printer = tk::ThePrinter();
-};
+using TwinsunPrint = printtest::TwinsunPrintFixture;
+using printtest::InkNear;
 
 TEST_F(TwinsunPrint, TheFigureOfTheDefaultRunOnThePrintedSheet) {
     // Printed from the centre-of-mass view after one and a half revolutions;
