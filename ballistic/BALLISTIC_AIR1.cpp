@@ -34,10 +34,7 @@ void BALLISTIC_AIR1::RedimLaunches(int n) {
     Launch.resize(std::size_t(n) + 1);
 }
 
-void BALLISTIC_AIR1::ComputeLaunchOrbit(int i) {
-    if (i < 1) return;
-    if (std::size_t(i) >= Launch.size()) RedimLaunches(i);
-    const double h = EditHeight, v = EditSpeed, angle = EditAngle;
+LaunchElements ComputeLaunchElements(double h, double v, double angle) {
     const double alpha = angle * Pi / 180;
     double a, e, perigee, apogee, nu0;
     double T;
@@ -73,6 +70,17 @@ void BALLISTIC_AIR1::ComputeLaunchOrbit(int i) {
         T = 4;
         nu0 = 0;
     }
+    return {a, e, perigee, apogee, nu0, T};
+}
+
+void BALLISTIC_AIR1::ComputeLaunchOrbit(int i) {
+    if (i < 1) return;
+    if (std::size_t(i) >= Launch.size()) RedimLaunches(i);
+    const double h = EditHeight, v = EditSpeed, angle = EditAngle;
+    const double alpha = angle * Pi / 180;
+    const LaunchElements el = ComputeLaunchElements(h, v, angle);
+    const double a = el.SemiAxis, e = el.Eccentricity, perigee = el.Perigee, apogee = el.Apogee,
+                 nu0 = el.Anomaly, T = el.Period;
 
     EditSemiAxis = a;
     EditPeriod = T;

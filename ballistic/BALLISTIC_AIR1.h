@@ -62,6 +62,15 @@ public:
     virtual void ShowPrintLink() {}
 };
 
+// A launch's Kepler elements from its height, speed and angle: semi-axis,
+// eccentricity, perigee, apogee, the launch point's true anomaly and the
+// period in low-orbit periods (open from speed 1.36: a = perigee = apogee
+// = 64, T = 4).
+struct LaunchElements {
+    double SemiAxis = 0, Eccentricity = 0, Perigee = 0, Apogee = 0, Anomaly = 0, Period = 0;
+};
+LaunchElements ComputeLaunchElements(double h, double v, double angle);
+
 // One row of the launch table.
 struct LaunchRow {
     double AngularPosition = 0;     // degrees, as entered
