@@ -34,9 +34,9 @@ struct ButtonAnswer {
     int answer;
 };
 
-// An input box as wide as its prompt on one line, but at least as wide as
-// its title and at most as wide as the screen's available area; a longer
-// prompt wraps.
+// An input box as wide as its prompt on one line up to about 70 characters,
+// but at least as wide as its title and at most as wide as the screen's
+// available area; a longer prompt wraps.
 void FitInputBox(QInputDialog& dlg) {
     QWidget* parent = dlg.parentWidget();
     QScreen* screen = parent ? parent->screen() : nullptr;
@@ -53,12 +53,14 @@ void FitInputBox(QInputDialog& dlg) {
             prompt = std::max(prompt, label->fontMetrics().horizontalAdvance(line));
     }
     const QMargins m = dlg.layout() ? dlg.layout()->contentsMargins() : QMargins(11, 11, 11, 11);
-    const int width = std::clamp(prompt + m.left() + m.right() + 8, least, most);
+    const int comfortable = 70 * dlg.fontMetrics().averageCharWidth();
+    const int width =
+        std::clamp(std::min(prompt, comfortable) + m.left() + m.right() + 8, least, most);
     dlg.setMinimumWidth(least);
     dlg.setMaximumWidth(most);
     QLayout* lay = dlg.layout();
     int height = lay && lay->hasHeightForWidth() ? lay->totalHeightForWidth(width)
-                                                       : dlg.sizeHint().height();
+                                                 : dlg.sizeHint().height();
     height = std::max(height, dlg.minimumSizeHint().height());
     dlg.resize(width, std::min(height, area.height() - 40));
 }

@@ -8,21 +8,14 @@
 #include "twinsun/SettingsTable.h"
 #include "twinsun/TWINSUN1.h"
 #include "twinsun/TwinsunExamples.h"
+#include "twinsun/tools/TwinsunSets.h"
 
 namespace twinsun {
 namespace {
 
+// A shipped example, renamed.
 orv::ExampleRecord Valid() {
-    TWINSUN1 M;
-    M.StartUpDefaults("");
-    M.MassRatio = 0.5;
-    M.PrimaryVelocity = 1;
-    M.SatDistance = 0.24;
-    M.SatVelocity = 1;
-    M.SatDirection = 90;
-    M.StarRadius = 0.015;
-    M.PlanetRadius = 0.015;
-    orv::ExampleRecord r = RecordFromModule(M);
+    orv::ExampleRecord r = TwinsunBasicSet().Examples[1].Record;
     r.Name = " Flags";
     return r;
 }
