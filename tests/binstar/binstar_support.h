@@ -1,0 +1,87 @@
+// Test doubles for binstar's core: a window layer that records captions and
+// read-outs, and a scene on a recording picture with a screen four times the
+// picture's diagonal.
+#pragma once
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "binstar/BINSTAR_GLB.h"
+#include "binstar/BinstarScene.h"
+#include "tests/support/recording_canvas.h"
+
+namespace binstar::testing {
+
+class RecordingWindows : public BinstarWindows {
+public:
+    std::string go, time, relCaption;
+    ParameterLabels labels;
+    Color formColor = 0;
+    bool panel = false;
+    int copies = 0;
+    double pictureWidth = 0, pictureHeight = 0, formWidth = 0;
+    void SetGoCaption(const std::string& c) override { go = c; }
+    void SetFormForeColor(Color c) override { formColor = c; }
+    void ShowTime(const std::string& t) override { time = t; }
+    void ShowParameterLabels(const ParameterLabels& l) override { labels = l; }
+    bool PanelVisible() const override { return panel; }
+    void HidePanel() override { panel = false; }
+    void CopyToScreen() override { ++copies; }
+    double PictureWidthTwips() const override { return pictureWidth; }
+    double PictureHeightTwips() const override { return pictureHeight; }
+    double FormWidthTwips() const override { return formWidth; }
+    void SetRelativeCaption(const std::string& c) override { relCaption = c; }
+};
+
+// A picture of w x h pixels, 15 twips each, on a screen of four times its
+// diagonal (five steps per frame).
+struct Scene {
+    explicit Scene(double w = 600, double h = 800) : scene(M, picture) {
+        picture.width = w;
+        picture.height = h;
+        windows.pictureWidth = w * 15;
+        windows.pictureHeight = h * 15;
+        windows.formWidth = w * 15 + 360;
+        M.ScreenWidthTwips = tk::Long(4 * w * 15);
+        M.ScreenHeightTwips = tk::Long(4 * h * 15);
+        scene.Windows = &windows;
+    }
+    // Ticks until the run stops (at most maxTicks); the ticks it took.
+    int RunToEnd(int maxTicks = 100000) {
+        int ticks = 0;
+        while (scene.Running && ticks < maxTicks) {
+            scene.AdvanceTick();
+            ++ticks;
+        }
+        return ticks;
+    }
+    // A fresh start and Go.
+    void Start() {
+        scene.Command_Restart_Click();
+        scene.Command_Go_Click();
+    }
+
+    BINSTAR_GLB M;
+    testsupport::RecordingCanvas picture;
+    RecordingWindows windows;
+    BinstarScene scene;
+};
+
+// The data lines written to a string, as four numbers each.
+struct DataLine {
+    double xm, ym, xM, yM;
+};
+inline std::vector<DataLine> ReadDataLines(const std::string& text) {
+    std::vector<DataLine> out;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream ls(line);
+        DataLine d{};
+        if (ls >> d.xm >> d.ym >> d.xM >> d.yM) out.push_back(d);
+    }
+    return out;
+}
+
+}  // namespace binstar::testing
