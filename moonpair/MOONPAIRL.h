@@ -37,6 +37,9 @@ struct MOONPAIRL : twinsun::TWINSUN1 {
     // Below a planet's share of 0.001 (or with the satellite at the planet's
     // centre) the circular unit is cleared; then the unit choice.
     void BeforeLighterFrameSpeed(double d) override;
+
+    // Marks follow the Time Marks switch alone.
+    bool TimeMarksDrawn() const override { return TimeMarksOn; }
 };
 
 }  // namespace moonpair

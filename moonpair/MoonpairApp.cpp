@@ -1,24 +1,19 @@
 #include "moonpair/MoonpairApp.h"
 
+#include "moonpair/MoonpairWindows.h"
 #include "twinsun/TwinsunProfile.h"
 
 namespace moonpair {
 
-namespace {
+MoonpairApp::MoonpairApp(MOONPAIRL& module)
+    : TwinsunApp(module, MoonpairProfile()), MP(module) {}
 
-const twinsun::ProgramProfile kMoonpair = {
-    .viewCaption = " Moonpair",
-    .settingsCaption = " Moonpair -- Settings",
-    .physicsHelp = 8,
-    .howToHelp = 100,
-    .views = twinsun::TwinsunViewRows(),
-    .zooms = twinsun::TwinsunZoomRows(),
-};
+std::unique_ptr<twinsun::ViewWindow> MoonpairApp::MakeView(twinsun::ViewKind kind) {
+    return std::make_unique<MoonpairView>(*this, kind);
+}
 
-}  // namespace
-
-const twinsun::ProgramProfile& MoonpairProfile() { return kMoonpair; }
-
-MoonpairApp::MoonpairApp(MOONPAIRL& module) : TwinsunApp(module, kMoonpair), MP(module) {}
+std::unique_ptr<twinsun::ZoomWindow> MoonpairApp::MakeZoom(twinsun::ZoomKind kind) {
+    return std::make_unique<MoonpairZoom>(*this, kind);
+}
 
 }  // namespace moonpair

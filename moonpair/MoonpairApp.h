@@ -10,9 +10,14 @@ class MoonpairApp : public twinsun::TwinsunApp {
 public:
     explicit MoonpairApp(MOONPAIRL& module);
     MOONPAIRL& MP;  // the module, as moonpair's
+
+protected:
+    // The views and zoom windows with moonpair's own procedures.
+    std::unique_ptr<twinsun::ViewWindow> MakeView(twinsun::ViewKind kind) override;
+    std::unique_ptr<twinsun::ZoomWindow> MakeZoom(twinsun::ZoomKind kind) override;
 };
 
-// moonpair's captions, help topics and window rows.
+// moonpair's captions, help topics and window rows (MoonpairProfile.cpp).
 const twinsun::ProgramProfile& MoonpairProfile();
 
 }  // namespace moonpair

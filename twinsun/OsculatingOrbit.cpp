@@ -24,8 +24,8 @@ OsculatingResult DrawOsculatingOrbit(const OrbitPanel& panel, const OsculatingLi
     OsculatingResult result;
     tk::Canvas& pic = panel.canvas;
 
-    // The empty focus: half the planet's radius, at most 4 pixels.
-    Integer f = tk::CInt(0.5 * colors.satRadiusPx);
+    // The empty focus: a share of the planet's radius, at most 4 pixels.
+    Integer f = tk::CInt(limits.focusFactor * colors.satRadiusPx);
     if (f > 4) f = 4;
 
     if (!panel.portrait) {

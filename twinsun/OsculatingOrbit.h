@@ -17,6 +17,7 @@ struct OsculatingLimits {
     double maxEccentricity;  // largest eccentricity
     double axisFrom;         // major axis and empty focus from this eccentricity
     bool fillFocus;          // focus circle filled with the background colour
+    double focusFactor = 0.5;  // focus circle's radius over the planet's, at most 4 pixels
 };
 
 inline constexpr double kNoLimit = std::numeric_limits<double>::infinity();

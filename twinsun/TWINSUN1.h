@@ -187,6 +187,12 @@ struct TWINSUN1 {
     void UpdateRelativeMotion();
     // Widens the twelve extents by the present positions in the three frames.
     void WidenExtents();
+    // The four extents of one frame.
+    void WidenComExtents();
+    void WidenHeavierExtents();
+    void WidenLighterExtents();
+    // Time marks are drawn (the months and years are counted either way).
+    virtual bool TimeMarksDrawn() const { return MarksPerRevolution != 0; }
 
     // ---- initial conditions and view state --------------------------------
     // Throws ModelError for an angle, distance or speed that is not finite,

@@ -188,11 +188,23 @@ void TWINSUN1::SeedExtents() {
 }
 
 void TWINSUN1::WidenExtents() {
+    WidenComExtents();
+    WidenHeavierExtents();
+    WidenLighterExtents();
+}
+
+void TWINSUN1::WidenComExtents() {
     WidenBox(ComFrameMaxX, ComFrameMaxY, ComFrameMinX, ComFrameMinY, SatX, SatY);
+}
+
+void TWINSUN1::WidenHeavierExtents() {
     WidenBox(HeavierFrameMaxX, HeavierFrameMaxY, HeavierFrameMinX, HeavierFrameMinY, SatHeavierX,
-          SatHeavierY);
+             SatHeavierY);
+}
+
+void TWINSUN1::WidenLighterExtents() {
     WidenBox(LighterFrameMaxX, LighterFrameMaxY, LighterFrameMinX, LighterFrameMinY, SatLighterX,
-          SatLighterY);
+             SatLighterY);
 }
 
 void TWINSUN1::PreRunExtents() {

@@ -37,12 +37,27 @@ enum class EraseZoomOrbits { None, Heavier, Both };
 struct FrameItem {
     const char* caption;
     ViewKind target;
+    bool keepsHeavierWindowOn = false;  // a switch to a two-panel view leaves HeavierWindowOn
 };
 
 // A View menu item that shows or hides a zoom window.
 struct ZoomItem {
     const char* caption = nullptr;
     ZoomKind kind = ZoomKind::Lighter;
+    bool scales = true;  // switched on: the window is scaled before its redraw
+};
+
+// The trace colours a static figure picks at its first title.
+enum class TitlePicks { All, SatAndLighter, None };
+
+// The end of a run: the strip cleared in every panel, from (0, top) to
+// (width, bottom), and where the message is printed; h is the text height
+// of "R" in the panel.
+struct EndStrip {
+    int topLines = 0;                  // top = topLines h
+    int bottomLines = 1, bottomPad = 3;  // bottom = bottomLines h + bottomPad
+    int textX = 3;
+    int textLines = 0, textPad = 0;    // text top = textLines h + textPad
 };
 
 // Where the six views differ.
@@ -56,20 +71,31 @@ struct ViewProfile {
     bool secondTitleKeepsBold = false;        // second strip text width + 3, first panel's bold
     bool lighterGlyphWithMoving = false;      // fixed lighter star drawn with the moving glyphs
     bool cenInitialGlyph = false;             // initial heavier glyph 0.05 s, no upper bound
+    std::array<int, 2> titlePad{5, 5};        // title strips: text width + this
+    int boldPad = 5;                          // bold while text width + this < panel width
+    const char* titleRatio = "0.0#";          // format of a two-panel title's scale ratio
+    TitlePicks titlePicks = TitlePicks::All;
+    EndStrip endStrip{};
     ComScaleRule comRule = ComScaleRule::Cen;
     std::array<int, 2> fitOrder{0, 0};      // panel indices, in fitting order
     int fitMeasure = 0;                   // the panel whose picture the fit measures
     double stepFactor = 1.5;                // Change Step factor
     Integer stepFloor = 50;                // lowest TicksPerMonth of Increase
+    Integer stepCap = 1000;                // highest TicksPerMonth of Decrease
+    Integer decreaseEnablesAbove = 50;     // Decrease enables Increase above this count
     bool decreasePauses = false;
     bool reverseAddsTick = false;
     bool shortEntry = false;                  // the entry of the heavier-star view
     bool activateRedraws = false;             // every activation refits and redraws
+    bool entryComputesStep = true;            // the entry recomputes the time step
+    bool entryShowsZooms = true;              // the entry's reset shows the zoom windows on
     bool helioMenus = false;                  // the heavier-star view's menu captions and order
     bool helioMarksCaptions = false;          // Time Marks captions as in the heavier-star view
     bool contextReverseFirst = false;         // context menu: Reverse before Erase
+    bool contextSettingsFirst = false;        // context menu: Settings before Examples
     std::string contextCaption = "Context Menu", contextExitCaption = "Exit",
-                howToCaption = "&How To ...";
+                contextExamplesCaption = "Examples", howToCaption = "&How To ...",
+                printCaption = "&Print";
     bool contextExamplesDisabled = false;
     bool contextOnFocusPicture = false;       // right-button release on Picture1 too
     bool zoomSetsRays = false;                // Zoom In/Out also sets the ray lengths
@@ -78,6 +104,7 @@ struct ViewProfile {
     bool darkSkyPauses = false;               // Dark Sky pauses a running view first
     bool entryShowsHiddenZoomsOnly = false;   // the entry's reset shows only hidden zoom windows
     bool printHidesView = false;              // Print hides the view while the dialog is up
+    Integer printYearsAboveMonths = 32767;    // Print asks in years also above this MonthCount
     bool leavingHidesZooms = false;           // a switch to another two-panel view hides them
     bool goOrbitsReversed = false;            // Go draws the second panel's orbit first
     EraseZoomOrbits eraseOrbits = EraseZoomOrbits::None;
@@ -100,21 +127,35 @@ struct ZoomProfile {
     bool stripFromLetter;                      // strip height "R" + 3, else 20 pixels
     bool redrawShows;                          // the redraw shows a hidden window
     bool influenceCircle;                      // dashed sphere of influence
-    // The module's variables of this window.
-    Integer TWINSUN1::*width;
-    Integer TWINSUN1::*height;
-    Integer TWINSUN1::*x0;
-    Integer TWINSUN1::*y0;
-    Integer TWINSUN1::*satX;
-    Integer TWINSUN1::*satY;
-    Integer TWINSUN1::*satOldX;
-    Integer TWINSUN1::*satOldY;
-    Single TWINSUN1::*scale;
-    Single TWINSUN1::*helGeoPanelScale;        // caption ratio in Form_HelGeo
-    double TWINSUN1::*relX;                    // the planet relative to the star
-    double TWINSUN1::*relY;
-    bool TWINSUN1::*windowOn;                  // LighterWindowOn / HeavierWindowOn
+    // The scale: 0.4 min(width, height) / LighterDistance above scaleAbove,
+    // else 0.7 (height, or min) / HeavierDistance above fallbackAbove, else kept.
+    double scaleAbove, fallbackAbove;
+    bool fallbackByHeight;
+    bool brokenAxes;                           // the axes broken round the star
+    // The star's symbol: the lighter star's disc inside its ring (else the
+    // ring inside the disc), with rays; the heavier star's rays in its colour.
+    bool discInsideRing, starRays, raysInBodyColor;
+    bool markAfterStar;                        // the start mark over the star's symbol
+    const OsculatingLimits* orbit;
+    // The module's variables of this window (WithWindowVariables fills
+    // them in by the kind).
+    Integer TWINSUN1::*width = nullptr;
+    Integer TWINSUN1::*height = nullptr;
+    Integer TWINSUN1::*x0 = nullptr;
+    Integer TWINSUN1::*y0 = nullptr;
+    Integer TWINSUN1::*satX = nullptr;
+    Integer TWINSUN1::*satY = nullptr;
+    Integer TWINSUN1::*satOldX = nullptr;
+    Integer TWINSUN1::*satOldY = nullptr;
+    Single TWINSUN1::*scale = nullptr;
+    Single TWINSUN1::*helGeoPanelScale = nullptr;  // caption ratio in Form_HelGeo
+    double TWINSUN1::*relX = nullptr;              // the planet relative to the star
+    double TWINSUN1::*relY = nullptr;
+    bool TWINSUN1::*windowOn = nullptr;            // LighterWindowOn / HeavierWindowOn
 };
+
+// A program's zoom-window row with the module's variables of its kind.
+ZoomProfile WithWindowVariables(ZoomProfile row);
 
 
 struct ProgramProfile {
@@ -124,6 +165,24 @@ struct ProgramProfile {
     int howToHelp;                // How To
     const std::array<ViewProfile, 6>& views;  // in the order of ViewIndex
     const std::array<ZoomProfile, 2>& zooms;  // Lighter, Heavier
+
+    // The views' titles by panel kind (Heavier, Lighter, Com), before "(".
+    std::array<const char*, 3> titleHeads{"Reference Frame of the Heavier Star (",
+                                          "Reference Frame of the Lighter Star (",
+                                          "Motion in the Center-of-Mass Reference Frame ("};
+    // The end of a run: the messages; the escape padded to goneFarPad
+    // characters in the two-panel views (0: not padded).
+    const char* hitLighterText = "The planet crashed against the surface of the lighter star ...";
+    const char* hitHeavierText = "The planet crashed against the surface of the heavier star ...";
+    const char* goneFarText = "The planet has gone very far ... ";
+    size_t goneFarPad = 62;
+    bool endDiscRinged = false;       // the final disc outlined in EndRingColor, before its ring
+    bool lighterRays = true;          // the lighter star's glyph has rays
+    bool ownFramesWidened = false;    // a view widens only its panels' frames' extents
+    bool singleMarksItem = false;     // one Time Marks switch instead of the submenu
+    bool orbitsAtPauseOnly = false;   // Go/Pause draws the osculating orbits only on pausing
+    bool zoomOrbitsInEveryView = false;  // ... and in the zoom windows shown and on, in all views
+    bool eraseOrbitsPaused = false;   // Erase adds the zoom windows' orbits when paused too
 
     const ViewProfile& View(ViewKind k) const { return views[int(k)]; }
     const ZoomProfile& Zoom(ZoomKind k) const { return zooms[int(k)]; }

@@ -161,7 +161,7 @@ void ViewWindow::DrawGlyphsAt(Panel& p, PixelPos sat, PixelPos lighter, PixelPos
                               const GlyphStyle& g) {
     switch (p.kind) {
         case PanelKind::Heavier:
-            DrawLighterStar(p, lighter, g, true, true);
+            DrawLighterStar(p, lighter, g, true, LighterRays());
             break;
         case PanelKind::Lighter:
             DrawHeavierStar(p, heavier, g);
@@ -169,7 +169,7 @@ void ViewWindow::DrawGlyphsAt(Panel& p, PixelPos sat, PixelPos lighter, PixelPos
         case PanelKind::Com:
             DrawJoin(p, heavier, lighter, g.join);
             DrawHeavierStar(p, heavier, g);
-            DrawLighterStar(p, lighter, g, true, true);
+            DrawLighterStar(p, lighter, g, true, LighterRays());
             break;
     }
     DrawPlanet(p, sat, g, true);
@@ -234,10 +234,25 @@ void ViewWindow::PickTraceColors() {
 
 // ---- the tick ---------------------------------------------------------------
 
+// The extents of every frame, or only of the frames the view's panels show.
+void ViewWindow::WidenViewExtents() {
+    if (!app_.Profile().ownFramesWidened) {
+        M.WidenExtents();
+        return;
+    }
+    for (const Panel& p : Panels) {
+        switch (p.kind) {
+            case PanelKind::Heavier: M.WidenHeavierExtents(); break;
+            case PanelKind::Lighter: M.WidenLighterExtents(); break;
+            case PanelKind::Com: M.WidenComExtents(); break;
+        }
+    }
+}
+
 void ViewWindow::RedrawMovingBodies() {
     KeepPositions();
     M.UpdateRelativeMotion();
-    M.WidenExtents();
+    WidenViewExtents();
 
     for (Panel& p : Panels) ComputePositions(p);
     // The planet in both zoom windows, shown or not.
@@ -300,7 +315,7 @@ void ViewWindow::AdvanceTick() {
         M.MonthCount = 0;
         PickTraceColors();
     }
-    if (M.MarksPerRevolution != 0) DrawTimeMarks();
+    if (M.TimeMarksDrawn()) DrawTimeMarks();
 }
 
 void ViewWindow::DrawTimeMarks() {
@@ -316,7 +331,7 @@ void ViewWindow::DrawTimeMarks() {
         auto parts = [&] {
             switch (p.kind) {
                 case PanelKind::Heavier:
-                    DrawLighterStar(p, p.LighterPos, g, false, true);
+                    DrawLighterStar(p, p.LighterPos, g, false, LighterRays());
                     DrawPlanet(p, p.SatPos, g, false);
                     break;
                 case PanelKind::Lighter:
@@ -325,7 +340,7 @@ void ViewWindow::DrawTimeMarks() {
                     break;
                 case PanelKind::Com:
                     DrawHeavierStar(p, p.HeavierPos, g);
-                    DrawLighterStar(p, p.LighterPos, g, true, true);
+                    DrawLighterStar(p, p.LighterPos, g, true, LighterRays());
                     DrawPlanet(p, p.SatPos, g, true);
                     break;
             }
@@ -353,26 +368,36 @@ void ViewWindow::EndOfRun() {
     Running = false;
     Timer1->SetEnabled(false);
 
+    const ProgramProfile& program = app_.Profile();
     for (Panel& p : Panels) {
         tk::Picture& pic = *p.pic;
         CopyMode(pic);
-        if (!M.BrightHead) Ring(pic, p.SatPos.x, p.SatPos.y, M.SatRingPx, M.EndRingColor);
-        Disc(pic, p.SatPos.x, p.SatPos.y, M.SatRadiusPx, M.SatColor, M.XorPenColor);
+        const int x = p.SatPos.x, y = p.SatPos.y;
+        if (program.endDiscRinged) {
+            Disc(pic, x, y, M.SatRadiusPx, M.SatColor, M.EndRingColor);
+            if (!M.BrightHead) Ring(pic, x, y, M.SatRingPx, M.EndRingColor);
+        } else {
+            if (!M.BrightHead) Ring(pic, x, y, M.SatRingPx, M.EndRingColor);
+            Disc(pic, x, y, M.SatRadiusPx, M.SatColor, M.XorPenColor);
+        }
     }
+    const EndStrip& strip = profile_.endStrip;
     for (Panel& p : Panels) {
         tk::Picture& pic = *p.pic;
-        pic.Line(0, 0, pic.ScaleWidth(), pic.TextHeight("R") + 3, M.BackgroundColor,
-                 tk::BoxMode::BoxFilled);
-        pic.CurrentX = 3;
-        pic.CurrentY = 0;
+        const double h = pic.TextHeight("R");
+        pic.Line(0, strip.topLines * h, pic.ScaleWidth(), strip.bottomLines * h + strip.bottomPad,
+                 M.BackgroundColor, tk::BoxMode::BoxFilled);
+        pic.CurrentX = strip.textX;
+        pic.CurrentY = strip.textLines * h + strip.textPad;
     }
     if (M.HitLighter) {
-        endMessage_ = "The planet crashed against the surface of the lighter star ...";
+        endMessage_ = program.hitLighterText;
     } else if (M.HitHeavier) {
-        endMessage_ = "The planet crashed against the surface of the heavier star ...";
+        endMessage_ = program.hitHeavierText;
     } else {
-        endMessage_ = "The planet has gone very far ... ";
-        if (profile_.twoPanel && endMessage_.size() < 62) endMessage_.resize(62, ' ');
+        endMessage_ = program.goneFarText;
+        if (profile_.twoPanel && endMessage_.size() < program.goneFarPad)
+            endMessage_.resize(program.goneFarPad, ' ');
     }
     EndRunZoomWindows();
     for (Panel& p : Panels) p.pic->Print(endMessage_);
@@ -456,19 +481,26 @@ void ViewWindow::DrawStarOrbit(Panel& p) {
 
 std::string ViewWindow::PanelTitle(int index) const {
     const Panel& p = Panels[index];
-    std::string head;
-    switch (p.kind) {
-        case PanelKind::Heavier: head = "Reference Frame of the Heavier Star ("; break;
-        case PanelKind::Lighter: head = "Reference Frame of the Lighter Star ("; break;
-        case PanelKind::Com: head = "Motion in the Center-of-Mass Reference Frame ("; break;
-    }
+    const std::string head = app_.Profile().titleHeads[int(p.kind)];
     if (!profile_.twoPanel) return head + "m/M = " + tk::Format(M.MassRatio, "0.00") + ")";
     const Single ratio = *p.scale / *Panels[1 - index].scale;
-    return head + tk::Format(ratio, "0.0#") + " : 1)";
+    return head + tk::Format(ratio, profile_.titleRatio) + " : 1)";
 }
 
 void ViewWindow::DrawTitle(Panel& p, int index, bool& firstBold) {
-    if (index == 0) PickTraceColors();
+    if (index == 0) {
+        // The trace colours of the revolution reached, of the bodies that
+        // move in the view.
+        const Color heavier = M.HeavierTraceColor;
+        switch (profile_.titlePicks) {
+            case TitlePicks::All: PickTraceColors(); break;
+            case TitlePicks::SatAndLighter:
+                PickTraceColors();
+                M.HeavierTraceColor = heavier;
+                break;
+            case TitlePicks::None: break;
+        }
+    }
     tk::Picture& pic = *p.pic;
     CopyMode(pic);
     const std::string title = PanelTitle(index);
@@ -479,18 +511,17 @@ void ViewWindow::DrawTitle(Panel& p, int index, bool& firstBold) {
             q.SetFont(f);
         }
     };
-    int w;
+    // The width is measured with the font as it stood.
+    const double textWidth = pic.TextWidth(title);
+    const int w = tk::CInt(textWidth + profile_.titlePad[index]);
     if (index == 0 || !profile_.secondTitleKeepsBold) {
-        w = tk::CInt(pic.TextWidth(title) + 5);
-        const bool bold = w < PanelWidth;
+        const bool bold = tk::CInt(textWidth + profile_.boldPad) < PanelWidth;
         if (index == 0) {
             firstBold = bold;
             for (Panel& q : Panels) setBold(*q.pic, bold);
         } else {
             setBold(pic, bold);
         }
-    } else {
-        w = tk::CInt(pic.TextWidth(title) + 3);
     }
     pic.Line(0, 0, w, pic.TextHeight(title) + 3, M.BackgroundColor, tk::BoxMode::BoxFilled);
     pic.CurrentX = 3;
@@ -509,10 +540,11 @@ void ViewWindow::DrawStartExtras(Panel& p) {
     pic.FillStyle = tk::FillStyle::Transparent;
     if (M.MassRatio < 0.25) pic.Circle(lighter.x, lighter.y, ViewInfluencePx, kInfluenceColor);
     pic.DrawStyle = tk::DrawStyle::Solid;
-    if (M.MarksPerRevolution != 0) DrawMarks(p);
+    if (M.TimeMarksDrawn()) DrawMarks(p);
 }
 
 void ViewWindow::DrawStaticFigure() {
+    if (!Running) Command_Go->SetCaption("&Go");
     M.SatFillColor = M.BrightHead ? M.BrightHeadColor : M.SatColor;
     if (M.StarsOn)
         DrawStarField();
@@ -543,7 +575,7 @@ void ViewWindow::DrawStaticFigure() {
                 DrawAxes(p, true);
                 if (!profile_.lighterGlyphWithMoving) {
                     DrawTitle(p, i, firstBold);
-                    DrawLighterStar(p, origin, CurrentStyle(), true, true);
+                    DrawLighterStar(p, origin, CurrentStyle(), true, LighterRays());
                 }
                 CopyMode(*p.pic);
                 if (profile_.lighterGlyphWithMoving) DrawTitle(p, i, firstBold);
@@ -552,7 +584,7 @@ void ViewWindow::DrawStaticFigure() {
                 DrawPanelOsculatingOrbit(p);
                 DrawStartExtras(p);
                 if (profile_.lighterGlyphWithMoving)
-                    DrawLighterStar(p, origin, CurrentStyle(), true, true);
+                    DrawLighterStar(p, origin, CurrentStyle(), true, LighterRays());
                 break;
             case PanelKind::Com:
                 DrawAxes(p, false);
@@ -616,9 +648,19 @@ void ViewWindow::DrawOsculatingOrbits() {
         DrawOrbitInPanel(p);
         XorPresentGlyphs(p);
     }
-    if (!single) return;
-    if (M.LighterWindowOn) app_.LighterZoom().DrawPresentOsculatingOrbit();
-    if (M.HeavierWindowOn) app_.HeavierZoom().DrawPresentOsculatingOrbit();
+    // The zoom windows: those switched on, from the single-panel views; or
+    // those shown and on, from every view.
+    const bool everyView = app_.Profile().zoomOrbitsInEveryView;
+    if (!single && !everyView) return;
+    auto wanted = [&](ZoomKind k) {
+        if (everyView) return ZoomShown(app_, k);
+        return k == ZoomKind::Lighter ? M.LighterWindowOn : M.HeavierWindowOn;
+    };
+    if (wanted(ZoomKind::Lighter)) app_.LighterZoom().DrawPresentOsculatingOrbit();
+    if (wanted(ZoomKind::Heavier)) {
+        RecomputeHeavierRelative(M);
+        app_.HeavierZoom().DrawPresentOsculatingOrbit();
+    }
 }
 
 void ViewWindow::AddOsculatingOrbitsToZoomWindows() {

@@ -29,6 +29,18 @@ bool& ViewFlag(TWINSUN1& M, ViewKind k) {
 
 constexpr ZoomKind kZooms[] = {ZoomKind::Lighter, ZoomKind::Heavier};
 
+FrameItem FrameItemTo(const ViewProfile& v, ViewKind target) {
+    for (const FrameItem& f : v.frameItems)
+        if (f.target == target) return f;
+    return {"", target};
+}
+
+ZoomItem ZoomItemOf(const ViewProfile& v, ZoomKind kind) {
+    for (const ZoomItem& z : v.zoomItems)
+        if (z.caption && z.kind == kind) return z;
+    return {.kind = kind};
+}
+
 }  // namespace
 
 // ---- display options ------------------------------------------------------------
@@ -109,7 +121,7 @@ void ViewWindow::SwitchToView(ViewKind target) {
         if (target == ViewKind::GeoCen) {
             HideZoomWindows();
         } else if (toTwoPanel) {
-            M.HeavierWindowOn = false;
+            if (!FrameItemTo(profile_, target).keepsHeavierWindowOn) M.HeavierWindowOn = false;
             if (app_.ZoomExists(ZoomKind::Heavier)) app_.HeavierZoom().hide();
             M.LighterWindowOn = false;
             if (app_.ZoomExists(ZoomKind::Lighter)) app_.LighterZoom().hide();
@@ -130,7 +142,7 @@ void ViewWindow::ZoomWindowItem(ZoomKind k, QAction* item) {
     } else {
         ZoomWindow& z = app_.Zoom(k);
         z.ShowWindow();
-        z.ScaleWindow();
+        if (ZoomItemOf(profile_, k).scales) z.ScaleWindow();
         z.RedrawWindow();
     }
     (k == ZoomKind::Lighter ? M.LighterWindowOn : M.HeavierWindowOn) = item->isChecked();
@@ -158,27 +170,22 @@ void ViewWindow::Mnu_Print_Click() {
                    tk::vbInformation, "Warning");
         return;
     }
-    const double x = double(M.TickCount) / std::max<Integer>(1, M.TicksPerMonth) /
-                     std::max<Integer>(1, M.MonthsPerYear);
-    if (M.YearCount != 0) {
-        const std::string q =
-            std::string("The hard copy will display the trajectory of motion for the time ") +
-            "interval of " + tk::Format(x, "#0.0") + " revolutions (up to " +
+    const PrintInterval reached = PrintIntervalReached();
+    std::string q;
+    if (reached.years) {
+        q = std::string("The hard copy will display the trajectory of motion for the time ") +
+            "interval of " + reached.text + " (up to " +
             "the current time of the simulation).  Does this time interval " + "satisfy you?";
-        if (tk::MsgBox(q, tk::vbYesNo + tk::vbQuestion, "Print job") != tk::vbYes) return;
-        M.TargetYear = M.YearCount;
     } else {
-        const std::string q =
-            std::string("To print out the trajectory, you should first perform the ") +
+        q = std::string("To print out the trajectory, you should first perform the ") +
             "simulation of motion " +
             "during the time interval which you would like to be displayed on the hard copy " +
             "(this is necessary for determination of the scales), and only then click " +
             "on the menu item <Print>.  Presently you have performed the simulation " +
-            "only for a " + tk::Format(x, "0.0") +
-            " portion of one revolution.  Does this time interval " + "satisfy you?";
-        if (tk::MsgBox(q, tk::vbYesNo + tk::vbQuestion, "Print job") != tk::vbYes) return;
-        M.TargetYear = 0;
+            "only for " + reached.text + ".  Does this time interval " + "satisfy you?";
     }
+    if (tk::MsgBox(q, tk::vbYesNo + tk::vbQuestion, "Print job") != tk::vbYes) return;
+    M.TargetYear = reached.years ? M.YearCount : 0;
     M.TargetMonth = M.MonthCount;
     M.TargetTick = M.TickCount;
     // The figure's frame: this view's flag alone (a figure printed before
@@ -194,6 +201,14 @@ void ViewWindow::Mnu_Print_Click() {
         M.CheckViewChosen();
         app_.Settings().ShowPanel();
     }
+}
+
+ViewWindow::PrintInterval ViewWindow::PrintIntervalReached() const {
+    // The revolutions elapsed since the start.
+    const double x = double(M.TickCount) / std::max<Integer>(1, M.TicksPerMonth) /
+                     std::max<Integer>(1, M.MonthsPerYear);
+    if (M.YearCount != 0) return {true, tk::Format(x, "#0.0") + " revolutions"};
+    return {false, "a " + tk::Format(x, "0.0") + " portion of one revolution"};
 }
 
 void ViewWindow::Mnu_Examples_Click() {

@@ -52,7 +52,7 @@ const std::array<ViewProfile, 6> kViews = {{
      .panels = {{{K::Heavier, P::Helio, S::HeavierPanel, &kPanelOrbitLimits},
                  {K::Com, P::Cen, S::ComPanel}}},
      .designWidth = 11400, .designHeight = 7068,
-     .secondTitleKeepsBold = true,
+     .secondTitleKeepsBold = true, .titlePad = {5, 3},
      .comRule = ComScaleRule::HelCen, .fitOrder = {1, 0}, .fitMeasure = 1,
      .stepFloor = 20,
      .contextCaption = "Context Menu ", .howToCaption = "&How To ... ",
@@ -66,7 +66,7 @@ const std::array<ViewProfile, 6> kViews = {{
                  {K::Lighter, P::Geo, S::LighterPanel, &kHelGeoLighterOrbitLimits}}},
      .designWidth = 11400, .designHeight = 7068,
      .tickLimit = 2000000000, .persistentImage = false,
-     .secondTitleKeepsBold = true, .lighterGlyphWithMoving = true,
+     .secondTitleKeepsBold = true, .lighterGlyphWithMoving = true, .titlePad = {5, 3},
      .fitOrder = {1, 0},
      .stepFactor = 1.25,
      .goOrbitsReversed = true, .eraseOrbits = E::Both,
@@ -94,6 +94,9 @@ const std::array<ZoomProfile, 2> kZooms = {{
      .firstTop = 0.5,
      .captionHead = "Frame of Lighter Star (", .stripHead = "Reference Frame of Lighter Star (",
      .stripFromLetter = true, .redrawShows = false, .influenceCircle = true,
+     .scaleAbove = 0.01, .fallbackAbove = 0.1, .fallbackByHeight = true, .brokenAxes = true,
+     .discInsideRing = false, .starRays = true, .raysInBodyColor = false,
+     .markAfterStar = false, .orbit = &kZoomWindowOrbitLimits,
      .width = &TWINSUN1::LighterWindowWidth, .height = &TWINSUN1::LighterWindowHeight,
      .x0 = &TWINSUN1::LighterWindowX0, .y0 = &TWINSUN1::LighterWindowY0,
      .satX = &TWINSUN1::LighterWindowSatX, .satY = &TWINSUN1::LighterWindowSatY,
@@ -107,6 +110,9 @@ const std::array<ZoomProfile, 2> kZooms = {{
      .firstTop = 0.05,
      .captionHead = "Frame of Heavier Star (", .stripHead = "Reference Frame of Heavier Star (",
      .stripFromLetter = false, .redrawShows = true, .influenceCircle = false,
+     .scaleAbove = 0.05, .fallbackAbove = 0, .fallbackByHeight = false, .brokenAxes = true,
+     .discInsideRing = false, .starRays = true, .raysInBodyColor = false,
+     .markAfterStar = false, .orbit = &kZoomWindowOrbitLimits,
      .width = &TWINSUN1::HeavierWindowWidth, .height = &TWINSUN1::HeavierWindowHeight,
      .x0 = &TWINSUN1::HeavierWindowX0, .y0 = &TWINSUN1::HeavierWindowY0,
      .satX = &TWINSUN1::HeavierWindowSatX, .satY = &TWINSUN1::HeavierWindowSatY,
@@ -132,5 +138,23 @@ const std::array<ViewProfile, 6>& TwinsunViewRows() { return kViews; }
 const std::array<ZoomProfile, 2>& TwinsunZoomRows() { return kZooms; }
 const ViewProfile& ProfileOf(ViewKind kind) { return kViews[int(kind)]; }
 const ZoomProfile& ZoomProfileOf(ZoomKind kind) { return kZooms[int(kind)]; }
+
+ZoomProfile WithWindowVariables(ZoomProfile row) {
+    const ZoomProfile& t = ZoomProfileOf(row.kind);
+    row.width = t.width;
+    row.height = t.height;
+    row.x0 = t.x0;
+    row.y0 = t.y0;
+    row.satX = t.satX;
+    row.satY = t.satY;
+    row.satOldX = t.satOldX;
+    row.satOldY = t.satOldY;
+    row.scale = t.scale;
+    row.helGeoPanelScale = t.helGeoPanelScale;
+    row.relX = t.relX;
+    row.relY = t.relY;
+    row.windowOn = t.windowOn;
+    return row;
+}
 
 }  // namespace twinsun

@@ -91,10 +91,9 @@ void ViewWindow::BuildControls() {
 
 void ViewWindow::BuildMenus() {
     const ViewProfile& v = profile_;
-    const bool single = !v.twoPanel;
 
     Mnu_File = AddMenu("&File");
-    Mnu_Print = AddItem(Mnu_File, "&Print", [this] { Mnu_Print_Click(); });
+    Mnu_Print = AddItem(Mnu_File, v.printCaption.c_str(), [this] { Mnu_Print_Click(); });
     Mnu_Exit = AddItem(Mnu_File, "E&xit", [this] { M.ExitProgram(); });
 
     Mnu_Examples = AddCommand("&Examples", [this] { Mnu_Examples_Click(); });
@@ -109,7 +108,9 @@ void ViewWindow::BuildMenus() {
     Mnu_Dark = toggle("&Dark Sky", &ViewWindow::Mnu_Dark_Click);
     Mnu_Stars = toggle("&Stars on the Sky", &ViewWindow::Mnu_Stars_Click);
     Mnu_Head = toggle("&Bright Head", &ViewWindow::Mnu_Head_Click);
-    if (v.helioMenus) {
+    const bool singleMarks = app_.Profile().singleMarksItem;
+    if (singleMarks) Mnu_MarksItem = toggle("Time &Marks", &ViewWindow::Mnu_MarksItem_Click);
+    if (v.helioMenus && !singleMarks) {
         Mnu_Traces = toggle("&Traces", &ViewWindow::Mnu_Traces_Click);
         Mnu_Oscul = toggle("&Osculating Orbit", &ViewWindow::Mnu_Oscul_Click);
     } else {
@@ -122,6 +123,57 @@ void ViewWindow::BuildMenus() {
     Mnu_Oscul->setChecked(true);
     Mnu_Traces->setChecked(true);
 
+    if (!singleMarks) BuildMarksMenu();
+    Mnu_Options->addSeparator();
+    Mnu_Reverse = AddItem(Mnu_Options, "&Reverse Velocities", [this] { Mnu_Reverse_Click(); });
+    Mnu_Change = Mnu_Options->addMenu("C&hange Step ...");
+    Mnu_Increase = AddItem(Mnu_Change, "&Increase", [this] { Mnu_Increase_Click(); });
+    Mnu_Decrease = AddItem(Mnu_Change, "&Decrease", [this] { Mnu_Decrease_Click(); });
+    // The limits are read from the module's counts whenever the menu opens.
+    connect(Mnu_Change, &QMenu::aboutToShow, this, [this] { UpdateStepItems(); });
+
+    BuildViewMenu();
+
+    Mnu_Zoom = AddMenu("&Zoom");
+    Mnu_Out = AddItem(Mnu_Zoom, "Zoom &Out", [this] { Mnu_Out_Click(); });
+    Mnu_In = AddItem(Mnu_Zoom, "Zoom &In", [this] { Mnu_In_Click(); });
+    Mnu_Zoom->addSeparator();
+    Mnu_Rescale = AddItem(Mnu_Zoom, "&Rescale", [this] { Mnu_Rescale_Click(); });
+    Mnu_InScale = AddItem(Mnu_Zoom, "Initial &Scale", [this] { Mnu_InScale_Click(); });
+
+    Mnu_Close = AddCommand("&Close", [this] { M.ExitProgram(); });
+
+    Mnu_Help = AddMenu("&Help");
+    const HelpItems help = AddHelpMenu(
+        Mnu_Help, v.howToCaption, [this] { Mnu_How_Click(); }, [this] { Mnu_Physics_Click(); },
+        [this] { M.ShowAbout(); });
+    Mnu_How = help.how;
+    Mnu_Physics = help.physics;
+    Mnu_About = help.about;
+
+    // The context menu, not in the bar; right-button release over the
+    // window's background (and, in one view, over the focus picture) pops it up.
+    const orv::MenuEntry erase{"Erase", [this] { Command_Erase_Click(); }};
+    const orv::MenuEntry reverse{"Reverse", [this] { Mnu_Reverse_Click(); }};
+    const orv::MenuEntry examples{v.contextExamplesCaption.c_str(),
+                                  [this] { Mnu_Examples_Click(); }, !v.contextExamplesDisabled};
+    const orv::MenuEntry settings{"Settings", [this] { Mnu_Settings_Click(); }};
+    const orv::MenuEntry context[] = {
+        {"Start / Pause", [this] { Command_Go_Click(); }},
+        {"Restart", [this] { Command_Restart_Click(); }},
+        v.contextReverseFirst ? reverse : erase,
+        v.contextReverseFirst ? erase : reverse,
+        v.contextSettingsFirst ? settings : examples,
+        v.contextSettingsFirst ? examples : settings,
+        {v.contextExitCaption.c_str(), [this] { M.ExitProgram(); }},
+    };
+    BuildContextMenu(v.contextCaption, context);
+    if (v.contextOnFocusPicture) PopupOnRightRelease(Picture1, Menu_Context);
+}
+
+// The Time Marks submenu: no marks, or 1, 2, 6 or 12 a revolution.
+void ViewWindow::BuildMarksMenu() {
+    const ViewProfile& v = profile_;
     Mnu_Marks = Mnu_Options->addMenu(v.helioMenus ? "Time &Marks ..." : "Time &Marks");
     static const char* const helioMarks[5] = {"&No Time Marks", "&Each Revolution",
                                               "1/2 &Revolution", "1/6 R&evolution",
@@ -135,15 +187,12 @@ void ViewWindow::BuildMenus() {
         Mnu_m[i] = AddItem(Mnu_Marks, v.helioMarksCaptions ? helioMarks[i] : otherMarks[i],
                            [this, n] { Mnu_Marks_Click(n); });
     }
-    Mnu_Options->addSeparator();
-    Mnu_Reverse = AddItem(Mnu_Options, "&Reverse Velocities", [this] { Mnu_Reverse_Click(); });
-    Mnu_Change = Mnu_Options->addMenu("C&hange Step ...");
-    Mnu_Increase = AddItem(Mnu_Change, "&Increase", [this] { Mnu_Increase_Click(); });
-    Mnu_Decrease = AddItem(Mnu_Change, "&Decrease", [this] { Mnu_Decrease_Click(); });
-    // The limits are read from the module's counts whenever the menu opens.
-    connect(Mnu_Change, &QMenu::aboutToShow, this, [this] { UpdateStepItems(); });
+}
 
-    // View: the zoom-window items and the frame items.
+// View: the zoom-window items and the frame items.
+void ViewWindow::BuildViewMenu() {
+    const ViewProfile& v = profile_;
+    const bool single = !v.twoPanel;
     Mnu_View = AddMenu("&View");
     QMenu* frames = Mnu_View;
     if (single) {
@@ -167,39 +216,6 @@ void ViewWindow::BuildMenus() {
         frames, entries, [this](int target) { SwitchToView(ViewKind(target)); },
         [this](int target) { return app_.Profile().View(ViewKind(target)).twoPanel; });
     for (size_t i = 0; i < items.size(); ++i) *frameActions[int(v.frameItems[i].target)] = items[i];
-
-    Mnu_Zoom = AddMenu("&Zoom");
-    Mnu_Out = AddItem(Mnu_Zoom, "Zoom &Out", [this] { Mnu_Out_Click(); });
-    Mnu_In = AddItem(Mnu_Zoom, "Zoom &In", [this] { Mnu_In_Click(); });
-    Mnu_Zoom->addSeparator();
-    Mnu_Rescale = AddItem(Mnu_Zoom, "&Rescale", [this] { Mnu_Rescale_Click(); });
-    Mnu_InScale = AddItem(Mnu_Zoom, "Initial &Scale", [this] { Mnu_InScale_Click(); });
-
-    Mnu_Close = AddCommand("&Close", [this] { M.ExitProgram(); });
-
-    Mnu_Help = AddMenu("&Help");
-    const HelpItems help = AddHelpMenu(
-        Mnu_Help, v.howToCaption, [this] { Mnu_How_Click(); }, [this] { Mnu_Physics_Click(); },
-        [this] { M.ShowAbout(); });
-    Mnu_How = help.how;
-    Mnu_Physics = help.physics;
-    Mnu_About = help.about;
-
-    // The context menu, not in the bar; right-button release over the
-    // window's background (and, in one view, over the focus picture) pops it up.
-    const orv::MenuEntry erase{"Erase", [this] { Command_Erase_Click(); }};
-    const orv::MenuEntry reverse{"Reverse", [this] { Mnu_Reverse_Click(); }};
-    const orv::MenuEntry context[] = {
-        {"Start / Pause", [this] { Command_Go_Click(); }},
-        {"Restart", [this] { Command_Restart_Click(); }},
-        v.contextReverseFirst ? reverse : erase,
-        v.contextReverseFirst ? erase : reverse,
-        {"Examples", [this] { Mnu_Examples_Click(); }, !v.contextExamplesDisabled},
-        {"Settings", [this] { Mnu_Settings_Click(); }},
-        {v.contextExitCaption.c_str(), [this] { M.ExitProgram(); }},
-    };
-    BuildContextMenu(v.contextCaption, context);
-    if (v.contextOnFocusPicture) PopupOnRightRelease(Picture1, Menu_Context);
 }
 
 bool ViewWindow::event(QEvent* e) {
@@ -220,7 +236,7 @@ bool ViewWindow::event(QEvent* e) {
 
 void ViewWindow::Form_Activate() {
     ++activations_;
-    HelpContext = app_.Profile().physicsHelp;
+    HelpContext = PhysicsHelpTopic();
     PlaceOnce(0.05, 0.05, profile_.twoPanel ? 0.9 : 0.6, 0.9, M.ScreenWidthTwips,
               M.ScreenHeightTwips);
     if (profile_.activateRedraws) {
@@ -283,6 +299,7 @@ void ViewWindow::Picture1_GotFocus() {
     Mnu_Thick->setChecked(M.CurveWidth != 1);
     if (Mnu_Geo) Mnu_Geo->setChecked(M.LighterWindowOn);
     if (Mnu_Hel) Mnu_Hel->setChecked(M.HeavierWindowOn);
+    if (Mnu_MarksItem) Mnu_MarksItem->setChecked(M.TimeMarksDrawn());
     ChooseScale();
     const bool reset = M.PortraitLayout != p || M.SettingsChanged;
     if (profile_.shortEntry) {
@@ -297,10 +314,10 @@ void ViewWindow::Picture1_GotFocus() {
     }
     if (reset) {
         M.ResetState();
-        ShowZoomWindowsAtReset();
+        if (profile_.entryShowsZooms) ShowZoomWindowsAtReset();
         M.SettingsChanged = false;
     }
-    M.ComputeTimeStep();
+    if (profile_.entryComputesStep) M.ComputeTimeStep();
     Command_Go->setEnabled(true);
     ShowYears();
     DrawStaticFigure();
@@ -313,17 +330,23 @@ void ViewWindow::PauseIfRunning() {
 }
 
 void ViewWindow::Command_Go_Click() {
-    if (M.OsculatingOrbitOn) {
-        if (!profile_.twoPanel && M.OsculTick == 0) {
-            M.OsculYear = M.YearCount;
-            M.OsculMonth = M.MonthCount;
-            M.OsculTick = M.TickCount;
-        }
-        DrawOsculatingOrbits();
-    }
+    const bool pauseOnly = app_.Profile().orbitsAtPauseOnly;
+    if (!pauseOnly) DrawGoOrbits();
+    const bool pausing = Running;
     Command_Go->SetCaption(Running ? "&Go" : "&Pause");
     Running = !Running;
     Timer1->SetEnabled(Running);
+    if (pauseOnly && pausing) DrawGoOrbits();
+}
+
+void ViewWindow::DrawGoOrbits() {
+    if (!M.OsculatingOrbitOn) return;
+    if (!profile_.twoPanel && M.OsculTick == 0) {
+        M.OsculYear = M.YearCount;
+        M.OsculMonth = M.MonthCount;
+        M.OsculTick = M.TickCount;
+    }
+    DrawOsculatingOrbits();
 }
 
 void ViewWindow::Command_Restart_Click() {
@@ -336,7 +359,8 @@ void ViewWindow::Command_Restart_Click() {
 
 void ViewWindow::Command_Erase_Click() {
     DrawStaticFigure();
-    if (Running && M.OsculatingOrbitOn) AddOsculatingOrbitsToZoomWindows();
+    if ((Running || app_.Profile().eraseOrbitsPaused) && M.OsculatingOrbitOn)
+        AddOsculatingOrbitsToZoomWindows();
 }
 
 void ViewWindow::Mnu_Reverse_Click() {
@@ -358,7 +382,7 @@ void ViewWindow::SetStepCommandsEnabled(bool on) {
 // module's count, which every view shares, is not at its limit.
 void ViewWindow::UpdateStepItems() {
     Mnu_Increase->setEnabled(increaseOn_ && M.TicksPerMonth > profile_.stepFloor);
-    Mnu_Decrease->setEnabled(decreaseOn_ && M.TicksPerMonth < 1000);
+    Mnu_Decrease->setEnabled(decreaseOn_ && M.TicksPerMonth < profile_.stepCap);
 }
 
 // Change Step. The limits are checked on the module's counts, which every
@@ -379,14 +403,14 @@ void ViewWindow::Mnu_Increase_Click() {
 }
 
 void ViewWindow::Mnu_Decrease_Click() {
-    if (!decreaseOn_ || M.TicksPerMonth >= 1000) return;
+    if (!decreaseOn_ || M.TicksPerMonth >= profile_.stepCap) return;
     if (profile_.decreasePauses) PauseIfRunning();
     const double f = profile_.stepFactor;
     M.TicksPerMonth = tk::CInt(M.TicksPerMonth * f);
     M.SubstepsPerTick = std::max<Integer>(1, tk::CInt(M.SubstepsPerTick / f));
-    if (M.TicksPerMonth > 50) increaseOn_ = true;
-    if (M.TicksPerMonth > 1000) {
-        M.TicksPerMonth = 1000;
+    if (M.TicksPerMonth > profile_.decreaseEnablesAbove) increaseOn_ = true;
+    if (M.TicksPerMonth > profile_.stepCap) {
+        M.TicksPerMonth = profile_.stepCap;
         decreaseOn_ = false;
     }
     UpdateStepItems();
@@ -420,8 +444,10 @@ void ViewWindow::Mnu_How_Click() {
     tk::ShowHelpTopic(HelpContext);
 }
 
+int ViewWindow::PhysicsHelpTopic() const { return app_.Profile().physicsHelp; }
+
 void ViewWindow::Mnu_Physics_Click() {
-    HelpContext = app_.Profile().physicsHelp;
+    HelpContext = PhysicsHelpTopic();
     PauseIfRunning();
     tk::ShowHelpTopic(HelpContext);
 }

@@ -77,9 +77,14 @@ public:
     void Mnu_Increase_Click();        // Change Step
     void Mnu_Decrease_Click();
     void Mnu_Marks_Click(Integer n);  // Time Marks: 0, 1, 2, 6 or 12
+    // The single Time Marks switch (a program with one): the item has
+    // flipped its check.
+    virtual void Mnu_MarksItem_Click() {}
     void Mnu_InScale_Click();         // Initial Scale
     void Mnu_How_Click();
     void Mnu_Physics_Click();
+    // The help context of Help on Physics, F1 and every activation.
+    virtual int PhysicsHelpTopic() const;
     // Pauses a running view (runs Go when Running is set).
     void PauseIfRunning();
     // "&Increase" / "&Decrease" enabled (the settings panel's OK).
@@ -151,6 +156,7 @@ public:
     QAction* Mnu_Geo = nullptr;  // single-panel views
     QAction* Mnu_Hel = nullptr;
     std::array<QAction*, 5> Mnu_m{};  // m0, m1, m2, m6, m12
+    QAction* Mnu_MarksItem = nullptr;  // Mnu_Marks of a program with one Time Marks switch
     QAction* Mnu_Reverse = nullptr;
     QAction* Mnu_Increase = nullptr;
     QAction* Mnu_Decrease = nullptr;
@@ -175,9 +181,23 @@ public:
 protected:
     bool event(QEvent* e) override;
 
+    // The moment reached, as the Print questions quote it: the first
+    // question (years) with its interval ("2.5 revolutions"), else the
+    // second with the part of the run done ("a 0.3 portion of one revolution").
+    struct PrintInterval {
+        bool years;
+        std::string text;
+    };
+    virtual PrintInterval PrintIntervalReached() const;
+
+    TwinsunApp& app_;
+    TWINSUN1& M;
+
 private:
     void BuildControls();
     void BuildMenus();
+    void BuildMarksMenu();
+    void BuildViewMenu();
     void LayoutPanels() { LayoutPictures(Panels[0].pic, profile_.twoPanel ? Panels[1].pic : nullptr); }
     void ShowYears();
     void UpdateStepItems();
@@ -198,6 +218,7 @@ private:
     void DrawMarkDisc(tk::Picture& pic, PixelPos at);
     void DrawStarRing(tk::Picture& pic, PixelPos at, Integer r);
     void DrawMarks(Panel& p);
+    bool LighterRays() const { return app_.Profile().lighterRays; }
     void KeepPositions();
     void PickTraceColors();
     void ClearPanels();
@@ -207,6 +228,7 @@ private:
     void DrawOrbitCurve(Panel& p, double factor);
     void DrawTitle(Panel& p, int index, bool& firstBold);
     void DrawStartExtras(Panel& p);
+    void WidenViewExtents();
     void EndOfRun();
     std::string PanelTitle(int index) const;
 
@@ -231,7 +253,9 @@ private:
     // Erase while running with the osculating orbit on: the present orbits
     // in the zoom windows shown and on.
     void AddOsculatingOrbitsToZoomWindows();
-    // Go/Pause with the osculating orbit on: the orbits of the view's table.
+    // Go/Pause: with the osculating orbit on, the moment recorded (the
+    // single-panel views) and the orbits of the view's table.
+    void DrawGoOrbits();
     void DrawOsculatingOrbits();
     // The static figure's osculating orbit of a star panel (Form_HelGeo's
     // heavier-star panel also draws its lighter-star panel's one there).
@@ -247,8 +271,6 @@ private:
     void ZoomView(double z);
     void ZoomWindowItem(ZoomKind k, QAction* item);
 
-    TwinsunApp& app_;
-    TWINSUN1& M;
     ViewKind kind_;
     const ViewProfile& profile_;
     std::string endMessage_;

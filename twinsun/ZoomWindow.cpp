@@ -161,17 +161,12 @@ void ZoomWindow::ScaleWindow() {
     M.*profile_.y0 = tk::CInt(0.5 * H);
     const double least = std::min(W, H);
     Single& s = M.*profile_.scale;
-    if (kind_ == ZoomKind::Lighter) {
-        if (M.LighterDistance > 0.01)
-            s = Single(M.HeavierFraction * 0.4 * least / M.LighterDistance);
-        else if (M.HeavierDistance > 0.1)
-            s = Single(M.HeavierFraction * 0.7 * H / M.HeavierDistance);
-    } else {
-        if (M.LighterDistance > 0.05)
-            s = Single(M.HeavierFraction * 0.4 * least / M.LighterDistance);
-        else if (M.HeavierDistance > 0)  // a planet at the star keeps the scale
-            s = Single(M.HeavierFraction * 0.7 * least / M.HeavierDistance);
-    }
+    if (M.LighterDistance > profile_.scaleAbove)
+        s = Single(M.HeavierFraction * 0.4 * least / M.LighterDistance);
+    else if (M.HeavierDistance > profile_.fallbackAbove && M.HeavierDistance > 0)
+        // (a planet at the star keeps the scale)
+        s = Single(M.HeavierFraction * 0.7 * (profile_.fallbackByHeight ? H : least) /
+                   M.HeavierDistance);
 }
 
 void ZoomWindow::MapPlanet() {
@@ -237,8 +232,13 @@ void ZoomWindow::DrawAxes() {
     tk::Picture& pic = *pic_;
     const double W = M.*profile_.width, H = M.*profile_.height;
     const double X0 = M.*profile_.x0, Y0 = M.*profile_.y0;
-    const double r2 =
-        2.0 * (kind_ == ZoomKind::Lighter ? M.LighterRadiusPx : M.HeavierRadiusPx);
+    if (!profile_.brokenAxes) {
+        pic.Line(0.02 * W, Y0, 0.98 * W, Y0, kAxisColor);
+        pic.Line(X0, 0.02 * H, X0, 0.98 * H, kAxisColor);
+        return;
+    }
+    const double r2 = 2.0 * (kind_ == ZoomKind::Lighter ? M.LighterWindowRadiusPx
+                                                         : M.HeavierWindowRadiusPx);
     pic.Line(0.02 * W, Y0, X0 - r2, Y0, kAxisColor);
     pic.Line(X0 + r2, Y0, 0.98 * W, Y0, kAxisColor);
     pic.Line(X0, 0.02 * H, X0, Y0 - r2, kAxisColor);
@@ -251,12 +251,14 @@ void ZoomWindow::RedrawWindow() {
     const bool lighter = kind_ == ZoomKind::Lighter;
 
     // 1. The star's symbol sizes.
+    const double symbol = SymbolScale();
     if (lighter) {
-        M.LighterWindowRadiusPx = M.LighterRadiusPx;
-        M.LighterWindowRingPx = Integer(M.LighterRadiusPx + 1);
+        const Integer r = tk::CInt(M.LighterRadiusPx * symbol);
+        M.LighterWindowRadiusPx = r;
+        M.LighterWindowRingPx = Integer(r + 1);
         M.InfluenceRadiusPx = tk::CInt(M.InfluenceFactor * M.LighterWindowScale);
     } else {
-        const Integer R = M.HeavierRadiusPx;
+        const Integer R = tk::CInt(M.HeavierRadiusPx * symbol);
         M.HeavierWindowRadiusPx = R;
         M.HeavierWindowRingPx = Integer(R + 1);
         M.HeavierWindowInnerRingPx = tk::CInt(0.75 * R);
@@ -297,14 +299,16 @@ void ZoomWindow::RedrawWindow() {
     }
     // 9. Caption.
     CaptionWindow();
-    // 10. The start mark.
+    // 10. The start mark; 11. the star, XOR pen (or the other way round).
     const Integer sx = M.*profile_.satX, sy = M.*profile_.satY;
-    if (M.TickCount == 0 && M.MarksPerRevolution > 0) {
+    auto startMark = [&] {
+        if (M.TickCount != 0 || !M.TimeMarksDrawn()) return;
         CopyPen(pic);
         Disc(pic, sx, sy, M.SatRadiusPx, M.MarkFillColor, M.MarkOutlineColor);
-    }
-    // 11. The star, XOR pen.
+    };
+    if (!profile_.markAfterStar) startMark();
     DrawWindowStar(M.*profile_.x0, M.*profile_.y0);
+    if (profile_.markAfterStar) startMark();
     // 12, 13. The planet, XOR pen, so that the next step erases it.
     const PlanetGlyph g = CurrentGlyph();
     XorPlanet(g);
@@ -336,16 +340,19 @@ void ZoomWindow::DrawWindowStar(int x, int y) {
     pic.DrawMode = tk::DrawMode::Xor;
     tk::XorGroup group(pic);
     if (kind_ == ZoomKind::Lighter) {
-        const int r = M.LighterWindowRadiusPx;
+        const int r = M.LighterWindowRadiusPx, ring = M.LighterWindowRingPx;
         const int b = tk::CInt(1.4 * r), c = tk::CInt(0.5 * b);
-        Rays(pic, x, y, 2 * r, r, b, c, M.XorPenColor);
-        Disc(pic, x, y, M.LighterWindowRingPx, M.LighterBodyColor, M.XorPenColor);
-        Ring(pic, x, y, r, M.XorPenColor);
+        if (profile_.starRays) Rays(pic, x, y, 2 * r, r, b, c, M.XorPenColor);
+        const bool inside = profile_.discInsideRing;
+        Disc(pic, x, y, inside ? r : ring, M.LighterBodyColor, M.XorPenColor);
+        Ring(pic, x, y, inside ? ring : r, M.XorPenColor);
     } else {
         const int R = M.HeavierWindowRadiusPx;
         const int b = tk::CInt(1.4 * R), c = tk::CInt(0.5 * b);
         pic.FillStyle = tk::FillStyle::Transparent;
-        Rays(pic, x, y, 2 * R, R, b, c, M.XorPenColor);
+        if (profile_.starRays)
+            Rays(pic, x, y, 2 * R, R, b, c,
+                 profile_.raysInBodyColor ? M.HeavierBodyColor : M.XorPenColor);
         Ring(pic, x, y, R, M.HeavierBodyColor);
         Ring(pic, x, y, M.HeavierWindowRingPx, M.HeavierBodyColor);
         Ring(pic, x, y, M.HeavierWindowInnerRingPx, M.HeavierBodyColor);
@@ -362,8 +369,7 @@ OsculatingResult ZoomWindow::DrawWindowOsculatingOrbit(double x, double y, doubl
     UnderPlanet([&] {
         const OrbitPanel panel{*pic_, double(M.*profile_.x0), double(M.*profile_.y0),
                                double(M.*profile_.scale), M.PortraitLayout};
-        result = DrawOsculatingOrbit(panel, kZoomWindowOrbitLimits, OrbitColorsOf(M), x, y, vx,
-                                     vy);
+        result = DrawOsculatingOrbit(panel, *profile_.orbit, OrbitColorsOf(M), x, y, vx, vy);
     });
     return result;
 }
@@ -419,7 +425,8 @@ void ZoomWindow::DrawFinalPlanet() {
     const Integer x = M.*profile_.satX, y = M.*profile_.satY;
     CopyPen(pic);
     if (!M.BrightHead) Ring(pic, x, y, M.SatRingPx, M.EndRingColor);
-    Disc(pic, x, y, M.SatRadiusPx, M.SatColor, M.XorPenColor);
+    Disc(pic, x, y, M.SatRadiusPx, M.SatColor,
+         app_.Profile().endDiscRinged ? M.EndRingColor : M.XorPenColor);
     // The copy pen covered the XOR glyph: nothing is left to erase.
     drawn_.reset();
 }

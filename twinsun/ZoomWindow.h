@@ -97,6 +97,11 @@ public:
     // The planet's glyph now XORed on the picture (none after a clear).
     const std::optional<PlanetGlyph>& DrawnPlanet() const { return drawn_; }
 
+protected:
+    // The star's symbol in the window over the views' glyph size, computed
+    // at each full redraw (1: the views' size).
+    virtual double SymbolScale() const { return 1; }
+
 private:
     void BuildMenus();
     void LayoutPicture();
