@@ -170,8 +170,10 @@ private:
     void UpdatePositions();
     // Start discs, joining lines and velocity arrows (the page's too).
     void DrawStartPicture();
-    // The moving stars, joining lines and mark with the XOR pen at [i].
-    void XorMoving(int i);
+    // The moving stars, joining lines and mark with the XOR pen at [i],
+    // drawn or erased.
+    void XorMoving(int i, bool erase);
+    Integer XorLineWidth = 1;  // of the joining lines the XOR pen drew
     // Copy-pen symbols of a mark or of the end at the current positions.
     void StampMarks();
     void PageMarks(bool start);
@@ -179,6 +181,10 @@ private:
     void Disc(tk::Canvas& pic, double px, double py, double radius, Color fill, Color border);
     void Arrow(tk::Canvas& pic, double fromX, double fromY, double toX, double toY,
                double length, double halfWidth, Color color);
+    // The start velocity arrows of m at (mx, my) and M at (Mx, My), of
+    // speeds above 0.1.
+    void StartArrows(tk::Canvas& pic, double mx, double my, double Mx, double My, double scale,
+                     bool swapped, double head, double halfWidth, Color color);
     // The relative window's reference star and its moving star: radius, colours.
     Integer RelRefRadius() const { return M.FrameOfm ? Radiusm : RadiusM; }
     Color RelRefColor() const { return M.FrameOfm ? StartColorm : StartColorM; }

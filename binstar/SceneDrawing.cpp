@@ -59,6 +59,23 @@ void BinstarScene::Arrow(tk::Canvas& pic, double fromX, double fromY, double toX
     pic.Line(toX, toY, bx + halfWidth * uy, by - halfWidth * ux, color);
 }
 
+void BinstarScene::StartArrows(tk::Canvas& pic, double mx, double my, double Mx, double My,
+                               double scale, bool swapped, double head, double halfWidth,
+                               Color color) {
+    const double V = M.RelativeVelocity;
+    struct Start {
+        double x, y, vx, vy;
+    };
+    const Start stars[] = {{mx, my, Vx, Vy + V * fm}, {Mx, My, Vx, Vy - V * fM}};
+    for (const Start& st : stars) {
+        if (!(std::sqrt(st.vx * st.vx + st.vy * st.vy) > 0.1)) continue;
+        // The velocity mapped as a position is (y down the screen).
+        const double tx = swapped ? st.x - st.vy * scale : st.x + st.vx * scale;
+        const double ty = swapped ? st.y - st.vx * scale : st.y - st.vy * scale;
+        Arrow(pic, st.x, st.y, tx, ty, head, halfWidth, color);
+    }
+}
+
 void BinstarScene::draw() { Win().CopyToScreen(); }
 
 // ---- the static picture ------------------------------------------------------------------
@@ -176,31 +193,23 @@ void BinstarScene::DrawStartPicture() {
     }
     // The start velocities of both stars.
     CopyPen(Picture1);
-    const double V = M.RelativeVelocity;
-    struct Start {
-        Integer x, y;
-        double vx, vy;
-    };
-    const Start stars[] = {{Starm.x[0], Starm.y[0], Vx, Vy + V * fm},
-                           {StarM.x[0], StarM.y[0], Vx, Vy - V * fM}};
-    for (const Start& st : stars) {
-        if (!(std::sqrt(st.vx * st.vx + st.vy * st.vy) > 0.1)) continue;
-        const double sv = ArrowScale;
-        const double tx = Swapped ? st.x - st.vy * sv : st.x + st.vx * sv;
-        const double ty = Swapped ? st.y - st.vx * sv : st.y - st.vy * sv;
-        Arrow(Picture1, st.x, st.y, tx, ty, ArrowHead, ArrowHalfWidth, ArrowColor);
-    }
+    StartArrows(Picture1, Starm.x[0], Starm.y[0], StarM.x[0], StarM.y[0], ArrowScale, Swapped,
+                ArrowHead, ArrowHalfWidth, ArrowColor);
     if (PrintingOn()) PageMarks(true);
 }
 
 // ---- the moving stars ---------------------------------------------------------------------
 
-void BinstarScene::XorMoving(int i) {
+void BinstarScene::XorMoving(int i, bool erase) {
     tk::Canvas& pic = Picture1;
     const bool moving = !M.CenterOfMassFrame;
+    // The joining lines go with the width they came with, should Thick
+    // Curves have changed in between.
+    if (!erase) XorLineWidth = CurveWidth;
+    const int width = XorLineWidth;
     if (RelOn()) {
         tk::Canvas& rel = *PicRel;
-        XorPen(rel, CurveWidth);
+        XorPen(rel, width);
         rel.Line(M.RelX0, M.RelY0, RelOther.x[i], RelOther.y[i], JoinColor);
         rel.DrawWidth = 1;
         const bool otherIsM = M.FrameOfm;
@@ -218,7 +227,7 @@ void BinstarScene::XorMoving(int i) {
     }
     FilledDisc(pic, Starm.x[i], Starm.y[i], MovingRadiusm, MovingColorm, OutlineColor);
     FilledDisc(pic, StarM.x[i], StarM.y[i], MovingRadiusM, MovingColorM, OutlineColor);
-    pic.DrawWidth = CurveWidth;
+    pic.DrawWidth = width;
     pic.Line(Starm.x[i], Starm.y[i], StarM.x[i], StarM.y[i], JoinColor);
     pic.DrawWidth = 1;
     if (moving) FilledDisc(pic, Center.x[i], Center.y[i], CenterRadius, SkyColor, CenterColor);
@@ -231,7 +240,7 @@ void BinstarScene::DrawFrame() {
     Positions(cx, cy, mx, my, Mx, My);
     M.WriteDataLine(mx, my, Mx, My);
 
-    XorMoving(1);
+    XorMoving(1, true);
     if (TracesOn) {
         CopyPen(Picture1, CurveWidth);
         Picture1.Line(Starm.x[1], Starm.y[1], Starm.x[0], Starm.y[0], TraceColorm);
@@ -246,7 +255,7 @@ void BinstarScene::DrawFrame() {
             PicRel->DrawWidth = 1;
         }
     }
-    XorMoving(0);
+    XorMoving(0, false);
     CopyPen(Picture1);
     draw();
 
@@ -287,9 +296,9 @@ void BinstarScene::StampMarks() {
 
 void BinstarScene::TimeMark() {
     UpdatePositions();
-    XorMoving(1);
+    XorMoving(1, true);
     StampMarks();
-    XorMoving(0);
+    XorMoving(0, false);
     if (PrintingOn()) PageMarks(false);
 }
 
@@ -313,19 +322,8 @@ void BinstarScene::PageMarks(bool start) {
     P.Line(pmx, pmy, pMx, pMy, PaperColor);
     P.DrawStyle = tk::DrawStyle::Solid;
     if (start) {
-        const double V = M.RelativeVelocity;
-        struct Start {
-            Single x, y;
-            double vx, vy;
-        };
-        const Start stars[] = {{pmx, pmy, Vx, Vy + V * fm}, {pMx, pMy, Vx, Vy - V * fM}};
-        for (const Start& st : stars) {
-            if (!(std::sqrt(st.vx * st.vx + st.vy * st.vy) > 0.1)) continue;
-            const double sv = PageArrowScale;
-            const double tx = PageSwapped ? st.x - st.vy * sv : st.x + st.vx * sv;
-            const double ty = PageSwapped ? st.y - st.vx * sv : st.y - st.vy * sv;
-            Arrow(P, st.x, st.y, tx, ty, PageArrowHead, PageArrowHalfWidth, PaperColor);
-        }
+        StartArrows(P, pmx, pmy, pMx, pMy, PageArrowScale, PageSwapped, PageArrowHead,
+                    PageArrowHalfWidth, PaperColor);
     } else if (!M.CenterOfMassFrame) {
         P.Circle(pcx, pcy, 0.2 * (PageRadiusm + PageRadiusM), PaperColor);
     }

@@ -100,7 +100,7 @@ void BinstarScene::AdvanceTick() {
 }
 
 void BinstarScene::EndOfRun() {
-    XorMoving(0);
+    XorMoving(0, true);
     StampMarks();
     Win().SetGoCaption("&Go");
     draw();
@@ -161,7 +161,7 @@ void BinstarScene::Command_Go_Click() {
         if (RelOn())
             Disc(*PicRel, RelOther.x[0], RelOther.y[0], RelOtherRadius(),
                  keep ? RelOtherColor() : SkyColor, outline);
-        XorMoving(0);
+        XorMoving(0, false);
         draw();
     }
     Running = true;

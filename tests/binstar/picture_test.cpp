@@ -44,11 +44,13 @@ TEST(BinstarPicture, ClosedOrbitEndsOnItsStartPicture) {
         const char* name;
         bool bright, dark, stars, relative;
         double V;
+        bool thickAWhile = false;  // Thick Curves on and off again during the run
     };
     const Case cases[] = {{"defaults", false, true, true, false, 1.22},
                           {"bright head, light sky", true, false, true, false, 1.22},
                           {"circle, relative window of m", false, true, false, true, 1.0},
-                          {"bright head, relative window of M", true, true, true, true, 0.7}};
+                          {"bright head, relative window of M", true, true, true, true, 0.7},
+                          {"thick curves a while", false, true, true, true, 1.22, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PictureScene t;
@@ -66,7 +68,11 @@ TEST(BinstarPicture, ClosedOrbitEndsOnItsStartPicture) {
         t.scene.Command_Go_Click();
         t.scene.AdvanceTick();
         EXPECT_NE(t.Image(), start);
-        while (t.scene.Running) t.scene.AdvanceTick();
+        for (int tick = 1; t.scene.Running; ++tick) {
+            if (c.thickAWhile && tick == 2) t.scene.CurveWidth = 2;
+            if (c.thickAWhile && tick == 9) t.scene.CurveWidth = 1;
+            t.scene.AdvanceTick();
+        }
         EXPECT_EQ(t.windows.time, "1.000");
         EXPECT_TRUE(t.Image() == start);
         if (c.relative) {
