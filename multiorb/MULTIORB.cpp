@@ -188,6 +188,12 @@ void MULTIORB::ComputeInitialState() {
             GeoY[i] = Single(BodyY[i] - BodyY[1]);
         }
     }
+    StepChanges.clear();
+    LogStepChange(StepCause::Start);
+}
+
+void MULTIORB::LogStepChange(StepCause cause) {
+    StepChanges.push_back({TickCount, TicksPerMonth, SubstepsPerTick, cause});
 }
 
 void MULTIORB::ComputeOrbitConstants() {

@@ -91,6 +91,22 @@ struct MULTIORB {
     Long YearCount = 0;  // 32-bit: a short year cannot overflow it
     Integer MotionDirection = 1;
 
+    // ---- the step counts of the run, kept for the printed re-run -----------
+    // Where a run's step counts change (Change Step, a merge in the
+    // heliocentric view): from the display step after tick on, the counts
+    // are ticksPerMonth and substepsPerTick. ComputeInitialState starts the
+    // log anew with the counts of the start, so a re-run copies it first.
+    enum class StepCause { Start, ChangeStep, Merge };
+    struct StepChange {
+        Long tick = 0;
+        Long ticksPerMonth = 0;
+        Integer substepsPerTick = 0;
+        StepCause cause = StepCause::Start;
+    };
+    std::vector<StepChange> StepChanges;
+    // The counts as they now stand, at the present TickCount.
+    void LogStepChange(StepCause cause);
+
     // ---- result of the last integration call ------------------------------
     Integer CollisionFirst = 0, CollisionSecond = 0;
     bool PlanetCollision = false, StarCollision = false;

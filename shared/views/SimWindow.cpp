@@ -2,6 +2,7 @@
 #include "shared/views/SimWindow.h"
 
 #include <QShortcut>
+#include <QWindowStateChangeEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -49,7 +50,7 @@ void SimWindow::BuildControlStrip(const ControlStrip& s) {
     const QFont tahoma = DesignFont(7.8, false);
     Label1 = new tk::Label("Slow Down", c);
     Label1->setFont(tahoma);
-    Label1->setStyleSheet("color: #0000ff; background: transparent;");
+    Label1->setStyleSheet(QString("color: %1; background: transparent;").arg(s.slowColor));
     Label1->adjustSize();
     Label1->move(PxX(s.slowLeft), PxY(s.speedLabelsTop));
 
@@ -64,7 +65,7 @@ void SimWindow::BuildControlStrip(const ControlStrip& s) {
 
     Label2 = new tk::Label("Speed Up", c);
     Label2->setFont(tahoma);
-    Label2->setStyleSheet("color: #ff0000; background: transparent;");
+    Label2->setStyleSheet(QString("color: %1; background: transparent;").arg(s.speedColor));
     Label2->setAlignment(Qt::AlignRight | Qt::AlignTop);
     Label2->adjustSize();
     Label2->move(PxX(s.speedRight), PxY(s.speedLabelsTop));
@@ -77,7 +78,7 @@ void SimWindow::BuildControlStrip(const ControlStrip& s) {
     Label_Years = new tk::Label("0", c);
     Label_Years->setFont(DesignFont(12, true));
     Label_Years->setAlignment(Qt::AlignCenter);
-    Label_Years->setStyleSheet("background: #ffff80; color: #000000;");
+    Label_Years->setStyleSheet(QString("background: %1; color: #000000;").arg(s.readoutBack));
     PlaceTwips(Label_Years, s.readoutLeft, s.readoutTop, s.readoutWidth, s.readoutHeight);
 
     Picture1 = new QWidget(c);
@@ -187,20 +188,34 @@ std::vector<QAction*> SimWindow::AddFrameItems(QMenu* menu, std::span<const Fram
 SimWindow::HelpItems SimWindow::AddHelpMenu(QMenu* help, const std::string& howToCaption,
                                             std::function<void()> how,
                                             std::function<void()> physics,
-                                            std::function<void()> about) {
+                                            std::function<void()> about,
+                                            const std::string& aboutCaption) {
     HelpItems h;
     h.how = AddItem(help, howToCaption, std::move(how));
     h.physics = AddItem(help, "Help on &Physics", std::move(physics));
     help->addSeparator();
-    h.about = AddItem(help, "&About ...", std::move(about));
+    h.about = AddItem(help, aboutCaption, std::move(about));
     return h;
 }
 
 void SimWindow::Timer1_Timer() {
-    if (Running)
-        AdvanceTick();
-    else
+    if (inTick_) return;
+    if (!Running) {
         Timer1->SetEnabled(false);
+        return;
+    }
+    inTick_ = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{inTick_};
+    AdvanceTick();
+}
+
+bool SimWindow::MinimizedChanged(const QEvent* e) const {
+    if (e->type() != QEvent::WindowStateChange) return false;
+    const auto* s = static_cast<const QWindowStateChangeEvent*>(e);
+    return bool(s->oldState() & Qt::WindowMinimized) != bool(windowState() & Qt::WindowMinimized);
 }
 
 void SimWindow::Scroll_Speed_Change() { Timer1->SetInterval(Scroll_Speed->Value()); }

@@ -34,11 +34,14 @@ struct ControlStrip {
     double barLeft = 3720, barTop = 120, barWidth = 1455, barHeight = 240;
     int barMax = 100, barMin = 1, barSmall = 5, barLarge = 10, barValue = 20;
     double slowLeft = 3600, speedRight = 4632, speedLabelsTop = 360;
+    const char* slowColor = "#0000ff";   // "Slow Down"
+    const char* speedColor = "#ff0000";  // "Speed Up"
     // The read-out: a caption above a value.
     const char* readoutCaption = "Revol:";
     double readoutLeft = 5520, readoutWidth = 615;
     double readoutCaptionTop = 0, readoutCaptionHeight = 255;
     double readoutTop = 240, readoutHeight = 285;
+    const char* readoutBack = "#ffff80";
     // The small focus picture the design's entry procedure hangs on.
     double focusLeft = 6120, focusSize = 135;
 };
@@ -79,6 +82,7 @@ public:
     virtual void Command_Erase_Click() = 0;
     virtual void AdvanceTick() = 0;
     // The timer: a tick while running, else the timer stops.
+    // A tick that arrives while one runs is dropped.
     virtual void Timer1_Timer();
     void Scroll_Speed_Change();
 
@@ -124,6 +128,9 @@ protected:
     std::vector<QAction*> AddFrameItems(QMenu* menu, std::span<const FrameEntry> items,
                                         const std::function<void(int)>& select,
                                         const std::function<bool(int)>& separateBefore = {});
+    // True for a change of the window's state into or out of the minimised
+    // state (the client area keeps its size, so no Resize runs).
+    bool MinimizedChanged(const QEvent* e) const;
     // Help: How To (context 100), Help on Physics, a separator, About.
     struct HelpItems {
         QAction* how = nullptr;
@@ -132,10 +139,12 @@ protected:
     };
     HelpItems AddHelpMenu(QMenu* help, const std::string& howToCaption,
                           std::function<void()> how, std::function<void()> physics,
-                          std::function<void()> about);
+                          std::function<void()> about,
+                          const std::string& aboutCaption = "&About ...");
 
 private:
     bool minSizeRequested_ = false;
+    bool inTick_ = false;
 };
 
 }  // namespace orv

@@ -1,8 +1,9 @@
-#include "twinsun/Glyphs.h"
+// Discs, rings, rays and the pixel clamp.
+#include "shared/suite/Glyphs.h"
 
 #include <cmath>
 
-namespace twinsun {
+namespace orv {
 
 tk::Integer ToPixel(double v) {
     if (!(v > -30000.0)) v = std::isnan(v) ? 0.0 : -30000.0;
@@ -10,20 +11,20 @@ tk::Integer ToPixel(double v) {
     return tk::CInt(v);
 }
 
-void Disc(tk::Canvas& pic, int x, int y, int r, tk::Color fill, tk::Color outline) {
+void Disc(tk::Canvas& pic, double x, double y, double r, tk::Color fill, tk::Color outline) {
     pic.FillStyle = tk::FillStyle::Solid;
     pic.FillColor = fill;
     pic.Circle(x, y, r, outline);
 }
 
-void Ring(tk::Canvas& pic, int x, int y, int r, tk::Color c) {
+void Ring(tk::Canvas& pic, double x, double y, double r, tk::Color c) {
     pic.FillStyle = tk::FillStyle::Transparent;
     pic.Circle(x, y, r, c);
 }
 
-void Rays(tk::Canvas& pic, int x, int y, int outer, int inner, int diagOuter, int diagInner,
-          tk::Color c) {
-    const int r2 = outer, r1 = inner, d1 = diagOuter, d2 = diagInner;
+void Rays(tk::Canvas& pic, double x, double y, double outer, double inner, double diagOuter,
+          double diagInner, tk::Color c) {
+    const double r2 = outer, r1 = inner, d1 = diagOuter, d2 = diagInner;
     pic.Line(x - r2, y, x - r1, y, c);
     pic.Line(x, y - r2, x, y - r1, c);
     pic.Line(x + r2, y, x + r1, y, c);
@@ -34,4 +35,4 @@ void Rays(tk::Canvas& pic, int x, int y, int outer, int inner, int diagOuter, in
     pic.Line(x + d1, y + d1, x + d2, y + d2, c);
 }
 
-}  // namespace twinsun
+}  // namespace orv
