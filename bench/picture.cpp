@@ -103,6 +103,21 @@ void BM_XorEightRaysDrawErase(benchmark::State& state) {
 }
 BENCHMARK(BM_XorEightRaysDrawErase)->Unit(benchmark::kMicrosecond);
 
+// The same with the glyph's size changing on every pass among more sizes
+// than the picture keeps composed glyphs of: every pass is rasterised.
+void BM_XorEightRaysVariedDrawErase(benchmark::State& state) {
+    auto p = bigPicture();
+    p->DrawMode = tk::DrawMode::Xor;
+    int i = 0;
+    for (auto _ : state) {
+        const double R = 8 + i % 12;
+        rays(*p, 800, 500, R, 0xFFFFFF);
+        rays(*p, 800, 500, R, 0xFFFFFF);
+        ++i;
+    }
+}
+BENCHMARK(BM_XorEightRaysVariedDrawErase)->Unit(benchmark::kMicrosecond);
+
 void BM_TraceSegment(benchmark::State& state) {
     auto p = bigPicture();
     p->DrawWidth = int(state.range(0));

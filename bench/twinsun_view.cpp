@@ -42,17 +42,22 @@ void Tick(benchmark::State& state, ViewKind kind, bool timePaint) {
     twinsun::ViewWindow& v = rig.Enter(kind, twoPanel ? 1728 : 1152, 972);
     v.Command_Go_Click();
     v.Timer1->SetEnabled(false);  // the benchmark drives the ticks
+    int restarts = 0;
     for (auto _ : state) {
         v.AdvanceTick();
         if (!timePaint) state.PauseTiming();
         QApplication::processEvents();
         if (!timePaint) state.ResumeTiming();
-        if (!v.Running) {  // the end of a run: start again
+        if (!v.Running) {  // the end of a run: start again, not timed
+            state.PauseTiming();
             v.Command_Restart_Click();
             v.Command_Go_Click();
+            v.Timer1->SetEnabled(false);
+            ++restarts;
+            state.ResumeTiming();
         }
     }
-    state.counters["ticks"] = double(rig.M.TickCount);
+    state.counters["restarts"] = restarts;
 }
 
 void BM_Tick(benchmark::State& s) { Tick(s, ViewKind(s.range(0)), false); }
