@@ -2,6 +2,7 @@
 // finds the extents before a run.
 #include <benchmark/benchmark.h>
 
+#include "bench/twinsun_tick.h"
 #include "tests/twinsun/model_start.h"
 #include "twinsun/TWINSUN1.h"
 
@@ -15,18 +16,7 @@ using twinsun::testing::Start;
 // One timer tick: 85 substeps.
 void BM_DefaultTick(benchmark::State& state) {
     TWINSUN1 M;
-    Start(M);
-    int ticks = 0;
-    for (auto _ : state) {
-        M.IntegrateTick();
-        benchmark::DoNotOptimize(M.SatX);
-        if (++ticks == 1632) {  // one revolution, then from the start again
-            state.PauseTiming();
-            M.ResetState();
-            ticks = 0;
-            state.ResumeTiming();
-        }
-    }
+    twinsun::bench::ModelTicks(state, M);
     state.counters["substeps"] = M.SubstepsPerTick;
 }
 BENCHMARK(BM_DefaultTick);

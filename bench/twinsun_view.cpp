@@ -9,7 +9,7 @@
 #include <QApplication>
 #include <cstdlib>
 
-#include "tests/twinsun/model_start.h"
+#include "bench/twinsun_tick.h"
 #include "tests/twinsun/views_support.h"
 #include "toolkit/platform.h"
 
@@ -17,21 +17,10 @@ namespace {
 
 using twinsun::ViewKind;
 
-// The model's tick (85 substeps of the default start) without any drawing.
+// The model's tick without any drawing.
 void BM_ModelTick(benchmark::State& state) {
     twinsun::TWINSUN1 M;
-    twinsun::testing::Start(M);
-    int ticks = 0;
-    for (auto _ : state) {
-        M.IntegrateTick();
-        benchmark::DoNotOptimize(M.SatX);
-        if (++ticks == 1632) {  // one revolution, then from the start again
-            state.PauseTiming();
-            M.ResetState();
-            ticks = 0;
-            state.ResumeTiming();
-        }
-    }
+    twinsun::bench::ModelTicks(state, M);
 }
 BENCHMARK(BM_ModelTick)->Unit(benchmark::kMicrosecond);
 

@@ -817,6 +817,15 @@ void runFor(int ms) {
     while (t.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 5);
 }
 
+// Shown, first painted and settled, with the counts back to none.
+void showAndSettle(CountingPicture& p) {
+    p.show();
+    ASSERT_TRUE(runUntil([&] { return p.paints > 0; }));
+    runFor(40);
+    p.paints = 0;
+    p.painted = QRegion();
+}
+
 }  // namespace
 
 // The passes drawn before the program returns to the event loop are one
@@ -825,11 +834,7 @@ TEST(PictureRepaint, ABurstOfPassesIsOneRepaintOfWhatChanged) {
     CountingPicture p;
     p.resize(400, 300);
     p.SetBackColor(0x000000);
-    p.show();
-    ASSERT_TRUE(runUntil([&] { return p.paints > 0; }));
-    runFor(40);
-    p.paints = 0;
-    p.painted = QRegion();
+    showAndSettle(p);
     const QImage before = p.ScreenImage().copy();
     p.Line(0, 0, 399, 299, 0x00FF00);
     for (int i = 0; i < 20; ++i) glyph(p, 40 + 16 * i, 250 - 9 * i);
@@ -859,11 +864,7 @@ TEST(PictureRepaint, PacedToTheFrameAndTheLastChangeShown) {
     p.resize(200, 100);
     p.SetAutoRedraw(true);
     p.SetBackColor(0x000000);
-    p.show();
-    ASSERT_TRUE(runUntil([&] { return p.paints > 0; }));
-    runFor(40);
-    p.paints = 0;
-    p.painted = QRegion();
+    showAndSettle(p);
     p.DrawMode = tk::DrawMode::Xor;
     QElapsedTimer t;
     t.start();
