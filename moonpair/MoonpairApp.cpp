@@ -1,5 +1,6 @@
 #include "moonpair/MoonpairApp.h"
 
+#include "moonpair/MoonpairSettings.h"
 #include "moonpair/MoonpairWindows.h"
 #include "twinsun/TwinsunProfile.h"
 
@@ -14,6 +15,10 @@ std::unique_ptr<twinsun::ViewWindow> MoonpairApp::MakeView(twinsun::ViewKind kin
 
 std::unique_ptr<twinsun::ZoomWindow> MoonpairApp::MakeZoom(twinsun::ZoomKind kind) {
     return std::make_unique<MoonpairZoom>(*this, kind);
+}
+
+std::unique_ptr<twinsun::Form_Settings> MoonpairApp::MakeSettings() {
+    return std::make_unique<MoonpairSettings>(*this);
 }
 
 }  // namespace moonpair

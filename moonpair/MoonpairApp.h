@@ -15,6 +15,7 @@ protected:
     // The views and zoom windows with moonpair's own procedures.
     std::unique_ptr<twinsun::ViewWindow> MakeView(twinsun::ViewKind kind) override;
     std::unique_ptr<twinsun::ZoomWindow> MakeZoom(twinsun::ZoomKind kind) override;
+    std::unique_ptr<twinsun::Form_Settings> MakeSettings() override;
 };
 
 // moonpair's captions, help topics and window rows (MoonpairProfile.cpp).

@@ -168,6 +168,7 @@ const twinsun::ProgramProfile& MoonpairProfile() {
         .orbitsAtPauseOnly = true,
         .zoomOrbitsInEveryView = true,
         .eraseOrbitsPaused = true,
+        .settingsHelpCommand = true,
     };
     return profile;
 }

@@ -200,29 +200,47 @@ void Form_Settings::BuildMenus() {
         M.BrightHead = Menu_BrightHead->isChecked();
         M.SatFillColor = M.BrightHead ? M.BrightHeadColor : M.SatColor;
     }, true, false);
+    const ProgramProfile& prof = app_.Profile();
+    if (prof.singleMarksItem)
+        Menu_MarksItem = AddItem(Menu_Options, "Time &Marks", [this] { Menu_MarksItem_Click(); },
+                                 true, true);
     Menu_Osculating = AddItem(Menu_Options, "&Osculating Orbit",
                               [this] { M.OsculatingOrbitOn = Menu_Osculating->isChecked(); },
                               true, true);
     Menu_Traces = AddItem(Menu_Options, "&Traces",
                           [this] { M.TracesOn = Menu_Traces->isChecked(); }, true, true);
-    Menu_ThickCurves = AddItem(Menu_Options, "Thick &Curves", [this] {
-        M.CurveWidth = Menu_ThickCurves->isChecked() ? 2 : 1;
-    }, true, false);
+    auto thick = [this] {
+        Menu_ThickCurves = AddItem(Menu_Options, "Thick &Curves", [this] {
+            M.CurveWidth = Menu_ThickCurves->isChecked() ? 2 : 1;
+        }, true, false);
+    };
+    if (!prof.singleMarksItem) thick();
     Menu_Sounds = AddItem(Menu_Options, "So&unds",
                           [this] { M.SoundsOn = Menu_Sounds->isChecked(); }, true, true);
-    Menu_TimeMarks = Menu_Options->addMenu("Time &Marks ...");
-    static constexpr const char* markCaptions[5] = {
-        "&No Time Marks", "&One per Revolution", "... per 1/2 &Revolution",
-        "... per 1/6 R&evolution", "... per 1/12 Re&volution"};
-    static constexpr Integer markCounts[5] = {0, 1, 2, 6, 12};
-    for (int i = 0; i < 5; ++i) {
-        const Integer n = markCounts[i];
-        Menu_Marks[i] = AddItem(Menu_TimeMarks, markCaptions[i], [this, n] { M.ChooseTimeMarks(n); });
+    if (prof.singleMarksItem) {
+        thick();
+    } else {
+        Menu_TimeMarks = Menu_Options->addMenu("Time &Marks ...");
+        static constexpr const char* markCaptions[5] = {
+            "&No Time Marks", "&One per Revolution", "... per 1/2 &Revolution",
+            "... per 1/6 R&evolution", "... per 1/12 Re&volution"};
+        static constexpr Integer markCounts[5] = {0, 1, 2, 6, 12};
+        for (int i = 0; i < 5; ++i) {
+            const Integer n = markCounts[i];
+            Menu_Marks[i] =
+                AddItem(Menu_TimeMarks, markCaptions[i], [this, n] { M.ChooseTimeMarks(n); });
+        }
     }
 
+    if (prof.settingsHelpCommand) {
+        Menu_HowTo = AddCommand("&Help", [this] { tk::ShowHelpTopic(app_.Profile().howToHelp); });
+        return;
+    }
     Menu_Help = AddMenu("&Help");
-    Menu_HowTo = AddItem(Menu_Help, "How &To ...", [this] { tk::ShowHelpTopic(app_.Profile().howToHelp); });
-    Menu_HelpPhysics = AddItem(Menu_Help, "&Help on Physics", [this] { tk::ShowHelpTopic(app_.Profile().physicsHelp); });
+    Menu_HowTo = AddItem(Menu_Help, "How &To ...",
+                         [this] { tk::ShowHelpTopic(app_.Profile().howToHelp); });
+    Menu_HelpPhysics = AddItem(Menu_Help, "&Help on Physics",
+                               [this] { tk::ShowHelpTopic(app_.Profile().physicsHelp); });
 }
 
 void Form_Settings::WireHandlers() {
@@ -357,7 +375,7 @@ void Form_Settings::Text_Distance_Change() {
     const auto v = Number(Text_Distance);
     if (!v) return;
     M.SatDistance = *v;
-    if (M.SatDistance > 3) M.PreRunRevolutions = 0;
+    if (distanceDecidesPreRun_ && M.SatDistance > 3) M.PreRunRevolutions = 0;
     const orv::ContextLimit& starFrames = rows_[RowDistance].lowIn;
     if (orv::HoldsIn(starFrames, FrameContext()) && M.SatDistance < starFrames.limit.value) return;
     SafeSetInitialState();
@@ -475,6 +493,14 @@ void Form_Settings::Form_Load() {
     M.ZoomWindowsIndex = 3;
     M.InitialFrameIndex = 0;
     M.DecodeViewState();
+    LoadDefaults();
+    ShowPanel();
+    Picture1_GotFocus();
+    M.ScreenWidthTwips = tk::ScreenWidthTwips();
+    M.ScreenHeightTwips = tk::ScreenHeightTwips();
+}
+
+void Form_Settings::LoadDefaults() {
     Label_Units->SetCaption("(in units of the planet's circ. vel.)");
     M.MassRatio = 0.5;
     M.SatAngle = 0;
@@ -489,10 +515,6 @@ void Form_Settings::Form_Load() {
     M.PairSemiMajor = 1;
     M.PairSemiMinor = std::abs(M.PrimaryVelocity);
     M.PairPeriod = 2 * kPi;
-    ShowPanel();
-    Picture1_GotFocus();
-    M.ScreenWidthTwips = tk::ScreenWidthTwips();
-    M.ScreenHeightTwips = tk::ScreenHeightTwips();
 }
 
 void Form_Settings::ShowPanel() {
@@ -532,6 +554,7 @@ void Form_Settings::Form_Activate() {
     tk::BusyPointer busy;
     PreviewLive = false;
     for (const RowControls& c : Controls) this->*c.saved = M.*c.value;
+    Activating();
     RedrawPreviewBackground();
     SafeSetInitialState();
     ShowViewChecks();
@@ -662,6 +685,7 @@ void Form_Settings::Command_Cancel_Click() {
         checkedEarly_ = pendingBox_;
         pendingBox_ = nullptr;
     }
+    Cancelling();
     for (int i = 0; i < SettingsRowCount; ++i) {
         const RowControls& c = Controls[i];
         if (rows_[i].cancelSetsBar)
@@ -710,6 +734,10 @@ void Form_Settings::ReadFrameOptions() {
     M.InitialFrameLighter = Option_Geo->Value();
     M.InitialFrameHeavier = Option_Helio->Value();
     M.InitialFrameCom = Option_Center->Value();
+    UpdateDistanceLabels();
+}
+
+void Form_Settings::UpdateDistanceLabels() {
     Label_Distance->SetCaption(M.InitialFrameCom ? "Planet -- C-of-M Distance:"
                                                  : "Planet -- Star Distance:");
 }
@@ -803,8 +831,7 @@ void Form_Settings::ShowViewChecks() {
         Option_Center->SetValue(false);
     }
     settingOptions_ = false;
-    Label_Distance->SetCaption(M.InitialFrameCom ? "Planet -- C-of-M Distance:"
-                                                 : "Planet -- Star Distance:");
+    UpdateDistanceLabels();
 }
 
 // ---------------------------------------------------------------------------
@@ -948,8 +975,9 @@ void Form_Settings::DrawSettingsPreview() {
         p.Line(X0, yc + outer, X0, yc + inner, c);
         p.Line(X0, yc - outer, X0, yc - inner, c);
     };
+    const bool lighterRays = app_.Profile().lighterRays;
     rays(Yh, 2 * R, R, M.BackgroundColor);
-    rays(Yl, 2 * D, R, M.BackgroundColor);
+    if (lighterRays) rays(Yl, 2 * D, R, M.BackgroundColor);
 
     // 8. The bodies.
     p.DrawMode = tk::DrawMode::Xor;
@@ -976,8 +1004,10 @@ void Form_Settings::DrawSettingsPreview() {
     {
         tk::XorGroup g(p);
         const tk::Color c = M.XorPenColor;
-        rays(Yl, 2 * D, R, c);
-        diagonals(Yl, CInt(1.4 * D), CInt(0.7 * D), c);
+        if (lighterRays) {
+            rays(Yl, 2 * D, R, c);
+            diagonals(Yl, CInt(1.4 * D), CInt(0.7 * D), c);
+        }
         p.FillStyle = tk::FillStyle::Solid;
         p.FillColor = M.LighterBodyColor;
         p.Circle(X0, Yl, D, c);

@@ -27,6 +27,18 @@ public:
     explicit Form_Settings(TwinsunApp& app, Rows rows = SettingsRows());
     ~Form_Settings() override;
 
+    // ---- what a program built on this panel changes -----------------------
+    // The load's parameter values and the pair constants from them.
+    virtual void LoadDefaults();
+    // The activation, after the parameters were saved.
+    virtual void Activating() {}
+    // Cancel, before the parameters are restored.
+    virtual void Cancelling() {}
+    // The captions that follow the frame of the initial data.
+    virtual void UpdateDistanceLabels();
+    // The single Time Marks switch.
+    virtual void Menu_MarksItem_Click() {}
+
     void Form_Load();          // once, from Main
     void ShowPanel();          // show in front (normal state) and run Form_Activate
     void Form_Activate();
@@ -121,11 +133,12 @@ public:
     QAction* Menu_Traces;
     QAction* Menu_ThickCurves;
     QAction* Menu_Sounds;
-    QMenu* Menu_TimeMarks;
-    QAction* Menu_Marks[5];
-    QMenu* Menu_Help;
-    QAction* Menu_HowTo;
-    QAction* Menu_HelpPhysics;
+    QMenu* Menu_TimeMarks = nullptr;
+    QAction* Menu_Marks[5] = {};
+    QAction* Menu_MarksItem = nullptr;  // the single Time Marks switch, where the profile has it
+    QMenu* Menu_Help = nullptr;
+    QAction* Menu_HowTo = nullptr;
+    QAction* Menu_HelpPhysics = nullptr;
 
     // The panel's own variables.
     short PreviewWidth = 0;
@@ -136,7 +149,7 @@ public:
            SavedSatAngle = 0, SavedSatDirection = 0, SavedSatVelocity = 0,
            SavedStarRadius = 0, SavedPlanetRadius = 0;
 
-private:
+protected:
     void BuildControls();
     void BuildMenus();
     void WireHandlers();
@@ -155,7 +168,9 @@ private:
     // (the bar's change rewrites the box and with it the parameter).
     void SetBarKeep(SettingsRow row);
     // The lost-focus check of a row's box; true when it warned.
-    bool CheckRow(SettingsRow row);
+    virtual bool CheckRow(SettingsRow row);
+    // A typed distance above 3 switches the pre-run off.
+    bool distanceDecidesPreRun_ = true;
     // The frame the initial data are given in, as the rows' context.
     int FrameContext() const;
 

@@ -183,6 +183,7 @@ struct ProgramProfile {
     bool orbitsAtPauseOnly = false;   // Go/Pause draws the osculating orbits only on pausing
     bool zoomOrbitsInEveryView = false;  // ... and in the zoom windows shown and on, in all views
     bool eraseOrbitsPaused = false;   // Erase adds the zoom windows' orbits when paused too
+    bool settingsHelpCommand = false; // the settings panel's Help is one command (How To)
 
     const ViewProfile& View(ViewKind k) const { return views[int(k)]; }
     const ZoomProfile& Zoom(ZoomKind k) const { return zooms[int(k)]; }
