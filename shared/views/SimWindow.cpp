@@ -1,7 +1,9 @@
 // The simulation window's strip, pictures, placement, menus and timer.
 #include "shared/views/SimWindow.h"
 
+#include <QEvent>
 #include <QShortcut>
+#include <QTimer>
 #include <QWindowStateChangeEvent>
 #include <algorithm>
 #include <cmath>
@@ -45,7 +47,8 @@ void SimWindow::BuildControlStrip(const ControlStrip& s) {
     Command_Go = button("&Go", s.goLeft, s.goTip, &SimWindow::Command_Go_Click);
     Command_Restart =
         button("&Restart", s.restartLeft, s.restartTip, &SimWindow::Command_Restart_Click);
-    Command_Erase = button("&Erase", s.eraseLeft, s.eraseTip, &SimWindow::Command_Erase_Click);
+    if (s.erase)
+        Command_Erase = button("&Erase", s.eraseLeft, s.eraseTip, &SimWindow::Command_Erase_Click);
 
     const QFont tahoma = DesignFont(7.8, false);
     Label1 = new tk::Label("Slow Down", c);
@@ -81,9 +84,11 @@ void SimWindow::BuildControlStrip(const ControlStrip& s) {
     Label_Years->setStyleSheet(QString("background: %1; color: #000000;").arg(s.readoutBack));
     PlaceTwips(Label_Years, s.readoutLeft, s.readoutTop, s.readoutWidth, s.readoutHeight);
 
-    Picture1 = new QWidget(c);
-    Picture1->setFocusPolicy(Qt::NoFocus);
-    PlaceTwips(Picture1, s.focusLeft, 0, s.focusSize, s.focusSize);
+    if (s.focusPicture) {
+        Picture1 = new QWidget(c);
+        Picture1->setFocusPolicy(Qt::NoFocus);
+        PlaceTwips(Picture1, s.focusLeft, 0, s.focusSize, s.focusSize);
+    }
 
     Timer1 = new tk::Timer(this);
     Timer1->Tick = [this] { Timer1_Timer(); };
@@ -157,6 +162,30 @@ bool SimWindow::RequestMinimumSize(double minW, double minH) {
     return false;
 }
 
+void SimWindow::SetMinimumOuterTwips(double w, double h) {
+    minOuterWidth_ = w;
+    minOuterHeight_ = h;
+    ApplyMinimumOuter();
+}
+
+void SimWindow::ApplyMinimumOuter() {
+    if (minOuterWidth_ <= 0 && minOuterHeight_ <= 0) return;
+    // The frame the window manager adds; a usual one until it is known.
+    QSize frame = frameGeometry().size() - geometry().size();
+    if (!isVisible() || frame.isEmpty()) frame = QSize(2, 26);
+    setMinimumSize(std::max(1, PxX(minOuterWidth_) - frame.width()),
+                   std::max(1, PxY(minOuterHeight_) - frame.height()));
+}
+
+bool SimWindow::event(QEvent* e) {
+    const bool r = tk::Form::event(e);
+    if (e->type() == QEvent::Show && (minOuterWidth_ > 0 || minOuterHeight_ > 0)) {
+        ApplyMinimumOuter();
+        QTimer::singleShot(150, this, [this] { ApplyMinimumOuter(); });
+    }
+    return r;
+}
+
 void SimWindow::BuildContextMenu(const std::string& caption, std::span<const MenuEntry> entries) {
     Menu_Context = new QMenu(QString::fromStdString(caption), this);
     for (const MenuEntry& e : entries) {
@@ -219,5 +248,15 @@ bool SimWindow::MinimizedChanged(const QEvent* e) const {
 }
 
 void SimWindow::Scroll_Speed_Change() { Timer1->SetInterval(Scroll_Speed->Value()); }
+
+void SimWindow::PauseIfRunning() {
+    if (IsRunning()) Command_Go_Click();
+}
+
+void SimWindow::ShowHelpAt(int context) {
+    HelpContext = context;
+    PauseIfRunning();
+    tk::ShowHelpTopic(HelpContext);
+}
 
 }  // namespace orv

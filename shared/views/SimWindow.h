@@ -44,6 +44,9 @@ struct ControlStrip {
     const char* readoutBack = "#ffff80";
     // The small focus picture the design's entry procedure hangs on.
     double focusLeft = 6120, focusSize = 135;
+    // Windows without an Erase button or a focus picture leave them out.
+    bool erase = true;
+    bool focusPicture = true;
 };
 
 // How the pictures fill the client area, in twips of the outer window
@@ -85,6 +88,16 @@ public:
     // A tick that arrives while one runs is dropped.
     virtual void Timer1_Timer();
     void Scroll_Speed_Change();
+    // Whether the window's simulation runs (a window whose run lives in its
+    // scene says so here).
+    virtual bool IsRunning() const { return Running; }
+    // Go pressed when the simulation runs.
+    virtual void PauseIfRunning();
+    // A help item: the window's context set, a running simulation paused,
+    // the help opened at the context (How To: 100).
+    void ShowHelpAt(int context);
+    void Mnu_How_Click() { ShowHelpAt(kHowToHelp); }
+    static constexpr int kHowToHelp = 100;
 
     bool Running = false;
     bool WindowPlaced = false;
@@ -120,6 +133,10 @@ protected:
     // Asks once for the minimum size when the visible window is smaller;
     // true when it asked (the resize that follows lays out).
     bool RequestMinimumSize(double minWidthTwips, double minHeightTwips);
+    // The least outer size as the window system's minimum: the user cannot
+    // make the window smaller, and no resize handler has to snap it back.
+    // Applied again once the window manager's frame is known.
+    void SetMinimumOuterTwips(double widthTwips, double heightTwips);
     // The context menu from a table, popped up on release of the right
     // button over the client area.
     void BuildContextMenu(const std::string& caption, std::span<const MenuEntry> entries);
@@ -142,9 +159,13 @@ protected:
                           std::function<void()> about,
                           const std::string& aboutCaption = "&About ...");
 
+    bool event(QEvent* e) override;
+
 private:
+    void ApplyMinimumOuter();
     bool minSizeRequested_ = false;
     bool inTick_ = false;
+    double minOuterWidth_ = 0, minOuterHeight_ = 0;
 };
 
 }  // namespace orv

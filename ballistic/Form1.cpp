@@ -1,0 +1,283 @@
+// ballistic's main window: controls, menus, start-up, the frame's plugs and
+// the window layer the module and the scene draw their texts through.
+#include "ballistic/Form1.h"
+
+#include <QSignalBlocker>
+#include <algorithm>
+
+#include "ballistic/LaunchPanel.h"
+#include "toolkit/platform.h"
+
+namespace ballistic {
+
+namespace {
+
+// The sky picture's top edge below the control strip (twips).
+constexpr double kSkyTop = 600;
+
+}  // namespace
+
+Form1::Form1(BALLISTIC_AIR1& module)
+    : orv::SingleWindow(orv::FrameProfileOf(orv::FrameProgram::Ballistic)), M(module) {
+    SetCaption(" Ballistic");
+    BuildControls();
+    scene_ = std::make_unique<BallisticScene>(M, *Picture1);
+    BallisticScene& s = *scene_;
+    BindFlags({.StarsOn = &s.StarsOn,
+               .TracesOn = &s.TracesOn,
+               .TimeMarksOn = &M.TimeMarksOn,
+               .PredictedCurveOn = &M.ShowPredicted,
+               .DarkSkyOn = &s.DarkSkyOn,
+               .SoundsOn = &s.SoundsOn,
+               .AutoLaunchOn = &s.AutoLaunchOn,
+               .CurveWidth = &s.CurveWidth});
+    M.Windows = this;
+    BuildMenus();
+}
+
+Form1::~Form1() {
+    if (M.Windows == this) M.Windows = nullptr;
+}
+
+// ---- controls and menus --------------------------------------------------------------
+
+void Form1::BuildControls() {
+    orv::ControlStrip strip;
+    strip.buttonWidth = 900;
+    strip.goLeft = 120;
+    strip.restartLeft = 1080;
+    strip.erase = false;
+    strip.barLeft = 2160;
+    strip.barWidth = 1260;
+    strip.slowLeft = 2040;
+    strip.speedRight = 2880;
+    strip.readoutCaption = "Time:";
+    strip.readoutLeft = 3600;
+    strip.readoutWidth = 1440;
+    strip.focusPicture = false;
+    BuildFrameStrip(strip);
+    Label_time = Label_Years;
+
+    Picture1 = MakePicture(true, 0x000000);
+    Panel_Settings = new LaunchPanel(*this, M, Picture1);
+    Panel_Settings->hide();
+}
+
+void Form1::BuildMenus() {
+    Mnu_File = AddMenu("&File");
+    Mnu_Print = AddItem(Mnu_File, "&Print ...", [this] { Mnu_Print_Click(); });
+    Mnu_File->addSeparator();
+    Mnu_Exit = AddFileExit(Mnu_File);
+
+    Mnu_Examples = AddCommand("&Examples", [this] { Mnu_Examples_Click(); });
+    Mnu_Input = AddCommand("&Input", [this] { Mnu_Input_Click(); });
+    Mnu_Zoom = AddCommand("&Zoom", [this] { Mnu_Zoom_Click(); });
+
+    Mnu_Options = AddMenu("&Options");
+    Mnu_Simultaneous = AddItem(Mnu_Options, "&Simultaneous Launch",
+                               [this] { Mnu_Simultaneous_Click(); }, true, !M.SequentialLaunch);
+    Mnu_AutoScaling = AddItem(Mnu_Options, "&Auto Scaling", [this] { Mnu_AutoScaling_Click(); },
+                              true, M.AutoScaling);
+    Mnu_Theor = AddToggle(Mnu_Options, orv::Toggle::PredictedCurve);
+    Mnu_BrightHead = AddItem(Mnu_Options, "&Bright Head", [this] { Mnu_BrightHead_Click(); },
+                             true, M.BrightHead);
+    Mnu_Options->addSeparator();
+    Mnu_Stars = AddToggle(Mnu_Options, orv::Toggle::Stars);
+    Mnu_Traces = AddToggle(Mnu_Options, orv::Toggle::Traces);
+    Mnu_Thick = AddToggle(Mnu_Options, orv::Toggle::ThickCurves);
+    Mnu_Marks = AddToggle(Mnu_Options, orv::Toggle::TimeMarks);
+    Mnu_Dark = AddToggle(Mnu_Options, orv::Toggle::DarkSky);
+    Mnu_Sounds = AddToggle(Mnu_Options, orv::Toggle::Sounds);
+    Mnu_Auto = AddToggle(Mnu_Options, orv::Toggle::AutoLaunch);
+
+    Mnu_Help = AddMenu("&Help");
+    const HelpItems help = AddFrameHelpMenu(Mnu_Help);
+    Mnu_How = help.how;
+    Mnu_Physics = help.physics;
+    Mnu_About = help.about;
+
+    Mnu_Close = AddTopExit();
+    BuildFrameContextMenu({Picture1});
+}
+
+// ---- start-up ----------------------------------------------------------------------------
+
+void Form1::Form_Load(const std::string& argument) {
+    tk::BusyPointer busy;
+    HelpContext = 5;
+    M.HelpTopic = 5;
+    HidePanel();
+    M.DecimalComma = tk::DecimalSignTest();
+    Scroll_Speed_Change();
+    BallisticScene& s = *scene_;
+    s.Running = false;
+    M.ZoomShown = false;
+    M.SequentialLaunch = true;
+    M.NaturalUnits = true;
+    s.StarsOn = M.ShowPredicted = s.DarkSkyOn = M.BrightHead = s.TracesOn = M.AutoScaling =
+        M.TimeMarksOn = true;
+    s.AutoLaunchOn = false;
+    Panel_Settings->SetLaunchEdited();
+    s.ApplySkyColors();
+    s.CurveWidth = 1;
+    M.CurrentLaunch = 1;
+    M.LoadDefaultLaunches();
+    MirrorOptionChecks();
+    // A command-line number names an example of the basic set; until the
+    // examples come, the program starts as without one.
+    (void)argument;
+    PlaceFromProfile();
+    show();
+    LayoutSky();
+    s.AutoScaleLayout();
+    Command_Restart_Click();
+    loaded_ = true;
+}
+
+// ---- commands ------------------------------------------------------------------------------
+
+void Form1::Command_Go_Click() { scene_->Command_Go_Click(); }
+
+void Form1::Command_Restart_Click() { scene_->Command_Restart_Click(); }
+
+void Form1::AdvanceTick() { scene_->Timer1_Timer(); }
+
+void Form1::Mnu_Input_Click() {
+    PauseIfRunning();
+    HideZoomWindow();
+    M.ZoomShown = false;
+    if (State() == tk::WindowState::Normal) {
+        const double w = std::max(WidthTwips(), 5505.0), h = std::max(HeightTwips(), 8055.0);
+        if (w != WidthTwips() || h != HeightTwips()) MoveTwips(LeftTwips(), TopTwips(), w, h);
+    }
+    SetPanelShown(true);
+    Panel_Settings->show();
+    Panel_Settings->raise();
+    FillLaunchPanel();
+    Panel_Settings->Command_Remove->setEnabled(Panel_Settings->List1->ListIndex() >= 0);
+}
+
+void Form1::Mnu_Examples_Click() {
+    PauseIfRunning();
+    M.ZoomShown = false;
+    HideZoomWindow();
+    // The examples dialog opens here once it exists.
+}
+
+void Form1::Mnu_Zoom_Click() { Zoom(); }
+
+void Form1::Command_Default_Click() { Panel_Settings->Command_Default_Click(); }
+
+void Form1::Mnu_Print_Click() {
+    PauseIfRunning();
+    tk::MsgBox("Printing the trajectories, and writing them to a data file, are not available "
+               "in this version of the program.",
+               tk::vbInformation, "Print Job");
+}
+
+void Form1::Mnu_Simultaneous_Click() { scene_->Mnu_Simultaneous_Click(); }
+
+void Form1::Mnu_AutoScaling_Click() { scene_->Mnu_AutoScaling_Click(); }
+
+void Form1::Mnu_BrightHead_Click() { scene_->Mnu_BrightHead_Click(); }
+
+void Form1::Picture2_GotFocus() { scene_->Picture2_GotFocus(); }
+
+void Form1::Picture3_GotFocus() { scene_->Picture3_GotFocus(); }
+
+// ---- the frame's plugs -----------------------------------------------------------------------
+
+void Form1::ApplySkyColors() { scene_->ApplySkyColors(); }
+
+void Form1::RedrawScene() { scene_->DrawBackground(); }
+
+void Form1::Form_Activate() {
+    SingleWindow::Form_Activate();
+    // A print job draws launches one after another only.
+    if (M.PrintingActive && !M.SequentialLaunch) Mnu_Simultaneous_Click();
+}
+
+void Form1::Form_Minimised() {
+    PauseIfRunning();
+    HideZoomWindow();
+}
+
+bool Form1::LayoutSky() {
+    LayoutMainPicture(Picture1, kSkyTop);
+    const bool changed = Picture1->size() != skySize_;
+    skySize_ = Picture1->size();
+    return changed;
+}
+
+void Form1::Form_Resized() {
+    if (!scene_ || !Panel_Settings) return;
+    const bool changed = LayoutSky();
+    if (State() == tk::WindowState::Maximized) {
+        EnableZoomMenu(false);
+        HideZoomWindow();
+        M.ZoomShown = false;
+    } else {
+        EnableZoomMenu(M.SequentialLaunch);
+    }
+    // The open panel's Ok redraws at the new size.
+    if (!loaded_ || !changed || PanelVisible()) return;
+    scene_->AutoScaleLayout();
+    if (M.ZoomShown) FitZoomScale();
+    Command_Restart_Click();
+}
+
+// ---- the window layer ----------------------------------------------------------------------------
+
+void Form1::SetGoCaption(const std::string& caption) { Command_Go->SetCaption(caption); }
+
+void Form1::SetRestartCaption(const std::string& caption) { Command_Restart->SetCaption(caption); }
+
+void Form1::ShowTime(const std::string& text) { Label_time->SetCaption(text); }
+
+void Form1::ClearLaunchList() { Panel_Settings->List1->Clear(); }
+
+void Form1::AppendLaunchLine(const std::string& line) { Panel_Settings->List1->AddItem(line); }
+
+int Form1::SelectedLaunch() const { return std::max(0, Panel_Settings->List1->ListIndex() + 1); }
+
+void Form1::ClearLaunchSelection() { Panel_Settings->List1->SetListIndex(-1); }
+
+bool Form1::PanelVisible() const { return !Panel_Settings->isHidden(); }
+
+void Form1::HidePanel() {
+    Panel_Settings->hide();
+    SetPanelShown(false);
+}
+
+void Form1::FillLaunchPanel() { Panel_Settings->FillLaunchPanel(); }
+
+void Form1::ClickPanelOk() { Panel_Settings->Command_Ok_Click(); }
+
+void Form1::MirrorOptionChecks() {
+    MirrorToggles();
+    Mnu_Simultaneous->setChecked(!M.SequentialLaunch);
+    Mnu_AutoScaling->setChecked(M.AutoScaling);
+    Mnu_BrightHead->setChecked(M.BrightHead);
+    LaunchPanel& p = *Panel_Settings;
+    const QSignalBlocker a(p.Check_Autoscaling), b(p.Check_Sequential), c(p.Option_Natural),
+        d(p.Option_SI);
+    p.Check_Autoscaling->setChecked(M.AutoScaling);
+    p.Check_Sequential->setChecked(M.SequentialLaunch);
+    p.Option_Natural->setChecked(M.NaturalUnits);
+    p.Option_SI->setChecked(!M.NaturalUnits);
+}
+
+void Form1::EnableZoomMenu(bool enabled) {
+    if (Mnu_Zoom) Mnu_Zoom->setEnabled(enabled);
+    if (QAction* z = ContextAction(orv::ContextItem::Zoom)) z->setEnabled(enabled);
+}
+
+void Form1::EnableRescale(bool enabled) { Panel_Settings->Command_Rescale->setEnabled(enabled); }
+
+bool Form1::IsMaximized() const { return State() == tk::WindowState::Maximized; }
+
+double Form1::PictureWidthTwips() const { return StarBasisTwips(Picture1); }
+
+double Form1::ScreenWidthTwips() const { return tk::ScreenWidthTwips(); }
+
+}  // namespace ballistic

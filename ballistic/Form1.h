@@ -1,0 +1,121 @@
+// ballistic's main window Form1 on the single-window frame: the sky picture
+// with its scene, the control strip, the menus and the hidden launch panel;
+// its load starts the program. The window serves the module and the scene
+// as their window layer.
+#pragma once
+
+#include <QAction>
+#include <QMenu>
+#include <memory>
+#include <string>
+
+#include "ballistic/BALLISTIC_AIR1.h"
+#include "ballistic/BallisticScene.h"
+#include "shared/views/SingleWindow.h"
+#include "toolkit/Picture.h"
+
+namespace ballistic {
+
+class LaunchPanel;
+
+class Form1 : public orv::SingleWindow, public BallisticWindows {
+    Q_OBJECT
+public:
+    explicit Form1(BALLISTIC_AIR1& module);
+    ~Form1() override;
+
+    BALLISTIC_AIR1& M;
+    BallisticScene& Scene() { return *scene_; }
+
+    // The start-up: defaults, the five default launches, placement, the
+    // command line's argument (an example, once the examples exist), the
+    // window shown and Restart.
+    void Form_Load(const std::string& argument = "");
+    bool Loaded() const { return loaded_; }
+
+    // ---- commands -------------------------------------------------------------
+    void Command_Go_Click() override;
+    void Command_Restart_Click() override;
+    void AdvanceTick() override;
+    bool IsRunning() const override { return scene_->Running; }
+    void Mnu_Input_Click() override;
+    void Mnu_Examples_Click() override;
+    void Mnu_Zoom_Click() override;
+    void Command_Default_Click() override;
+    void Mnu_Print_Click();
+    void Mnu_Simultaneous_Click();
+    void Mnu_AutoScaling_Click();
+    void Mnu_BrightHead_Click();
+    // The signal pictures: re-initialise from the module, refresh the zoom.
+    void Picture2_GotFocus();
+    void Picture3_GotFocus();
+
+    // ---- the frame's plugs ------------------------------------------------------
+    void ApplySkyColors() override;
+    void RedrawScene() override;
+    int HelpTopic() const override { return M.HelpTopic; }
+    bool DecimalComma() const override { return M.DecimalComma; }
+    void Form_Activate() override;
+    void Form_Minimised() override;
+    void Form_Resized() override;
+
+    // ---- the window layer of the module and the scene --------------------------
+    void SetGoCaption(const std::string& caption) override;
+    void SetRestartCaption(const std::string& caption) override;
+    void ShowTime(const std::string& text) override;
+    void ClearLaunchList() override;
+    void AppendLaunchLine(const std::string& line) override;
+    int SelectedLaunch() const override;
+    void ClearLaunchSelection() override;
+    bool PanelVisible() const override;
+    void HidePanel() override;
+    void FillLaunchPanel() override;
+    void ClickPanelOk() override;
+    void MirrorOptionChecks() override;
+    void EnableZoomMenu(bool enabled) override;
+    void EnableRescale(bool enabled) override;
+    bool IsMaximized() const override;
+    double PictureWidthTwips() const override;
+    double ScreenWidthTwips() const override;
+
+    // ---- controls and menus (the design's names) ---------------------------------
+    tk::Picture* Picture1 = nullptr;   // the sky (the frame's focus picture is not used)
+    tk::Label* Label_time = nullptr;
+    LaunchPanel* Panel_Settings = nullptr;
+
+    QMenu* Mnu_File = nullptr;
+    QMenu* Mnu_Options = nullptr;
+    QMenu* Mnu_Help = nullptr;
+    QAction* Mnu_Print = nullptr;
+    QAction* Mnu_Exit = nullptr;
+    QAction* Mnu_Examples = nullptr;
+    QAction* Mnu_Input = nullptr;
+    QAction* Mnu_Zoom = nullptr;
+    QAction* Mnu_Simultaneous = nullptr;
+    QAction* Mnu_AutoScaling = nullptr;
+    QAction* Mnu_Theor = nullptr;
+    QAction* Mnu_BrightHead = nullptr;
+    QAction* Mnu_Stars = nullptr;
+    QAction* Mnu_Traces = nullptr;
+    QAction* Mnu_Thick = nullptr;
+    QAction* Mnu_Marks = nullptr;
+    QAction* Mnu_Dark = nullptr;
+    QAction* Mnu_Sounds = nullptr;
+    QAction* Mnu_Auto = nullptr;
+    QAction* Mnu_How = nullptr;
+    QAction* Mnu_Physics = nullptr;
+    QAction* Mnu_About = nullptr;
+    QAction* Mnu_Close = nullptr;
+
+private:
+    void BuildControls();
+    void BuildMenus();
+    // The sky picture's margins of the frame; true when its size changed.
+    bool LayoutSky();
+
+    std::unique_ptr<BallisticScene> scene_;
+    bool loaded_ = false;
+    QSize skySize_;
+};
+
+}  // namespace ballistic

@@ -1,0 +1,162 @@
+// The frame of a single-window simulation program, over the suite's
+// simulation window: the display toggles mirroring the program's flags, the
+// hidden context menu, the Exit family, help and About, the speed bar that
+// paces a timer which ticks only while the run goes, the numeric and signed
+// key filters with their Enter target, the star count, the Background check
+// box of a Dark Sky that works through it, minimum sizes and minimising.
+// Each program's differences are its FrameProfile row; a program derives its
+// main window from this class and fills in only what it does differently.
+#pragma once
+
+#include <array>
+
+#include "shared/views/BoundedInput.h"
+#include "shared/views/FrameProfile.h"
+#include "shared/views/SimWindow.h"
+#include "toolkit/basic.h"
+
+namespace orv {
+
+// Where the frame's flags live: each points at the program's own variable;
+// one left null lives in the frame.
+struct FrameFlags {
+    bool* StarsOn = nullptr;
+    bool* TracesOn = nullptr;
+    bool* TimeMarksOn = nullptr;
+    bool* PredictedCurveOn = nullptr;
+    bool* DarkSkyOn = nullptr;
+    bool* SoundsOn = nullptr;
+    bool* AutoLaunchOn = nullptr;
+    tk::Integer* CurveWidth = nullptr;  // 1, or 2 with Thick Curves
+};
+
+class SingleWindow : public SimWindow {
+    Q_OBJECT
+public:
+    SingleWindow(const FrameProfile& profile, const FrameFlags& flags = {});
+    ~SingleWindow() override;
+
+    const FrameProfile& Profile() const { return profile_; }
+    // Binds the flags to the program's variables (a window whose variables
+    // are made after the frame).
+    void BindFlags(const FrameFlags& flags);
+
+    // ---- what a program gives; the defaults do nothing --------------------
+    // Go and Restart are SimWindow's; the rest as the program's menus have them.
+    void Command_Erase_Click() override {}
+    virtual void Mnu_Input_Click() {}
+    virtual void Mnu_Examples_Click() {}
+    virtual void Mnu_Zoom_Click() {}
+    virtual void Command_Default_Click() {}
+    // The context item "Close" of a window that is not the program's last.
+    virtual void Menu_Close_Click() {}
+    // The colour set from DarkSkyOn, and the scene drawn again from its
+    // background (Dark Sky).
+    virtual void ApplySkyColors() {}
+    virtual void RedrawScene() {}
+    // Exit: the examples dialog's unload (its save offer), the program's own
+    // Quit steps (before the end).
+    virtual void UnloadExamples() {}
+    virtual void QuitSteps() {}
+    // The program's Physics topic when its row says it is a variable.
+    virtual int HelpTopic() const { return profile_.physicsHelp; }
+    // The locale's decimal sign is ',' (the start-up test).
+    virtual bool DecimalComma() const;
+    // The window's Activate: by default the help context of its row.
+    virtual void Form_Activate();
+    // Minimised: by default a running simulation is paused.
+    virtual void Form_Minimised() { PauseIfRunning(); }
+    // The client area changed size in the normal or maximised state.
+    virtual void Form_Resized() {}
+    // The window was shown or uncovered (a re-initialisation that the design
+    // hangs on a picture's Paint belongs here, not in a repaint).
+    virtual void Form_Exposed() {}
+
+    // ---- the frame ----------------------------------------------------------
+    // A flag by its toggle; CurveWidth.
+    bool& Flag(Toggle t);
+    bool Flag(Toggle t) const { return const_cast<SingleWindow*>(this)->Flag(t); }
+    tk::Integer& CurveWidth() { return *curveWidth_; }
+
+    // The toggle's item in a menu (caption of the row, check from the flag);
+    // null when the program has no such item.
+    QAction* AddToggle(QMenu* menu, Toggle t);
+    QAction* ToggleItem(Toggle t) const { return toggleItems_[int(t)]; }
+    // A toggle's Click: the new state into the check and the flag, and what
+    // the toggle does besides (Thick Curves, Dark Sky, Auto Launch).
+    void Mnu_Toggle_Click(Toggle t);
+    // Every toggle's check from its flag.
+    void MirrorToggles();
+
+    // The Background check box of programs whose Dark Sky works through it;
+    // its Click stores the flag, mirrors the menu, recolours and redraws.
+    tk::CheckBox* Check_Background = nullptr;
+    void Check_Background_Click();
+
+    // The Exit family.
+    QAction* AddFileExit(QMenu* file);  // "E&xit"
+    QAction* AddTopExit();              // the menu bar's "&Exit", "&Close" or "&Quit"
+    void Mnu_Exit_Click() { Leave(profile_.fileExit); }
+    void Mnu_Close_Click() { Leave(profile_.topExit); }
+    void Menu_Exit_Click() { Leave(profile_.contextExit); }
+    void Leave(ExitRoute route);
+
+    // The hidden context menu of the row, popped up on the right button's
+    // release over the client area and the row's surfaces; a second window
+    // attaches its own surfaces to it.
+    void BuildFrameContextMenu(std::array<QWidget*, 4> pictures = {});
+    void AttachContextMenu(QWidget* surface);
+    QAction* ContextAction(ContextItem item) const;
+
+    // Help: How To (100), Help on Physics (the row's topic), About.
+    HelpItems AddFrameHelpMenu(QMenu* help, const std::string& howToCaption = "&How To ...");
+    void Mnu_Physics_Click();
+    void Mnu_About_Click();
+
+    // Key filters of numeric boxes: digits, Backspace and one decimal sign of
+    // the locale's kind; the signed one also a leading "-". Enter types
+    // nothing and moves the focus to the row's target (or the one given).
+    void NumberKeyPress(tk::TextBox* box, int& key, QWidget* enterTarget = nullptr);
+    void SignedKeyPress(tk::TextBox* box, int& key, QWidget* enterTarget = nullptr);
+    void AttachKeyFilter(tk::TextBox* box, bool signedBox, QWidget* enterTarget = nullptr);
+    void AttachInput(BoundedInput& input, QWidget* enterTarget = nullptr);
+
+    // The star count n (pairs less one) of the row's basis; the picture is
+    // the one the count is measured on.
+    int StarCount(const QWidget* picture) const;
+    double StarBasisTwips(const QWidget* picture) const;
+
+    // The minimum outer size of the row, raised while an input panel shows.
+    void SetPanelShown(bool shown);
+    // The row's placement, once.
+    void PlaceFromProfile();
+    // The main picture's margins of the row, below the given top (twips).
+    void LayoutMainPicture(tk::Picture* picture, double topTwips);
+
+protected:
+    // Ticks while the run goes; the timer stays on, so that anything that
+    // sets the run going is paced without further ado.
+    void Timer1_Timer() override;
+    // The control strip of the row's speed bar (Go, Restart, the read-out).
+    void BuildFrameStrip(ControlStrip strip);
+    bool event(QEvent* e) override;
+
+private:
+    QWidget* EnterTargetOf(QWidget* given) const;
+    void EnterPressed(QWidget* target);
+
+    const FrameProfile& profile_;
+    struct Spare {
+        bool stars = true, traces = true, marks = true, predicted = true, dark = true,
+             sounds = false, autoLaunch = false;
+        tk::Integer curveWidth = 1;
+    } spare_;
+    std::array<bool*, kToggleCount> flags_{};
+    tk::Integer* curveWidth_ = nullptr;
+    std::array<QAction*, kToggleCount> toggleItems_{};
+    std::array<QAction*, kContextItems> contextActions_{};
+    std::array<ContextItem, kContextItems> contextItems_{};
+    bool inTick_ = false;
+};
+
+}  // namespace orv

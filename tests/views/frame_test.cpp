@@ -1,0 +1,285 @@
+// The single-window frame on a test program that records what the frame
+// asks of it, under each program's row: help topics, toggles (Thick Curves,
+// the two ways of taking the new state, Dark Sky through a redraw or the
+// Background box, Auto Launch), the Exit routes, the speed bar and timer,
+// the key filters' Enter target, the star count and the context menu.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+#include <string>
+#include <vector>
+
+#include "shared/views/SingleWindow.h"
+#include "tests/support/events.h"
+#include "toolkit/platform.h"
+
+namespace orv {
+namespace {
+
+void Settle() {
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+}
+
+class TestProgram : public SingleWindow {
+public:
+    explicit TestProgram(FrameProgram p) : SingleWindow(FrameProfileOf(p)) {
+        BuildFrameStrip({});
+        Sky = MakePicture(true);
+        Options = AddMenu("&Options");
+        for (int i = 0; i < kToggleCount; ++i) AddToggle(Options, Toggle(i));
+        QMenu* file = AddMenu("&File");
+        AddFileExit(file);
+        AddTopExit();
+        AddFrameHelpMenu(AddMenu("&Help"));
+        BuildFrameContextMenu({Sky});
+    }
+    void Command_Go_Click() override {
+        ++goes;
+        running = !running;
+    }
+    void Command_Restart_Click() override { ++restarts; }
+    void AdvanceTick() override { ++ticks; }
+    bool IsRunning() const override { return running; }
+    void Mnu_Input_Click() override { ++inputs; }
+    void ApplySkyColors() override { ++colours; }
+    void RedrawScene() override { ++redraws; }
+    void UnloadExamples() override { steps.push_back("unload examples"); }
+    void QuitSteps() override { steps.push_back("quit steps"); }
+    int HelpTopic() const override {
+        return Profile().physicsHelp == FrameProfile::kHelpTopic ? 42 : SingleWindow::HelpTopic();
+    }
+
+    tk::Picture* Sky = nullptr;
+    QMenu* Options = nullptr;
+    bool running = false;
+    int goes = 0, restarts = 0, ticks = 0, inputs = 0, colours = 0, redraws = 0;
+    std::vector<std::string> steps;
+};
+
+// The end of the program seen as an exception.
+struct EndSeen {
+    EndSeen() { tk::Hooks().endProgram = [] {}; }
+    ~EndSeen() { tk::Hooks().endProgram = nullptr; }
+};
+
+TEST(SingleWindowFrame, EveryProgramHasItsRowAndPhysicsTopic) {
+    struct Case {
+        FrameProgram program;
+        int physics;  // 42: the program's HelpTopic
+    };
+    const Case cases[] = {
+        {FrameProgram::Ballistic, 42}, {FrameProgram::Thrustlab, 42}, {FrameProgram::Binstar, 7},
+        {FrameProgram::Velcurve, 4},   {FrameProgram::Oblatorb, 6},   {FrameProgram::Ellipselaw, 1},
+        {FrameProgram::Arealaw, 2},    {FrameProgram::Periodlaw, 3},
+    };
+    ASSERT_EQ(FrameProfiles().size(), std::size(cases));
+    std::vector<int> opened;
+    tk::Hooks().showHelp = [&](int c) { opened.push_back(c); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(FrameProfileOf(c.program).name);
+        EXPECT_EQ(FrameProfileOf(c.program).program, c.program);
+        TestProgram w(c.program);
+        w.running = true;
+        opened.clear();
+        w.Mnu_How_Click();
+        w.Mnu_Physics_Click();
+        EXPECT_EQ(opened, (std::vector<int>{100, c.physics}));
+        EXPECT_FALSE(w.running);  // the first help item paused the run
+        EXPECT_EQ(w.goes, 1);
+    }
+    tk::Hooks().showHelp = nullptr;
+}
+
+TEST(SingleWindowFrame, ThickCurvesIsAWidthOfOneOrTwo) {
+    TestProgram w(FrameProgram::Arealaw);
+    QAction* thick = w.ToggleItem(Toggle::ThickCurves);
+    ASSERT_TRUE(thick);
+    EXPECT_EQ(thick->text().toStdString(), "&Thick Curve");
+    thick->trigger();
+    EXPECT_EQ(w.CurveWidth(), 2);
+    thick->trigger();
+    EXPECT_EQ(w.CurveWidth(), 1);
+    EXPECT_EQ(w.ToggleItem(Toggle::Sounds), nullptr);  // arealaw has none
+}
+
+TEST(SingleWindowFrame, NewStateFromTheFlagOrFromTheCheck) {
+    // A flag changed behind the menu's back: ballistic's Stars takes the
+    // flag's opposite, velcurve's the check's.
+    TestProgram flag(FrameProgram::Ballistic), check(FrameProgram::Velcurve);
+    for (TestProgram* w : {&flag, &check}) w->Flag(Toggle::Stars) = false;
+    flag.ToggleItem(Toggle::Stars)->trigger();
+    check.ToggleItem(Toggle::Stars)->trigger();
+    EXPECT_TRUE(flag.Flag(Toggle::Stars));
+    EXPECT_TRUE(flag.ToggleItem(Toggle::Stars)->isChecked());
+    EXPECT_FALSE(check.Flag(Toggle::Stars));
+    EXPECT_FALSE(check.ToggleItem(Toggle::Stars)->isChecked());
+    // MirrorToggles puts the checks back in step with the flags.
+    check.Flag(Toggle::Stars) = true;
+    check.MirrorToggles();
+    EXPECT_TRUE(check.ToggleItem(Toggle::Stars)->isChecked());
+}
+
+TEST(SingleWindowFrame, DarkSkyRedrawsOrWorksThroughTheBackgroundBox) {
+    TestProgram ballistic(FrameProgram::Ballistic);
+    ballistic.ToggleItem(Toggle::DarkSky)->trigger();
+    EXPECT_FALSE(ballistic.Flag(Toggle::DarkSky));
+    EXPECT_EQ(ballistic.colours, 1);
+    EXPECT_EQ(ballistic.redraws, 1);
+
+    TestProgram velcurve(FrameProgram::Velcurve);
+    velcurve.Check_Background = new tk::CheckBox("&Dark/White", velcurve.Client());
+    velcurve.Check_Background->SetValue(1);
+    velcurve.Check_Background->Click = [&] { velcurve.Check_Background_Click(); };
+    QAction* dark = velcurve.ToggleItem(Toggle::DarkSky);
+    EXPECT_EQ(dark->text().toStdString(), "&Dark Background");
+    dark->trigger();
+    EXPECT_EQ(velcurve.Check_Background->Value(), 0);
+    EXPECT_FALSE(velcurve.Flag(Toggle::DarkSky));
+    EXPECT_EQ(velcurve.colours, 1);
+    EXPECT_EQ(velcurve.redraws, 1);
+    velcurve.Check_Background->SetValue(1);  // the box itself
+    EXPECT_TRUE(velcurve.Flag(Toggle::DarkSky));
+    EXPECT_TRUE(dark->isChecked());
+    EXPECT_EQ(velcurve.redraws, 2);
+}
+
+TEST(SingleWindowFrame, AutoLaunchStartsOnlyAnIdleRun) {
+    TestProgram w(FrameProgram::Ballistic);
+    QAction* autoLaunch = w.ToggleItem(Toggle::AutoLaunch);
+    w.running = true;
+    autoLaunch->trigger();
+    EXPECT_EQ(w.goes, 0);
+    autoLaunch->trigger();
+    w.running = false;
+    autoLaunch->trigger();
+    EXPECT_EQ(w.goes, 1);
+    EXPECT_TRUE(w.running);
+}
+
+TEST(SingleWindowFrame, ExitRoutesOfTheRows) {
+    EndSeen end;
+    struct Case {
+        FrameProgram program;
+        std::vector<std::string> steps;
+        const char* topCaption;
+    };
+    const Case cases[] = {
+        {FrameProgram::Ballistic, {"unload examples"}, "&Exit"},
+        {FrameProgram::Thrustlab, {"unload examples"}, "&Close"},
+        {FrameProgram::Binstar, {}, "&Quit"},
+        {FrameProgram::Oblatorb, {"quit steps"}, "&Quit"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(FrameProfileOf(c.program).name);
+        TestProgram w(c.program);
+        EXPECT_THROW(w.Mnu_Exit_Click(), tk::ProgramEnded);
+        EXPECT_THROW(w.Mnu_Close_Click(), tk::ProgramEnded);
+        EXPECT_THROW(w.Menu_Exit_Click(), tk::ProgramEnded);
+        EXPECT_THROW(w.QueryUnload(tk::CloseReason::User), tk::ProgramEnded);
+        EXPECT_EQ(w.steps.size(), 4 * c.steps.size());
+        if (!c.steps.empty()) {
+            EXPECT_EQ(w.steps[0], c.steps[0]);
+        }
+        QStringList bar;
+        for (QAction* a : w.menuBar()->actions()) bar << a->text();
+        EXPECT_TRUE(bar.contains(c.topCaption));
+    }
+    // velcurve's close box ends the program only when the user closes it.
+    TestProgram velcurve(FrameProgram::Velcurve);
+    EXPECT_TRUE(velcurve.QueryUnload(tk::CloseReason::Program));
+    EXPECT_THROW(velcurve.QueryUnload(tk::CloseReason::User), tk::ProgramEnded);
+}
+
+TEST(SingleWindowFrame, SpeedBarPacesATimerThatTicksOnlyWhileRunning) {
+    TestProgram w(FrameProgram::Ellipselaw);
+    EXPECT_EQ(w.Scroll_Speed->Min(), 200);
+    EXPECT_EQ(w.Scroll_Speed->Max(), 1);
+    EXPECT_EQ(w.Scroll_Speed->SmallChange(), 2);
+    EXPECT_EQ(w.Scroll_Speed->LargeChange(), 20);
+    EXPECT_EQ(w.Timer1->Interval(), 20);
+    w.Scroll_Speed->SetValue(1);
+    EXPECT_EQ(w.Timer1->Interval(), 1);
+    QTest::qWait(30);
+    EXPECT_EQ(w.ticks, 0);
+    w.running = true;  // set from anywhere: the timer paces it
+    ASSERT_TRUE(testsupport::WaitFor([&] { return w.ticks >= 3; }));
+    w.running = false;
+    QTest::qWait(10);
+    const int ticks = w.ticks;
+    QTest::qWait(30);
+    EXPECT_EQ(w.ticks, ticks);
+}
+
+TEST(SingleWindowFrame, EnterMovesTheFocusToTheRowsTarget) {
+    struct Case {
+        FrameProgram program;
+        bool toGo;
+    };
+    for (const Case c : {Case{FrameProgram::Velcurve, false}, Case{FrameProgram::Ellipselaw, true}}) {
+        SCOPED_TRACE(FrameProfileOf(c.program).name);
+        TestProgram w(c.program);
+        auto* box = new tk::TextBox(w.Client());
+        w.AttachKeyFilter(box, false);
+        w.show();
+        box->setFocus();
+        QTest::keyClicks(box, "1x2");
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(box->Text(), "12");
+        EXPECT_EQ(w.focusWidget(), c.toGo ? w.Command_Go : w.Command_Restart);
+    }
+}
+
+TEST(SingleWindowFrame, StarCountFollowsThePictureAgainstTheScreen) {
+    TestProgram w(FrameProgram::Ballistic);
+    const int screenPx = tk::TwipsToPixelsX(tk::ScreenWidthTwips());
+    w.Sky->resize(screenPx / 2, 100);
+    EXPECT_EQ(w.StarCount(w.Sky), 60);
+}
+
+TEST(SingleWindowFrame, ContextMenuOfTheRowOnItsSurfaces) {
+    TestProgram w(FrameProgram::Binstar);
+    QStringList items;
+    for (QAction* a : w.Menu_Context->actions()) items << a->text();
+    EXPECT_EQ(items.join("|").toStdString(), "Start / Pause|Restart|Input|Exit");
+    w.ContextAction(ContextItem::Input)->trigger();
+    w.ContextAction(ContextItem::Restart)->trigger();
+    EXPECT_EQ(w.inputs, 1);
+    EXPECT_EQ(w.restarts, 1);
+
+    // A second window's picture pops the main window's menu up.
+    tk::Picture second;
+    w.AttachContextMenu(&second);
+    int shown = 0;
+    QObject::connect(w.Menu_Context, &QMenu::aboutToShow, [&] {
+        ++shown;
+        QTimer::singleShot(0, w.Menu_Context, &QMenu::close);
+    });
+    QTest::mouseRelease(&second, Qt::LeftButton, {}, QPoint(5, 5));
+    Settle();
+    EXPECT_EQ(shown, 0);
+    QTest::mouseRelease(&second, Qt::RightButton, {}, QPoint(5, 5));
+    Settle();
+    EXPECT_EQ(shown, 1);
+
+    // periodlaw's "Help" item does nothing.
+    TestProgram periodlaw(FrameProgram::Periodlaw);
+    periodlaw.ContextAction(ContextItem::Help)->trigger();
+    EXPECT_EQ(periodlaw.goes + periodlaw.restarts + periodlaw.inputs, 0);
+}
+
+TEST(SingleWindowFrame, MinimisingPausesByDefault) {
+    TestProgram w(FrameProgram::Arealaw);
+    w.show();
+    w.running = true;
+    w.SetState(tk::WindowState::Minimized);
+    Settle();
+    EXPECT_FALSE(w.running);
+    EXPECT_EQ(w.goes, 1);
+}
+
+}  // namespace
+}  // namespace orv
