@@ -253,8 +253,9 @@ void ViewWindow::Form_Activate() {
     Mnu_Traces->setChecked(M.TracesOn);
     Mnu_Thick->setChecked(M.CurveWidth != 1);
     Mnu_Oscul->setChecked(M.OsculatingOrbitOn);
-    // A geocentric frame needs planet 1.
-    if (profile_.goOnEntry) Command_Go->setEnabled(M.PlanetCount >= 1);
+    // A geocentric frame needs planet 1; the other frames run as soon as a
+    // new system has come in after a run lost its last planet.
+    if (profile_.goOnEntry || M.PlanetCount >= 1) Command_Go->setEnabled(M.PlanetCount >= 1);
     // The hand-overs stand disabled while their windows do not exist.
     const bool examples = bool(app_.ShowExamplesDialog), input = bool(app_.ShowInputWindow);
     Mnu_Examples->setEnabled(examples);
