@@ -1,0 +1,51 @@
+// The launcher's command button.
+#include "launcher/MenuButton.h"
+
+#include <QFocusEvent>
+#include <QMouseEvent>
+#include <QPalette>
+
+namespace launcher {
+
+namespace {
+
+// A focus change of the window as a whole (another window activated, a menu
+// or a message box opened) is not a move between controls.
+bool IsWindowFocusChange(Qt::FocusReason r) {
+    return r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason;
+}
+
+}  // namespace
+
+QColor ToQColor(tk::Color c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+MenuButton::MenuButton(const std::string& caption, QWidget* parent)
+    : tk::CommandButton(caption, parent) {
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setAutoDefault(true);  // Enter clicks the button that has the focus
+}
+
+void MenuButton::SetForeColor(tk::Color c) {
+    foreColor_ = c;
+    QPalette p = palette();
+    p.setColor(QPalette::ButtonText, ToQColor(c));
+    setPalette(p);
+}
+
+void MenuButton::focusInEvent(QFocusEvent* e) {
+    tk::CommandButton::focusInEvent(e);
+    if (GotFocus && !IsWindowFocusChange(e->reason())) GotFocus();
+}
+
+void MenuButton::focusOutEvent(QFocusEvent* e) {
+    tk::CommandButton::focusOutEvent(e);
+    if (LostFocus && !IsWindowFocusChange(e->reason())) LostFocus();
+}
+
+void MenuButton::mouseMoveEvent(QMouseEvent* e) {
+    tk::CommandButton::mouseMoveEvent(e);
+    if (MouseMove) MouseMove();
+}
+
+}  // namespace launcher
