@@ -177,6 +177,8 @@ public:
 
     // The end-of-run text last printed ("" while none), for tests.
     const std::string& EndMessage() const { return endMessage_; }
+    // The title of panel index as the static figure prints it.
+    std::string PanelTitle(int index) const;
 
 protected:
     bool event(QEvent* e) override;
@@ -230,7 +232,6 @@ private:
     void DrawStartExtras(Panel& p);
     void WidenViewExtents();
     void EndOfRun();
-    std::string PanelTitle(int index) const;
 
     // Scale helpers (ViewScale.cpp).
     bool MeasurePanel(int index);

@@ -30,6 +30,17 @@ inline void Settle() {
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
 }
 
+// Shows the view, as the settings panel's OK does, at the given client
+// size; the resize draws the static figure.
+inline ViewWindow& EnterView(TwinsunApp& app, ViewKind k, int width, int height) {
+    ViewWindow& v = app.View(k);
+    v.ShowView();
+    Settle();
+    v.resize(width, height);
+    Settle();
+    return v;
+}
+
 // The module after the settings panel's OK, with the views created and
 // coloured as its load does.
 struct ViewRig {
@@ -47,15 +58,8 @@ struct ViewRig {
         M.HelioViewChosen = true;
         M.SettingsChanged = true;
     }
-    // Shows the view, as the settings panel's OK does, at the given client
-    // size; the resize draws the static figure.
     ViewWindow& Enter(ViewKind k, int width = 560, int height = 700) {
-        ViewWindow& v = app->View(k);
-        v.ShowView();
-        Settle();
-        v.resize(width, height);
-        Settle();
-        return v;
+        return EnterView(*app, k, width, height);
     }
 };
 
