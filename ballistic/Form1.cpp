@@ -5,6 +5,7 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
+#include "ballistic/BallisticPrint.h"
 #include "ballistic/LaunchPanel.h"
 #include "toolkit/platform.h"
 
@@ -168,11 +169,34 @@ void Form1::Mnu_Zoom_Click() { Zoom(); }
 
 void Form1::Command_Default_Click() { Panel_Settings->Command_Default_Click(); }
 
+orv::PrintSet& Form1::PrintDialog() {
+    if (!print_) {
+        print_ = std::make_unique<orv::PrintSet>(std::make_unique<BallisticPrintHost>(*this),
+                                                 BallisticPrintProfile());
+        scene_->PrinterSheet = &print_->Printer();
+    }
+    return *print_;
+}
+
 void Form1::Mnu_Print_Click() {
     PauseIfRunning();
-    tk::MsgBox("Printing the trajectories, and writing them to a data file, are not available "
-               "in this version of the program.",
-               tk::vbInformation, "Print Job");
+    HideZoomWindow();
+    if (State() == tk::WindowState::Maximized) SetState(tk::WindowState::Normal);
+    // A print job draws launches one after another.
+    if (!M.SequentialLaunch) {
+        M.SequentialLaunch = true;
+        MirrorOptionChecks();
+        EnableZoomMenu(true);
+    }
+    if (PanelVisible()) {
+        HidePanel();
+        scene_->AutoScaleLayout();
+        scene_->DrawBackground();
+    }
+    orv::PrintSet& dlg = PrintDialog();
+    // An unfinished figure or an open file ends first.
+    if (M.PrintingActive || M.WriteDataFile) dlg.Picture_Link_GotFocus();
+    dlg.ShowDialog();
 }
 
 void Form1::Mnu_Simultaneous_Click() { scene_->Mnu_Simultaneous_Click(); }
@@ -279,5 +303,13 @@ bool Form1::IsMaximized() const { return State() == tk::WindowState::Maximized; 
 double Form1::PictureWidthTwips() const { return StarBasisTwips(Picture1); }
 
 double Form1::ScreenWidthTwips() const { return tk::ScreenWidthTwips(); }
+
+bool Form1::PrintDialogVisible() const { return print_ && print_->isVisible(); }
+
+void Form1::ShowPrintLink() {
+    orv::PrintSet& dlg = PrintDialog();
+    dlg.ShowDialog();
+    dlg.Picture_Link_GotFocus();
+}
 
 }  // namespace ballistic

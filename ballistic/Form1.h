@@ -14,6 +14,8 @@
 #include "shared/views/SingleWindow.h"
 #include "toolkit/Picture.h"
 
+namespace orv { class PrintSet; }
+
 namespace ballistic {
 
 class LaunchPanel;
@@ -43,6 +45,9 @@ public:
     void Mnu_Zoom_Click() override;
     void Command_Default_Click() override;
     void Mnu_Print_Click();
+    // The print dialog, made on first use.
+    orv::PrintSet& PrintDialog();
+    bool PrintDialogExists() const { return print_ != nullptr; }
     void Mnu_Simultaneous_Click();
     void Mnu_AutoScaling_Click();
     void Mnu_BrightHead_Click();
@@ -77,6 +82,8 @@ public:
     bool IsMaximized() const override;
     double PictureWidthTwips() const override;
     double ScreenWidthTwips() const override;
+    bool PrintDialogVisible() const override;
+    void ShowPrintLink() override;
 
     // ---- controls and menus (the design's names) ---------------------------------
     tk::Picture* Picture1 = nullptr;   // the sky (the frame's focus picture is not used)
@@ -116,6 +123,7 @@ private:
     std::unique_ptr<BallisticScene> scene_;
     bool loaded_ = false;
     QSize skySize_;
+    std::unique_ptr<orv::PrintSet> print_;
 };
 
 }  // namespace ballistic
