@@ -117,8 +117,10 @@ TEST_F(MoonpairDrawing, Titles) {
         const char* frame = k == ViewKind::Helio    ? "Heliocentric"
                             : k == ViewKind::Planet ? "Geocentric"
                                                     : "Center-of-Mass";
-        EXPECT_EQ(rig.Enter(k).PanelTitle(0),
+        ViewWindow& v = rig.Enter(k);
+        EXPECT_EQ(v.PanelTitle(0),
                   std::string("Motion in the ") + frame + " Reference Frame (m/M = 0.33)");
+        EXPECT_TRUE(v.Pictures()[0]->Font().bold);  // it fits the panel
     }
     ViewWindow& helGeo = rig.Enter(ViewKind::HelGeo, 900, 640);
     EXPECT_EQ(helGeo.PanelTitle(1),
