@@ -2,6 +2,7 @@
 #pragma once
 
 #include "moonpair/MOONPAIRL.h"
+#include "shared/dialogs/Examples.h"
 #include "twinsun/TwinsunApp.h"
 
 namespace moonpair {
@@ -10,6 +11,10 @@ class MoonpairApp : public twinsun::TwinsunApp {
 public:
     explicit MoonpairApp(MOONPAIRL& module);
     MOONPAIRL& MP;  // the module, as moonpair's
+
+    // The examples dialog with moonpair's files and record.
+    std::unique_ptr<orv::ExamplesHost> MakeExamplesHost() override;
+    orv::ExamplesProfile ExamplesProfileOf() const override;
 
 protected:
     // The views and zoom windows with moonpair's own procedures.

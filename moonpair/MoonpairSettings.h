@@ -5,12 +5,10 @@
 #pragma once
 
 #include "moonpair/MoonpairApp.h"
+#include "moonpair/MoonpairSettingsRows.h"
 #include "twinsun/Form_Settings.h"
 
 namespace moonpair {
-
-// moonpair's eight parameter rows.
-twinsun::Form_Settings::Rows MoonpairSettingsRows();
 
 class MoonpairSettings : public twinsun::Form_Settings {
     Q_OBJECT

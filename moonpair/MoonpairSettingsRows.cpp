@@ -2,7 +2,7 @@
 // limits, read against the table of moonpair's panel.
 #include <array>
 
-#include "moonpair/MoonpairSettings.h"
+#include "moonpair/MoonpairSettingsRows.h"
 
 namespace moonpair {
 
@@ -90,6 +90,6 @@ const std::array<orv::ParameterRow, SettingsRowCount> kRows = [] {
 
 }  // namespace
 
-Form_Settings::Rows MoonpairSettingsRows() { return kRows; }
+std::span<const orv::ParameterRow, SettingsRowCount> MoonpairSettingsRows() { return kRows; }
 
 }  // namespace moonpair

@@ -9,7 +9,7 @@
 #include "twinsun/TWINSUN1.h"
 
 namespace tk { class Form; }
-namespace orv { class Examples; class PrintSet; }
+namespace orv { class Examples; class ExamplesHost; struct ExamplesProfile; class PrintSet; }
 
 namespace twinsun {
 
@@ -77,6 +77,13 @@ protected:
     virtual std::unique_ptr<Form_Settings> MakeSettings();
     virtual std::unique_ptr<ViewWindow> MakeView(ViewKind kind);
     virtual std::unique_ptr<ZoomWindow> MakeZoom(ZoomKind kind);
+
+public:
+    // The examples dialog's host and variant (twinsun/TwinsunExamples.cpp).
+    virtual std::unique_ptr<orv::ExamplesHost> MakeExamplesHost();
+    virtual orv::ExamplesProfile ExamplesProfileOf() const;
+
+protected:
 
 private:
     const ProgramProfile& profile_;

@@ -1,38 +1,16 @@
 #include <cmath>
 
-#include "twinsun/TwinsunExamples.h"
+#include "shared/dialogs/RecordChecks.h"
 #include "twinsun/SettingsTable.h"
+#include "twinsun/TwinsunExamples.h"
 
 namespace twinsun {
 
-namespace {
-
-tk::Integer FlagValue(bool on) { return on ? -1 : 0; }
-
-std::string ExampleLabel(const orv::ExampleRecord& r) { return "The example <" + r.Name + ">"; }
-
-// "#" or "#.#": the value the way the file holds it, without the blank.
-std::string NumberText(double v) {
-    std::string s = tk::StrDouble(v);
-    if (!s.empty() && s[0] == ' ') s.erase(0, 1);
-    return s;
-}
-
-std::string OutOfRange(const orv::ExampleRecord& r, const std::string& quantity, double v,
-                       const std::string& admissible) {
-    return ExampleLabel(r) + " gives " + quantity + " " + NumberText(v) +
-           "; admissible values are " + admissible + ".";
-}
-
-bool Within(double v, double lo, double hi) { return v >= lo && v <= hi; }
-
-bool OneOf(tk::Integer v, std::initializer_list<int> set) {
-    for (int s : set)
-        if (v == s) return true;
-    return false;
-}
-
-}  // namespace
+using orv::ExampleLabel;
+using orv::FlagValue;
+using orv::OneOf;
+using orv::OutOfRange;
+using orv::Within;
 
 void TwinsunRecordCodec::Write(orv::RecordWriter& out, const orv::ExampleRecord& r) const {
     std::vector<tk::Integer> ints = r.Integers;

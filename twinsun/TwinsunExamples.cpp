@@ -5,46 +5,50 @@
 #include "twinsun/Form_Settings.h"
 #include "twinsun/TwinsunApp.h"
 #include "twinsun/TwinsunExamples.h"
+#include "twinsun/TwinsunExamplesHost.h"
 
 namespace twinsun {
 
+TwinsunExamplesHost::TwinsunExamplesHost(TwinsunApp& app) : app_(app) {}
+
+std::string TwinsunExamplesHost::Signature() const { return ExampleSignature; }
+std::string TwinsunExamplesHost::BasicFile() const { return BasicExampleFile; }
+std::string TwinsunExamplesHost::ExtendedFile() const { return ExtendedExampleFile; }
+std::string TwinsunExamplesHost::CustomFile() const { return CustomExampleFile; }
+const orv::RecordCodec& TwinsunExamplesHost::Codec() const { return TwinsunCodec(); }
+
+void TwinsunExamplesHost::ApplyExample(const orv::ExampleRecord& record) {
+    ApplyExampleToModule(record, app_.M);
+}
+
+orv::ExampleRecord TwinsunExamplesHost::CaptureExample() {
+    return CaptureExampleFromModule(app_.M);
+}
+
+void TwinsunExamplesHost::ShowSettings(bool focusPicture) {
+    Form_Settings& panel = app_.Settings();
+    panel.ShowPanel();
+    // The focus picture writes the applied values into the panel's boxes
+    // and, after a double click, accepts the panel: the run starts.
+    if (focusPicture) panel.Picture1_GotFocus();
+}
+
+void TwinsunExamplesHost::PrepareImmediateStart() { app_.M.SettingsAccepted = false; }
+bool TwinsunExamplesHost::SoundsOn() const { return app_.M.SoundsOn; }
+
+std::unique_ptr<orv::ExamplesHost> TwinsunApp::MakeExamplesHost() {
+    return std::make_unique<TwinsunExamplesHost>(*this);
+}
+
+orv::ExamplesProfile TwinsunApp::ExamplesProfileOf() const { return {}; }
+
 namespace {
 
-class TwinsunExamplesHost : public orv::ExamplesHost {
-public:
-    explicit TwinsunExamplesHost(TwinsunApp& app) : app_(app) {}
-
-    std::string Signature() const override { return ExampleSignature; }
-    std::string BasicFile() const override { return BasicExampleFile; }
-    std::string ExtendedFile() const override { return ExtendedExampleFile; }
-    std::string CustomFile() const override { return CustomExampleFile; }
-    const orv::RecordCodec& Codec() const override { return TwinsunCodec(); }
-
-    void ApplyExample(const orv::ExampleRecord& record) override {
-        ApplyExampleToModule(record, app_.M);
-    }
-    orv::ExampleRecord CaptureExample() override { return CaptureExampleFromModule(app_.M); }
-
-    void ShowSettings(bool focusPicture) override {
-        Form_Settings& panel = app_.Settings();
-        panel.ShowPanel();
-        // The focus picture writes the applied values into the panel's boxes
-        // and, after a double click, accepts the panel: the run starts.
-        if (focusPicture) panel.Picture1_GotFocus();
-    }
-    void PrepareImmediateStart() override { app_.M.SettingsAccepted = false; }
-    bool SoundsOn() const override { return app_.M.SoundsOn; }
-
-private:
-    TwinsunApp& app_;
-};
-
-// The dialog with twinsun's host; the profile's defaults are twinsun's.
-// Form_Load runs once the dialog is kept, since it may call back into it.
+// The dialog with the program's host and profile. Form_Load runs once the
+// dialog is kept, since it may call back into it.
 orv::Examples& LoadExamples(TwinsunApp& app, std::unique_ptr<tk::Form>& slot,
                             const std::string& commandLine) {
-    auto dialog = std::make_unique<orv::Examples>(std::make_unique<TwinsunExamplesHost>(app),
-                                                  orv::ExamplesProfile{});
+    auto dialog = std::make_unique<orv::Examples>(app.MakeExamplesHost(), app.ExamplesProfileOf());
     orv::Examples& d = *dialog;
     slot = std::move(dialog);
     d.Form_Load(commandLine);

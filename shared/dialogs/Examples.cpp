@@ -106,8 +106,8 @@ void Examples::BuildControls() {
     tk::Place(Option_Basic, 124, 32, 110, 22);
     tk::Place(Option_Extended, 240, 32, 110, 22);
     tk::Place(Option_Custom, 356, 32, 110, 22);
-    tk::SetToolTip(Option_Basic, " Basic set of examples ");
-    tk::SetToolTip(Option_Extended, " Extended set of examples ");
+    if (profile_.basicTip) tk::SetToolTip(Option_Basic, profile_.basicTip);
+    if (profile_.extendedTip) tk::SetToolTip(Option_Extended, profile_.extendedTip);
     tk::SetToolTip(Option_Custom, " Customized (user defined) set of examples ");
     SelectOption(Option_Basic);
     shownOption_ = Option_Basic;
@@ -152,13 +152,14 @@ void Examples::BuildControls() {
     Text_Comment = new QPlainTextEdit(Picture_Comment);
     Text_Comment->setFont(QFont("Times New Roman", 10));
     tk::Place(Text_Comment, 2, 2, 472, 122);
+    if (profile_.commentTip) tk::SetToolTip(Text_Comment, profile_.commentTip);
     Text_Comment->hide();
 
     Command_OK = new tk::CommandButton("O&K", c);
     Command_Cancel = new tk::CommandButton("&Cancel", c);
     tk::Place(Command_OK, 276, 420, 100, 30);
     tk::Place(Command_Cancel, 388, 420, 100, 30);
-    tk::SetToolTip(Command_OK, " Display the  selected example ");
+    if (profile_.okTip) tk::SetToolTip(Command_OK, profile_.okTip);
     tk::SetToolTip(Command_Cancel, " Close the panel ");
     Command_OK->Click = [this] { Command_OK_Click(); };
     Command_Cancel->Click = [this] { Command_Cancel_Click(); };

@@ -54,6 +54,11 @@ struct ExamplesProfile {
     // A click on Basic or Extended while the comment editor is open is
     // refused: the option buttons go back to the set shown.
     bool holdSetWhileEditing = false;
+    // Tool tips that differ between the programs (nullptr: none).
+    const char* basicTip = " Basic set of examples ";
+    const char* extendedTip = " Extended set of examples ";
+    const char* okTip = " Display the  selected example ";
+    const char* commentTip = nullptr;
 };
 
 class Examples : public tk::Form {
