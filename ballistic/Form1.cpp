@@ -182,15 +182,19 @@ void Form1::Mnu_Print_Click() {
     PauseIfRunning();
     HideZoomWindow();
     if (State() == tk::WindowState::Maximized) SetState(tk::WindowState::Normal);
-    // A print job draws launches one after another.
-    if (!M.SequentialLaunch) {
-        M.SequentialLaunch = true;
-        MirrorOptionChecks();
-        EnableZoomMenu(true);
+    // A print job draws launches one after another; the switch sets up the
+    // first one, so that no half-done simultaneous run is resumed as one.
+    const bool switched = !M.SequentialLaunch;
+    if (switched) {
+        scene_->Check_Sequential_Click(true);
+        M.CurrentLaunch = 1;
+        M.StepCount = 0;
     }
     if (PanelVisible()) {
         HidePanel();
         scene_->AutoScaleLayout();
+        scene_->DrawBackground();
+    } else if (switched) {
         scene_->DrawBackground();
     }
     orv::PrintSet& dlg = PrintDialog();

@@ -257,6 +257,7 @@ void LaunchPanel::Command_Ok_Click() {
         scene.InitLaunch();
     else
         scene.InitSimultaneousRun();
+    scene.ShowTime();  // the new set-up's clock, not the last run's
     if (scene.AutoLaunchOn) form_.Command_Go_Click();
 }
 
