@@ -14,32 +14,12 @@
 
 #include "launcher/LAUNCHER_GLB.h"
 #include "launcher/LauncherApp.h"
-#include "toolkit/Printer.h"
+#include "launcher/Layout.h"
 #include "toolkit/platform.h"
 
 namespace launcher {
 
 namespace {
-
-int X(double twips) { return tk::TwipsToPixelsX(twips); }
-int Y(double twips) { return tk::TwipsToPixelsY(twips); }
-
-void PlaceTwips(QWidget* w, double left, double top, double width, double height) {
-    tk::Place(w, X(left), Y(top), X(width), Y(height));
-}
-
-QFont SerifFont(double points) {
-    QFont f(QString::fromStdString(tk::Printer::MappedFontName("Times New Roman")));
-    f.setPointSizeF(points);
-    return f;
-}
-
-void FillWith(QWidget* w, tk::Color c) {
-    w->setAutoFillBackground(true);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, ToQColor(c));
-    w->setPalette(p);
-}
 
 // Layout in twips.
 constexpr double RowLeft = 960, RowWidth = 5655, RowHeight = 615, RowPitch = 690;
@@ -102,9 +82,7 @@ Form1::Form1(LauncherApp& app) : app_(app) {
             if (description) Label1->SetCaption(description);
         };
         b->LostFocus = [b, normal] { b->SetForeColor(normal); };
-        b->MouseMove = [this, b] {
-            if (isActiveWindow() && !b->hasFocus()) b->setFocus(Qt::MouseFocusReason);
-        };
+        b->MouseMove = [b] { b->TakeFocusOnHover(); };
         return b;
     };
 
@@ -322,8 +300,7 @@ void Form1::Command_Row_MouseMove(int index) {
     if (!isActiveWindow()) return;
     if (index != KeplerRow) Frame_Kepler->hide();
     if (index != ManyBodyRow) Frame_Many->hide();
-    MenuButton* b = Command_Row[size_t(index)];
-    if (!b->hasFocus()) b->setFocus(Qt::MouseFocusReason);
+    Command_Row[size_t(index)]->TakeFocusOnHover();
 }
 
 void Form1::Picture_Row_MouseMove(int index) {
@@ -332,8 +309,7 @@ void Form1::Picture_Row_MouseMove(int index) {
     if (Frame_Kepler->isVisible() && index >= 1 && index <= 3) return;
     if (Frame_Many->isVisible() && index >= 3 && index <= 6) return;
     HideSubPanels();
-    MenuButton* b = Command_Row[size_t(index)];
-    if (!b->hasFocus()) b->setFocus(Qt::MouseFocusReason);
+    Command_Row[size_t(index)]->TakeFocusOnHover();
 }
 
 void Form1::HideSubPanels() {

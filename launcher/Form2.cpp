@@ -7,8 +7,8 @@
 
 #include "launcher/LAUNCHER_GLB.h"
 #include "launcher/LauncherApp.h"
+#include "launcher/Layout.h"
 #include "shared/suite/Suite.h"
-#include "toolkit/Printer.h"
 #include "toolkit/platform.h"
 
 namespace launcher {
@@ -17,26 +17,6 @@ namespace {
 
 // The client area in twips.
 constexpr double ClientWidth = 6600, ClientHeight = 4700;
-
-int X(double twips) { return tk::TwipsToPixelsX(twips); }
-int Y(double twips) { return tk::TwipsToPixelsY(twips); }
-
-void PlaceTwips(QWidget* w, double left, double top, double width, double height) {
-    tk::Place(w, X(left), Y(top), X(width), Y(height));
-}
-
-QFont SerifFont(double points, bool bold = false) {
-    QFont f(QString::fromStdString(tk::Printer::MappedFontName("Times New Roman")));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
-
-void SetTextColor(QWidget* w, tk::Color c) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, ToQColor(c));
-    w->setPalette(p);
-}
 
 }  // namespace
 
@@ -158,11 +138,7 @@ void Form2::Command_GotFocus(int index) {
 
 void Form2::Command_LostFocus(int index) { Commands[size_t(index)]->SetForeColor(NormalColor); }
 
-void Form2::Command_MouseMove(int index) {
-    if (!isActiveWindow()) return;
-    MenuButton* b = Commands[size_t(index)];
-    if (!b->hasFocus()) b->setFocus(Qt::MouseFocusReason);
-}
+void Form2::Command_MouseMove(int index) { Commands[size_t(index)]->TakeFocusOnHover(); }
 
 void Form2::Command_Introduction_Click() { tk::ShowHelpTopic(HelpGettingStarted); }
 

@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QPalette>
 
+#include "launcher/Layout.h"
+
 namespace launcher {
 
 namespace {
@@ -16,8 +18,6 @@ bool IsWindowFocusChange(Qt::FocusReason r) {
 }
 
 }  // namespace
-
-QColor ToQColor(tk::Color c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
 MenuButton::MenuButton(const std::string& caption, QWidget* parent)
     : tk::CommandButton(caption, parent) {
@@ -31,6 +31,10 @@ void MenuButton::SetForeColor(tk::Color c) {
     QPalette p = palette();
     p.setColor(QPalette::ButtonText, ToQColor(c));
     setPalette(p);
+}
+
+void MenuButton::TakeFocusOnHover() {
+    if (window()->isActiveWindow() && !hasFocus()) setFocus(Qt::MouseFocusReason);
 }
 
 void MenuButton::focusInEvent(QFocusEvent* e) {

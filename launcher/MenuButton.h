@@ -16,6 +16,8 @@ public:
     explicit MenuButton(const std::string& caption, QWidget* parent = nullptr);
     void SetForeColor(tk::Color c);
     tk::Color ForeColor() const { return foreColor_; }
+    // The mouse over it: it takes the focus while its window is the active one.
+    void TakeFocusOnHover();
 
     std::function<void()> GotFocus;
     std::function<void()> LostFocus;
@@ -29,8 +31,5 @@ protected:
 private:
     tk::Color foreColor_ = 0;
 };
-
-// The Qt colour of a 0xBBGGRR colour.
-QColor ToQColor(tk::Color c);
 
 }  // namespace launcher
