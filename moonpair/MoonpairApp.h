@@ -3,7 +3,13 @@
 
 #include "moonpair/MOONPAIRL.h"
 #include "shared/dialogs/Examples.h"
+#include "shared/dialogs/PrintSet.h"
 #include "twinsun/TwinsunApp.h"
+
+namespace twinsun {
+struct FigureTexts;
+struct TrajectoryTexts;
+}  // namespace twinsun
 
 namespace moonpair {
 
@@ -15,6 +21,8 @@ public:
     // The examples dialog with moonpair's files and record.
     std::unique_ptr<orv::ExamplesHost> MakeExamplesHost() override;
     orv::ExamplesProfile ExamplesProfileOf() const override;
+    // The print dialog with moonpair's texts (MoonpairPrint.cpp).
+    orv::PrintProfile PrintProfileOf() const override;
 
 protected:
     // The views and zoom windows with moonpair's own procedures.
@@ -25,5 +33,8 @@ protected:
 
 // moonpair's captions, help topics and window rows (MoonpairProfile.cpp).
 const twinsun::ProgramProfile& MoonpairProfile();
+// The printed figure's and the trajectory file's texts (MoonpairPrint.cpp).
+const twinsun::FigureTexts& MoonpairFigureTexts();
+const twinsun::TrajectoryTexts& MoonpairTrajectoryTexts();
 
 }  // namespace moonpair

@@ -169,6 +169,8 @@ const twinsun::ProgramProfile& MoonpairProfile() {
         .zoomOrbitsInEveryView = true,
         .eraseOrbitsPaused = true,
         .settingsHelpCommand = true,
+        .figureTexts = &MoonpairFigureTexts(),
+        .trajectoryTexts = &MoonpairTrajectoryTexts(),
     };
     return profile;
 }

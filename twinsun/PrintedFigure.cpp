@@ -27,25 +27,26 @@ FigureFrame ChosenFigureFrame(const TWINSUN1& M) {
 
 // ---- legend and values line ---------------------------------------------------------
 
-std::string LegendTexts(FigureFrame frame, int index) {
+std::string LegendTexts(FigureFrame frame, int index, const FigureTexts& texts) {
     switch (index) {
-    case 0: return "Legend:   ";
-    case 1: return "  - trajectory of the planet,  ";
+    case 0: return texts.legendHead;
+    case 1: return texts.legendSat;
     default: break;
     }
     switch (frame) {
-    case FigureFrame::Heavier: return "  - trajectory of the lighter star.";
-    case FigureFrame::Com: return "  - trajectories of the stars.";
-    case FigureFrame::Lighter: return "  - trajectory of the heavier star.";
+    case FigureFrame::Heavier: return texts.legendHeavierAtRest;
+    case FigureFrame::Com: return texts.legendComAtRest;
+    case FigureFrame::Lighter: return texts.legendLighterAtRest;
     case FigureFrame::None: break;
     }
     return "";
 }
 
-void PrintLegend(const TWINSUN1& M, tk::Canvas& sheet, FigurePage& page) {
+void PrintLegend(const TWINSUN1& M, tk::Canvas& sheet, FigurePage& page,
+                 const FigureTexts& texts) {
     const FigureFrame frame = ChosenFigureFrame(M);
-    const std::string t1 = LegendTexts(frame, 0), t2 = LegendTexts(frame, 1),
-                      t3 = LegendTexts(frame, 2);
+    const std::string t1 = LegendTexts(frame, 0, texts), t2 = LegendTexts(frame, 1, texts),
+                      t3 = LegendTexts(frame, 2, texts);
     const Long tppx = std::max<Long>(1, page.TwipsPerPixelX);
     const Long tppy = std::max<Long>(1, page.TwipsPerPixelY);
 
@@ -55,9 +56,9 @@ void PrintLegend(const TWINSUN1& M, tk::Canvas& sheet, FigurePage& page) {
                         double(tk::IDiv(1200, tppx)));
     };
     Long W = width();
-    if (W > 1.2 * double(page.FigureWidthPx)) {
+    if (W > texts.legendSmallerAbove * double(page.FigureWidthPx)) {
         sheet.SetFont({kFigureFont, 9, false, false});
-        W = width();
+        if (texts.legendMeasuredAgain) W = width();
     }
     Long x = page.FigureLeftPx + tk::IDiv(page.FigureWidthPx - W, 2);
     if (x < 0) x = tk::IDiv(tk::IDiv(page.PageWidthTwips, tppx) - W, 2);

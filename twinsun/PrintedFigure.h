@@ -14,6 +14,21 @@
 
 namespace twinsun {
 
+// The printed figure's texts where a program on twinsun's code differs.
+struct FigureTexts {
+    const char* legendHead = "Legend:   ";
+    const char* legendSat = "  - trajectory of the planet,  ";
+    // The others' paths, by the body at rest: the heavier star, the centre
+    // of mass, the lighter star.
+    const char* legendHeavierAtRest = "  - trajectory of the lighter star.";
+    const char* legendComAtRest = "  - trajectories of the stars.";
+    const char* legendLighterAtRest = "  - trajectory of the heavier star.";
+    // The legend drops to 9 pt when wider than this times the figure; and is
+    // then centred with its width at 9 pt (else at 10 pt).
+    double legendSmallerAbove = 1.2;
+    bool legendMeasuredAgain = true;
+};
+
 // The body at rest in the figure: CenViewChosen, else HelioViewChosen, else
 // PlanetViewChosen; None when no single-frame view is chosen.
 enum class FigureFrame { None, Heavier, Com, Lighter };
@@ -30,11 +45,13 @@ struct FigureBox {
 using orv::FigurePage;
 
 // The legend line above the figure; moves the page top below it.
-void PrintLegend(const TWINSUN1& M, tk::Canvas& sheet, FigurePage& page);
+void PrintLegend(const TWINSUN1& M, tk::Canvas& sheet, FigurePage& page,
+                 const FigureTexts& texts = {});
 // The parameter line below the caption; moves the page top below it.
 void PrintValuesLine(const TWINSUN1& M, tk::Canvas& sheet, FigurePage& page);
 // The two texts, for the host and for tests.
-std::string LegendTexts(FigureFrame frame, int index);  // index 0..2
+std::string LegendTexts(FigureFrame frame, int index,
+                        const FigureTexts& texts = {});  // index 0..2
 std::string ValuesLineText(const TWINSUN1& M);
 
 class PrintedFigure {

@@ -31,7 +31,8 @@ void DiscardAtExit() {
 
 }  // namespace
 
-TrajectoryFile::TrajectoryFile(TWINSUN1& module) : M(module) {}
+TrajectoryFile::TrajectoryFile(TWINSUN1& module, const TrajectoryTexts& texts)
+    : M(module), texts_(texts) {}
 
 TrajectoryFile::~TrajectoryFile() { Discard(); }
 
@@ -78,21 +79,20 @@ void TrajectoryFile::WriteTickLine() {
 
 void TrajectoryFile::WriteParameterBlock() {
     auto str = [](double v) { return tk::StrSingle(float(v)); };
-    WriteLine("Ratio of the masses m/M = " + str(M.MassRatio));
-    WriteLine("Initial velocity of the lighter star (transverse) " + str(M.PrimaryVelocity));
+    const TrajectoryTexts& t = texts_;
+    WriteLine(t.massRatio + str(M.MassRatio));
+    WriteLine(t.primaryVelocity + str(M.PrimaryVelocity));
     std::string from;
     if (M.InitialFrameLighter)
-        from = "from the lighter star ";
+        from = t.fromLighter;
     else if (M.InitialFrameCom)
-        from = "from the center of mass ";
+        from = t.fromCom;
     else if (M.InitialFrameHeavier)
-        from = "from the heavier star ";
-    WriteLine("Initial distance of the planet " + from + str(M.SatDistance));
-    WriteLine("Angular position of the planet " + str(M.SatAngle) +
-              " degrees (from the line star-star)");
-    WriteLine("Initial velocity of the planet " + str(M.SatVelocity));
-    WriteLine("Direction of the initial velocity of the planet " + str(M.SatDirection) +
-              " degrees from the radius");
+        from = t.fromHeavier;
+    WriteLine(t.distance + from + str(M.SatDistance));
+    WriteLine(t.angle + str(M.SatAngle) + t.angleUnit);
+    WriteLine(t.velocity + str(M.SatVelocity));
+    WriteLine(t.direction + str(M.SatDirection) + t.directionUnit);
 }
 
 void TrajectoryFile::WriteTrajectoryLine() {
@@ -108,8 +108,7 @@ void TrajectoryFile::WriteTrajectoryLine() {
         if (M.HitLighter || M.HitHeavier) {
             if (M.SoundsOn) tk::Beep();
             M.WriteDataFile = false;
-            WriteLine(M.HitLighter ? "The planet reached the surface of the lighter star"
-                                   : "The planet reached the surface of the heavier star");
+            WriteLine(M.HitLighter ? texts_.hitLighter : texts_.hitHeavier);
         }
         return;
     }

@@ -12,9 +12,26 @@
 
 namespace twinsun {
 
+// The file's texts where a program on twinsun's code differs.
+struct TrajectoryTexts {
+    const char* massRatio = "Ratio of the masses m/M = ";
+    const char* primaryVelocity = "Initial velocity of the lighter star (transverse) ";
+    const char* distance = "Initial distance of the planet ";
+    const char* fromLighter = "from the lighter star ";
+    const char* fromCom = "from the center of mass ";
+    const char* fromHeavier = "from the heavier star ";
+    const char* angle = "Angular position of the planet ";
+    const char* angleUnit = " degrees (from the line star-star)";
+    const char* velocity = "Initial velocity of the planet ";
+    const char* direction = "Direction of the initial velocity of the planet ";
+    const char* directionUnit = " degrees from the radius";
+    const char* hitLighter = "The planet reached the surface of the lighter star";
+    const char* hitHeavier = "The planet reached the surface of the heavier star";
+};
+
 class TrajectoryFile {
 public:
-    explicit TrajectoryFile(TWINSUN1& M);
+    explicit TrajectoryFile(TWINSUN1& M, const TrajectoryTexts& texts = {});
     // An unfinished file is discarded, here and when the program ends
     // (std::exit) while it is written.
     ~TrajectoryFile();
@@ -56,6 +73,7 @@ private:
     void WriteParameterBlock();
 
     TWINSUN1& M;
+    TrajectoryTexts texts_;
     std::ofstream out_;
     std::string tempPath_;
     std::string error_;

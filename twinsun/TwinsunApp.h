@@ -9,7 +9,7 @@
 #include "twinsun/TWINSUN1.h"
 
 namespace tk { class Form; }
-namespace orv { class Examples; class ExamplesHost; struct ExamplesProfile; class PrintSet; }
+namespace orv { class Examples; class ExamplesHost; struct ExamplesProfile; class PrintSet; struct PrintProfile; }
 
 namespace twinsun {
 
@@ -82,6 +82,8 @@ public:
     // The examples dialog's host and variant (twinsun/TwinsunExamples.cpp).
     virtual std::unique_ptr<orv::ExamplesHost> MakeExamplesHost();
     virtual orv::ExamplesProfile ExamplesProfileOf() const;
+    // The print dialog's texts and variant (twinsun/TwinsunPrint.cpp).
+    virtual orv::PrintProfile PrintProfileOf() const;
 
 protected:
 

@@ -6,10 +6,26 @@
 #include "toolkit/platform.h"
 #include "twinsun/Form_Settings.h"
 #include "twinsun/TwinsunApp.h"
+#include "twinsun/TwinsunProfile.h"
 
 namespace twinsun {
 
 orv::PrintProfile TwinsunPrintProfile() { return orv::PrintProfile{}; }
+
+orv::PrintProfile TwinsunApp::PrintProfileOf() const { return TwinsunPrintProfile(); }
+
+namespace {
+
+const FigureTexts& FigureTextsOf(const TwinsunApp& app) {
+    static const FigureTexts twinsun;
+    return app.Profile().figureTexts ? *app.Profile().figureTexts : twinsun;
+}
+
+TrajectoryTexts TrajectoryTextsOf(const TwinsunApp& app) {
+    return app.Profile().trajectoryTexts ? *app.Profile().trajectoryTexts : TrajectoryTexts{};
+}
+
+}  // namespace
 
 TwinsunPrintHost::TwinsunPrintHost(TwinsunApp& app)
     : orv::RerunPrintHost({.PrintingActive = &app.M.PrintingActive,
@@ -18,7 +34,7 @@ TwinsunPrintHost::TwinsunPrintHost(TwinsunApp& app)
                            .PrintValues = &app.M.PrintValues,
                            .ShowSettingsOnClose = &app.M.ShowSettingsOnClose,
                            .DataFilePath = &app.M.DataFilePath}),
-      app_(app), M(app.M) {}
+      app_(app), M(app.M), texts_(FigureTextsOf(app)), file_(M, TrajectoryTextsOf(app)) {}
 
 bool TwinsunPrintHost::MayBeginFigure() {
     // Begin clears the frame flags at the end of a figure; a later Begin
@@ -37,7 +53,7 @@ void TwinsunPrintHost::CloseDataFile() { file_.CloseChannel(); }
 
 void TwinsunPrintHost::PrintLegend(orv::PrintSet& dlg) {
     FigurePage pg = orv::PageOf(dlg);
-    twinsun::PrintLegend(M, dlg.Printer(), pg);
+    twinsun::PrintLegend(M, dlg.Printer(), pg, texts_);
     orv::StorePageTop(dlg, pg);
 }
 
@@ -115,7 +131,7 @@ orv::PrintSet& TwinsunApp::PrintDialog() {
     }
     if (!dlg) {
         auto made = std::make_unique<orv::PrintSet>(std::make_unique<TwinsunPrintHost>(*this),
-                                                    TwinsunPrintProfile());
+                                                    PrintProfileOf());
         dlg = made.get();
         print_ = std::move(made);
     }

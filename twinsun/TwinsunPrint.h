@@ -65,7 +65,8 @@ public:
 private:
     TwinsunApp& app_;
     TWINSUN1& M;
-    TrajectoryFile file_{M};
+    const FigureTexts& texts_;
+    TrajectoryFile file_;
     std::unique_ptr<PrintedFigure> figure_;
     bool printRequested_ = false;
 };

@@ -11,6 +11,9 @@
 
 namespace twinsun {
 
+struct FigureTexts;
+struct TrajectoryTexts;
+
 // The frame a panel is drawn in.
 enum class PanelKind { Heavier, Lighter, Com };
 
@@ -184,6 +187,9 @@ struct ProgramProfile {
     bool zoomOrbitsInEveryView = false;  // ... and in the zoom windows shown and on, in all views
     bool eraseOrbitsPaused = false;   // Erase adds the zoom windows' orbits when paused too
     bool settingsHelpCommand = false; // the settings panel's Help is one command (How To)
+    // The printed figure's and the trajectory file's texts (nullptr: twinsun's).
+    const FigureTexts* figureTexts = nullptr;
+    const TrajectoryTexts* trajectoryTexts = nullptr;
 
     const ViewProfile& View(ViewKind k) const { return views[int(k)]; }
     const ZoomProfile& Zoom(ZoomKind k) const { return zooms[int(k)]; }
