@@ -298,6 +298,7 @@ void ViewWindow::RedrawView(int picture) {
 }
 
 void ViewWindow::RedrawWindow(bool sharedStars) {
+    cleared_ = false;
     if (Pics.size() == 1) {
         RedrawView(0);
         return;

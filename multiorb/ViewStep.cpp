@@ -25,6 +25,10 @@ void ViewWindow::AdvanceTick() {
         StopRun();
         return;
     }
+    if (cleared_) {  // the bodies may have been restored meanwhile
+        FitViewScale();
+        RedrawWindow();
+    }
     M.TickCount += M.MotionDirection;
     M.IntegrateDisplayStep();
     ComputeFrameCoordinates();

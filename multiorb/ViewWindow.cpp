@@ -307,16 +307,18 @@ void ViewWindow::SetPictureColors(Color fore, Color back) {
     for (ViewPicture& p : Pics) {
         p.pic->ForeColor = fore;
         p.pic->SetBackColor(back);  // clears the picture and its glyphs
-        p.glyphs.clear();
+        ClearGlyphs(p);
     }
+    cleared_ = true;
 }
 
 void ViewWindow::Mnu_Dark_Click() {
     M.DarkSkyOn = Mnu_Dark->isChecked();
-    if (Merged()) {
+    if (Merged()) {  // back at the start, and the years with it
         M.RestoreCollidedBodies();
         M.ComputeInitialState();
         FitViewScale();
+        ShowYears();
     }
     M.ApplyBodyColors();
     RedrawWindow();

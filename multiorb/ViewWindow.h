@@ -205,6 +205,9 @@ private:
     const ViewProfile& profile_;
     std::string message_;
     bool increaseOn_ = true, decreaseOn_ = true;
+    // The pictures were cleared outside a redraw (new colours): the next
+    // tick draws from a redraw, not from positions the pictures lost.
+    bool cleared_ = false;
 };
 
 }  // namespace multiorb

@@ -206,6 +206,35 @@ TEST(MultiorbRun, GlyphsMoveWithoutLeavingATrace) {
         }
 }
 
+// The bodies restored and recoloured outside the view (as the printed
+// figure's re-run does): the next tick draws from a redraw of the state it
+// finds, with every planet back, as Restart and the same ticks draw it.
+TEST(MultiorbRun, ATickAfterARestoreOutsideTheViewStartsFromARedraw) {
+    ViewRig rig;
+    MULTIORB& M = rig.M;
+    M.StarsOn = false;
+    M.TracesOn = false;
+    M.MarksPerRevolution = 0;
+    M.OsculatingOrbitOn = false;
+    for (FrameWindow w : {FrameWindow::Helio, FrameWindow::CenGeo}) {
+        SCOPED_TRACE(Name(w));
+        rig.Load(testing::DefaultPlanets());
+        ViewWindow& v = rig.Enter(w);
+        for (int t = 0; t < 100; ++t) v.AdvanceTick();
+        rig.Collide(1, 2);
+        v.AdvanceTick();
+        ASSERT_EQ(M.PlanetCount, 2);
+        M.RestoreCollidedBodies();
+        M.ComputeInitialState();
+        for (int t = 0; t < 20; ++t) v.AdvanceTick();
+        EXPECT_EQ(M.PlanetCount, 3);
+        const std::vector<QImage> ran = Images(v);
+        v.Command_Restart_Click();
+        for (int t = 0; t < 20; ++t) v.AdvanceTick();
+        EXPECT_TRUE(ran == Images(v));
+    }
+}
+
 // Time marks draw dots and keep counting with no dots; start marks only at
 // the start; Erase during a run keeps only the moving bodies.
 TEST(MultiorbRun, MarksDotsAndStartMarks) {

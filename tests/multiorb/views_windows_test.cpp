@@ -114,11 +114,12 @@ TEST(MultiorbWindows, DarkSky) {
     ViewRig rig;
     MULTIORB& M = rig.M;
     ViewWindow& v = rig.Enter(FrameWindow::HelCen);
-    for (int t = 0; t < 40; ++t) v.AdvanceTick();
+    for (int t = 0; t < 940; ++t) v.AdvanceTick();
+    ASSERT_EQ(v.Label_Years->Caption(), "1");
     v.Mnu_Dark->trigger();
     EXPECT_FALSE(M.DarkSkyOn);
     EXPECT_EQ(M.BackgroundColor, 0xFFFFFFu);
-    EXPECT_EQ(M.TickCount, 40);
+    EXPECT_EQ(M.TickCount, 940);
     EXPECT_EQ(v.Picture_Helio->ForeColor, 0x000000u);
     EXPECT_EQ(v.Picture_Center->Point(2, v.Fit.PictureHeight - 2), 0xFFFFFFu);
     rig.Collide(1, 2);
@@ -128,6 +129,7 @@ TEST(MultiorbWindows, DarkSky) {
     EXPECT_TRUE(M.DarkSkyOn);
     EXPECT_EQ(M.PlanetCount, 3);
     EXPECT_EQ(M.TickCount, 0);
+    EXPECT_EQ(v.Label_Years->Caption(), "0");
     EXPECT_EQ(M.BackgroundColor, 0x000000u);
 }
 
