@@ -1,6 +1,8 @@
 // The step routine of the views: one display step, a merge with its drawing
 // and message, the moving glyphs and traces, time marks, months and years.
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "multiorb/RunRules.h"
 #include "multiorb/ViewWindow.h"
@@ -54,30 +56,34 @@ void ViewWindow::AdvanceTick() {
     if (M.MarksPerRevolution != 0 && !merged) DrawTimeMarks();
 }
 
+bool ViewWindow::MoveOn(int picture, int body) {
+    const ViewPicture& p = Pics[picture];
+    auto& sx = (M.*p.screenX)[body];
+    auto& sy = (M.*p.screenY)[body];
+    sx[1] = sx[0];
+    sy[1] = sy[0];
+    MapBody(picture, body, sx[0], sy[0]);
+    return InBox(sx[1], sy[1]);
+}
+
 void ViewWindow::DrawViewStep() {
     const int n = M.PlanetCount;
+    std::vector<char> shown(size_t(n) + 1);
     for (int i = 0; i < int(Pics.size()); ++i) {
         ViewPicture& p = Pics[i];
-        auto& sx = M.*p.screenX;
-        auto& sy = M.*p.screenY;
+        const auto& sx = M.*p.screenX;
+        const auto& sy = M.*p.screenY;
         XorGlyphs(p);
-        for (int b = 0; b <= n; ++b) {
-            if (!Moves(p, b)) continue;
-            sx[b][1] = sx[b][0];
-            sy[b][1] = sy[b][0];
-            MapBody(i, b, sx[b][0], sy[b][0]);
-        }
         // Every test on the previous position: a body leaving the box is
         // drawn once outside it, one entering it first on the next tick.
+        for (int b = 0; b <= n; ++b) shown[b] = Moves(p, b) && MoveOn(i, b);
         if (M.TracesOn) {
             for (int b = 0; b <= n; ++b)
-                if (Moves(p, b) && InBox(sx[b][1], sy[b][1]))
+                if (shown[b])
                     DrawTrace(*p.pic, sx[b][1], sy[b][1], sx[b][0], sy[b][0], M.TraceColor[b]);
         }
-        for (int b = 0; b <= n; ++b) {
-            if (!Moves(p, b)) continue;
-            p.glyphs[b] = InBox(sx[b][1], sy[b][1]) ? GlyphOf(i, b, sx[b][0], sy[b][0]) : Glyph{};
-        }
+        for (int b = 0; b <= n; ++b)
+            if (Moves(p, b)) p.glyphs[b] = shown[b] ? GlyphOf(i, b, sx[b][0], sy[b][0]) : Glyph{};
         XorGlyphs(p);
     }
 }
@@ -86,19 +92,13 @@ void ViewWindow::DrawTimeMarks() {
     const int n = M.PlanetCount;
     for (int i = 0; i < int(Pics.size()); ++i) {
         ViewPicture& p = Pics[i];
-        auto& sx = M.*p.screenX;
-        auto& sy = M.*p.screenY;
         XorGlyphs(p);
         // Heliocentric: the planets; centre of mass: the star too;
         // geocentric: the star and the planets from 2 on.
         for (int b = 0; b <= n; ++b) {
-            if (!Moves(p, b)) continue;
-            sx[b][1] = sx[b][0];
-            sy[b][1] = sy[b][0];
-            MapBody(i, b, sx[b][0], sy[b][0]);
-            if (!InBox(sx[b][1], sy[b][1])) continue;
+            if (!Moves(p, b) || !MoveOn(i, b)) continue;
             DrawMarkDot(i, b);
-            p.glyphs[b] = GlyphOf(i, b, sx[b][0], sy[b][0]);
+            p.glyphs[b] = GlyphOf(i, b, (M.*p.screenX)[b][0], (M.*p.screenY)[b][0]);
         }
         XorGlyphs(p);
     }

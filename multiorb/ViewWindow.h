@@ -193,6 +193,10 @@ private:
     void ClearGlyphs(ViewPicture& p);
 
     // The step routine's parts (ViewStep.cpp).
+    // The body's present position becomes its previous one, the mapping of
+    // its coordinates the present one; true when the previous one lies in
+    // the box.
+    bool MoveOn(int picture, int body);
     void DrawTimeMarks();
     // The merge of the pair the step reported; true when it ends the run.
     bool MergeBodies();
