@@ -11,6 +11,7 @@
 #include "shared/dialogs/PrintSet.h"
 #include "tests/moonpair/views_support.h"
 #include "tests/support/files.h"
+#include "tests/support/pdf.h"
 #include "toolkit/Printer.h"
 #include "tests/twinsun/figure_support.h"
 #include "toolkit/platform.h"
@@ -173,6 +174,51 @@ TEST(MoonpairPrintClose, IdleCloseLeavesAWindow) {
     for (twinsun::ViewKind k : twinsun::AllViews)
         shown = shown || (rig.app->ViewExists(k) && rig.app->View(k).isVisible());
     EXPECT_TRUE(shown);
+    tk::ThePrinter().SetPdfOutput("");
+}
+
+// A figure of the star's view on paper, with moonpair's heading, legend
+// and caption, then a second one on the same sheet after an idle Close.
+TEST(MoonpairPrintClose, FiguresPrintToPdfAndStayOnTheSheetAfterAnIdleClose) {
+    tk::ScopedDialogs ui;
+    QTemporaryDir dir;
+    const std::string pdf = dir.filePath("f.pdf").toStdString();
+    tk::ThePrinter().SetPaperTwips(11906, 16838);
+    tk::ThePrinter().SetPdfOutput(pdf);
+    testing::MoonRig rig;
+    twinsun::ViewWindow* v = &rig.Enter(twinsun::ViewKind::Helio);
+    auto printOnce = [&] {
+        for (int i = 0; i < 400; ++i) v->AdvanceTick();
+        ui.dialogs.PushButton(tk::vbYes);  // the interval printed
+        v->Mnu_Print->trigger();
+        testing::Settle();
+        orv::PrintSet& d = rig.app->PrintDialog();
+        d.Text_Height->SetText("7.0");
+        d.LayoutPage();
+        d.Check_Legend->SetValue(1);
+        d.Command_Print_Click();  // Begin: the figure up to the Print command
+        EXPECT_EQ(d.Label_Ready->Caption(), "Ready");
+        return &d;
+    };
+    orv::PrintSet* d = printOnce();
+    EXPECT_TRUE(rig.M.PagePending);
+    d->Command_Cancel_Click();  // idle Close: the sheet is kept
+    testing::Settle();
+    rig.app->Settings().Command_Ok_Click();
+    v = &rig.app->View(twinsun::ViewKind::Helio);
+    d = printOnce();
+    d->Command_Eject_Click();
+    for (const auto& b : ui.dialogs.shown()) EXPECT_EQ(b.title, "Print job") << b.prompt;
+    ASSERT_EQ(testsupport::PdfPages(pdf), 1);
+    const std::string text = testsupport::PdfText(pdf);
+    for (const char* t : {"Moonpair", "Legend:", "trajectory of the satellite,",
+                          "trajectory of the planet.",
+                          "Trajectory of a satellite orbiting a planet."})
+        EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
+    size_t captions = 0;
+    for (size_t at = text.find("Fig. 1"); at != std::string::npos; at = text.find("Fig. 1", at + 1))
+        ++captions;
+    EXPECT_EQ(captions, 2u);
     tk::ThePrinter().SetPdfOutput("");
 }
 
