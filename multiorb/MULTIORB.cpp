@@ -252,6 +252,11 @@ void MULTIORB::ApplyBodyColors() {
 }
 
 void MULTIORB::RestoreCollidedBodies() {
+    RestoreRunBodies();
+    ComputeOrbitConstants();
+}
+
+void MULTIORB::RestoreRunBodies() {
     const Integer n = InitialPlanetCount;
     PlanetCount = n;
     const size_t size = size_t(std::max<Integer>(n, 0)) + 1;
@@ -270,7 +275,6 @@ void MULTIORB::RestoreCollidedBodies() {
         BodyRadius[i] = InitialBodyRadius[i];
     }
     ApplyBodyColors();
-    ComputeOrbitConstants();
 }
 
 void MULTIORB::StorePlanetInput(Integer i) {

@@ -148,6 +148,10 @@ struct MULTIORB {
     void ApplyBodyColors();
     // Undoes the merges of a run; the caller then runs ComputeInitialState.
     void RestoreCollidedBodies();
+    // RestoreCollidedBodies keeping the step counts (the printed re-run's):
+    // every per-body array anew for the run's planets, their start masses and
+    // radii, the colours.
+    void RestoreRunBodies();
     // The six fields of the initial-configuration window as planet i.
     void StorePlanetInput(Integer i);
     void ShowFrameWindow();

@@ -54,6 +54,7 @@ ConicResult DrawConicOrbit(const ConicPicture& pic, const ConicLimits& limits,
         if (double(x) * vy - double(y) * vx != 0 || !(r > 0) || !(v > 0) || !(k < 2) ||
             r / (2 - k) > limits.maxSemiMajor)
             return result;
+        if (!pic.plotPoint) return result;
         c.PSet(pic.originX + x * s, pic.originY - y * s, colors.point);
         result.point = true;
         return result;
@@ -66,13 +67,25 @@ ConicResult DrawConicOrbit(const ConicPicture& pic, const ConicLimits& limits,
     const double phi = el.phi, omega = el.omega, p = el.p;
     auto rho = [&](double t) { return p / (1 + e * std::cos(t + omega)); };
     Single t = 0;
-    c.PSet(X(rho(t), t + phi), Y(rho(t), t + phi), colors.point);
+    double lastX = X(rho(t), t + phi), lastY = Y(rho(t), t + phi);
+    if (pic.plotPoint) {
+        c.PSet(lastX, lastY, colors.point);
+    } else {
+        c.CurrentX = lastX;
+        c.CurrentY = lastY;
+    }
     for (int i = 1; i <= kChords; ++i) {
         t = Single(t - el.sigma * kChordAngle);
         const double r = rho(t);
-        c.LineTo(X(r, t + phi), Y(r, t + phi), colors.curve);
+        const double x2 = X(r, t + phi), y2 = Y(r, t + phi);
+        if (!pic.clip)
+            c.LineTo(x2, y2, colors.curve);
+        else if (pic.clip->Inside(lastX, lastY) && pic.clip->Inside(x2, y2))
+            c.Line(lastX, lastY, x2, y2, colors.curve);
+        lastX = x2, lastY = y2;
     }
-    result.point = result.drawn = true;
+    result.point = pic.plotPoint;
+    result.drawn = true;
     result.eccentricity = e;
     result.semiMajor = el.A;
 
@@ -80,6 +93,9 @@ ConicResult DrawConicOrbit(const ConicPicture& pic, const ConicLimits& limits,
         const double apo = phi - omega + kPi, peri = phi - omega;
         const double Q = el.Q, q = el.P;
         const double fx = X(Q - q, apo), fy = Y(Q - q, apo);
+        if (pic.clip && !(pic.clip->Inside(X(Q, apo), Y(Q, apo)) &&
+                          pic.clip->Inside(X(q, peri), Y(q, peri))))
+            return result;
         if (pic.pixel && 0 < fx && fx < pic.width && 0 < fy && fy < pic.height) {
             const Color under = pic.pixel(tk::CInt(fx), tk::CInt(fy));
             c.FillColor = under == kAxisColor ? colors.background : under;
@@ -87,7 +103,7 @@ ConicResult DrawConicOrbit(const ConicPicture& pic, const ConicLimits& limits,
         c.Line(X(Q, apo), Y(Q, apo), X(q, peri), Y(q, peri), colors.curve);
         c.DrawMode = tk::DrawMode::Copy;
         c.FillStyle = tk::FillStyle::Solid;
-        c.Circle(fx, fy, 3, colors.curve);
+        c.Circle(fx, fy, pic.focusRadius, colors.curve);
         result.axis = true;
     }
     return result;

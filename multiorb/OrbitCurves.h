@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <limits>
+#include <optional>
 
 #include "multiorb/MULTIORB.h"
 #include "multiorb/ViewFit.h"
@@ -33,10 +34,18 @@ inline constexpr ConicLimits kHelCenConic{20, kUnlimited, 0.001, kUnlimited, tru
 inline constexpr ConicLimits kHelGeoConic{10, kUnlimited, 0.001, kUnlimited, true};
 // Form_CenGeo's centre-of-mass picture: the pen stays as the caller set it.
 inline constexpr ConicLimits kCenGeoConic{20, kUnlimited, 0.001, kUnlimited, false};
+// The printed figure.
+inline constexpr ConicLimits kPrintConic{20, kUnlimited, 0.001, kUnlimited, true};
 
 // The limits of a view window's picture; nullptr where no orbit is drawn
 // (the geocentric pictures).
 const ConicLimits* ConicLimitsOf(FrameWindow window, int picture);
+
+// A box a point is inside of when left < x < right and top < y < bottom.
+struct ConicClip {
+    double left, top, right, bottom;
+    bool Inside(double x, double y) const { return left < x && x < right && top < y && y < bottom; }
+};
 
 // The surface and geometry a conic orbit is drawn on.
 struct ConicPicture {
@@ -47,6 +56,11 @@ struct ConicPicture {
     // The colour of a pixel of the surface; empty where it cannot be read
     // (paper), which leaves the focus circle's fill colour as it is.
     std::function<Color(int x, int y)> pixel;
+    // Paper: a chord only where both its ends lie inside the box, the major
+    // axis and the empty focus only where both apsides do.
+    std::optional<ConicClip> clip = std::nullopt;
+    bool plotPoint = true;    // the planet's own point
+    double focusRadius = 3;   // the empty focus' circle
 };
 
 struct ConicColors {
