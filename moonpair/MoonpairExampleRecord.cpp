@@ -27,12 +27,7 @@ void MoonpairRecordCodec::Write(orv::RecordWriter& out, const orv::ExampleRecord
 }
 
 orv::ExampleRecord MoonpairRecordCodec::Read(orv::RecordReader& in) const {
-    orv::ExampleRecord r;
-    r.Name = in.Text();
-    r.Comment = in.Text();
-    for (int i = 0; i < ExIntegerCount; ++i) r.Integers.push_back(in.Integer());
-    for (int i = 0; i < ExRealCount; ++i) r.Reals.push_back(in.Real());
-    return r;
+    return orv::ReadNamedRecord(in, ExIntegerCount, ExRealCount);
 }
 
 const orv::RecordCodec& MoonpairCodec() {
@@ -45,8 +40,7 @@ orv::ExampleRecord RecordFromModule(const MOONPAIRL& M) {
     r.Integers = {FlagValue(M.BrightHead), FlagValue(M.TracesOn), FlagValue(M.OsculatingOrbitOn),
                   M.HelpTopic,           FlagValue(M.TimeMarksOn), M.ViewIndex,
                   M.ZoomWindowsIndex,    M.InitialFrameIndex};
-    r.Reals = {M.MassRatio,   M.PrimaryVelocity, M.SatDistance,  M.SatAngle,
-               M.SatVelocity, M.SatDirection,    M.PlanetRadius, M.StarRadius};
+    r.Reals = RealsFromModule(M);
     return r;
 }
 
@@ -91,14 +85,7 @@ void ApplyExampleToModule(const orv::ExampleRecord& r, MOONPAIRL& M) {
         M.ViewIndex = n[ExViewIndex];
         M.ZoomWindowsIndex = n[ExZoomIndex];
         M.InitialFrameIndex = n[ExFrameIndex];
-        M.MassRatio = x[ExMassRatio];
-        M.PrimaryVelocity = x[ExPrimaryVelocity];
-        M.SatDistance = x[ExSatDistance];
-        M.SatAngle = x[ExSatAngle];
-        M.SatVelocity = x[ExSatVelocity];
-        M.SatDirection = x[ExSatDirection];
-        M.PlanetRadius = x[ExPlanetRadius];
-        M.StarRadius = x[ExStarRadius];
+        RealsToModule(x, M);
         M.DecodeViewState();
         // The example's own fractions and sphere of influence first, so that
         // the start and the unit choice are those of this example.

@@ -26,12 +26,7 @@ void TwinsunRecordCodec::Write(orv::RecordWriter& out, const orv::ExampleRecord&
 }
 
 orv::ExampleRecord TwinsunRecordCodec::Read(orv::RecordReader& in) const {
-    orv::ExampleRecord r;
-    r.Name = in.Text();
-    r.Comment = in.Text();
-    for (int i = 0; i < ExIntegerCount; ++i) r.Integers.push_back(in.Integer());
-    for (int i = 0; i < ExRealCount; ++i) r.Reals.push_back(in.Real());
-    return r;
+    return orv::ReadNamedRecord(in, ExIntegerCount, ExRealCount);
 }
 
 const orv::RecordCodec& TwinsunCodec() {
@@ -44,9 +39,24 @@ orv::ExampleRecord RecordFromModule(const TWINSUN1& M) {
     r.Integers = {M.PreRunRevolutions, FlagValue(M.BrightHead), FlagValue(M.TracesOn),
                   FlagValue(M.OsculatingOrbitOn), M.MarksPerRevolution, M.ViewIndex,
                   M.ZoomWindowsIndex, M.InitialFrameIndex};
-    r.Reals = {M.MassRatio,   M.PrimaryVelocity, M.SatDistance,  M.SatAngle,
-               M.SatVelocity, M.SatDirection,    M.PlanetRadius, M.StarRadius};
+    r.Reals = RealsFromModule(M);
     return r;
+}
+
+std::vector<double> RealsFromModule(const TWINSUN1& M) {
+    return {M.MassRatio,   M.PrimaryVelocity, M.SatDistance,  M.SatAngle,
+            M.SatVelocity, M.SatDirection,    M.PlanetRadius, M.StarRadius};
+}
+
+void RealsToModule(const std::vector<double>& x, TWINSUN1& M) {
+    M.MassRatio = x[ExMassRatio];
+    M.PrimaryVelocity = x[ExPrimaryVelocity];
+    M.SatDistance = x[ExSatDistance];
+    M.SatAngle = x[ExSatAngle];
+    M.SatVelocity = x[ExSatVelocity];
+    M.SatDirection = x[ExSatDirection];
+    M.PlanetRadius = x[ExPlanetRadius];
+    M.StarRadius = x[ExStarRadius];
 }
 
 std::string CheckExampleRecord(const orv::ExampleRecord& r) {
@@ -98,14 +108,7 @@ void ApplyExampleToModule(const orv::ExampleRecord& r, TWINSUN1& M) {
         M.ViewIndex = n[ExViewIndex];
         M.ZoomWindowsIndex = n[ExZoomIndex];
         M.InitialFrameIndex = n[ExFrameIndex];
-        M.MassRatio = x[ExMassRatio];
-        M.PrimaryVelocity = x[ExPrimaryVelocity];
-        M.SatDistance = x[ExSatDistance];
-        M.SatAngle = x[ExSatAngle];
-        M.SatVelocity = x[ExSatVelocity];
-        M.SatDirection = x[ExSatDirection];
-        M.PlanetRadius = x[ExPlanetRadius];
-        M.StarRadius = x[ExStarRadius];
+        RealsToModule(x, M);
         M.DecodeViewState();
         // The stars' fractions of the new mass ratio first, so that the start
         // and the step counts below are those of this example.

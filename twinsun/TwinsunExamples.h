@@ -51,6 +51,10 @@ public:
 };
 const orv::RecordCodec& TwinsunCodec();
 
+// The eight reals of a record, in file order, from and into the module.
+std::vector<double> RealsFromModule(const TWINSUN1& M);
+void RealsToModule(const std::vector<double>& reals, TWINSUN1& M);
+
 // The module's values as a record (the view state as it stands).
 orv::ExampleRecord RecordFromModule(const TWINSUN1& M);
 // Empty when every value lies in the settings panel's range (its rows in

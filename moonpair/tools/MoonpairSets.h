@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "moonpair/MoonpairExamples.h"
+#include "shared/dialogs/ShippedSets.h"
 
 namespace moonpair {
 
@@ -28,16 +29,7 @@ struct AuthoredExample {
     double Revolutions;  // within (or, for the lasting outcomes, for) this many revolutions
 };
 
-struct AuthoredSet {
-    std::string Name;
-    std::vector<AuthoredExample> Examples;
-    orv::ExampleSetData Data() const {
-        orv::ExampleSetData d;
-        d.SetName = Name;
-        for (const AuthoredExample& e : Examples) d.Records.push_back(e.Record);
-        return d;
-    }
-};
+using AuthoredSet = orv::AuthoredSet<AuthoredExample>;
 
 namespace authored {
 

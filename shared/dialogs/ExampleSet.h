@@ -80,6 +80,17 @@ public:
     virtual ExampleRecord Read(RecordReader& in) const = 0;
 };
 
+// The usual record: name, comment, then the given numbers of Integers and
+// reals (how the Integers share their lines is the writer's concern).
+inline ExampleRecord ReadNamedRecord(RecordReader& in, int integers, int reals) {
+    ExampleRecord r;
+    r.Name = in.Text();
+    r.Comment = in.Text();
+    for (int i = 0; i < integers; ++i) r.Integers.push_back(in.Integer());
+    for (int i = 0; i < reals; ++i) r.Reals.push_back(in.Real());
+    return r;
+}
+
 // The text of a whole set file.
 std::string WriteExampleSet(const std::string& signature, const ExampleSetData& set,
                             const RecordCodec& codec);

@@ -5,29 +5,13 @@
 #include <cmath>
 
 #include "moonpair/MOONPAIRL.h"
+#include "tests/moonpair/model_start.h"
 
 namespace {
 
 using moonpair::MOONPAIRL;
 
-// The settings panel's defaults, in the planet's frame.
-MOONPAIRL DefaultStart(bool circularUnit = true) {
-    MOONPAIRL M;
-    M.StartUpDefaults("");
-    M.MassRatio = 1.0 / 3.0;
-    M.PrimaryVelocity = 1.08;
-    M.SatDistance = 0.3;
-    M.SatAngle = 0;
-    M.SatVelocity = 1;
-    M.SatDirection = 90;
-    M.StarRadius = 0.025;
-    M.PlanetRadius = 0.015;
-    M.SatCircularUnit = circularUnit;
-    M.ComputePairConstants();
-    M.InfluenceFactor = std::pow(M.MassRatio, 0.4);
-    M.SetInitialState();
-    return M;
-}
+using moonpair::testing::DefaultStart;
 
 TEST(MoonpairModule, StartUpDefaults) {
     MOONPAIRL M;

@@ -9,6 +9,7 @@
 #include "moonpair/MOONPAIRL.h"
 #include "moonpair/MoonpairApp.h"
 #include "shared/dialogs/PrintSet.h"
+#include "tests/moonpair/model_start.h"
 #include "tests/moonpair/views_support.h"
 #include "tests/support/files.h"
 #include "tests/support/pdf.h"
@@ -37,22 +38,9 @@ std::vector<std::string> Lines(const std::string& bytes) {
     return out;
 }
 
-// The settings panel's default start, accepted.
+// The settings panel's default start (the mass as its box shows it), accepted.
 MOONPAIRL DefaultStart() {
-    MOONPAIRL M;
-    M.StartUpDefaults("");
-    M.MassRatio = 0.33333;
-    M.PrimaryVelocity = 1.08;
-    M.SatDistance = 0.3;
-    M.SatAngle = 0;
-    M.SatVelocity = 1;
-    M.SatDirection = 90;
-    M.StarRadius = 0.025;
-    M.PlanetRadius = 0.015;
-    M.SatCircularUnit = true;
-    M.ComputePairConstants();
-    M.InfluenceFactor = std::pow(M.MassRatio, 0.4);
-    M.SetInitialState();
+    MOONPAIRL M = testing::DefaultStart(true, 0.33333);
     M.ApplyStartStepRules();
     return M;
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "twinsun/TwinsunExamples.h"
+#include "shared/dialogs/ShippedSets.h"
 
 namespace twinsun {
 
@@ -28,16 +29,7 @@ struct AuthoredExample {
     double StaysNearFor = 0;  // first within 2.5 of the centre of mass this long
 };
 
-struct AuthoredSet {
-    std::string Name;
-    std::vector<AuthoredExample> Examples;
-    orv::ExampleSetData Data() const {
-        orv::ExampleSetData d;
-        d.SetName = Name;
-        for (const AuthoredExample& e : Examples) d.Records.push_back(e.Record);
-        return d;
-    }
-};
+using AuthoredSet = orv::AuthoredSet<AuthoredExample>;
 
 namespace authored {
 

@@ -1,33 +1,10 @@
 // Writes twinsun's basic and extended example sets into a folder (the
 // program's own), with the program's own writer.
-#include <cstdio>
-#include <string>
-
 #include "twinsun/tools/TwinsunSets.h"
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
-        return 2;
-    }
-    const std::string dir = argv[1];
-    const struct {
-        const char* file;
-        twinsun::AuthoredSet set;
-    } sets[] = {
-        {twinsun::BasicExampleFile, twinsun::TwinsunBasicSet()},
-        {twinsun::ExtendedExampleFile, twinsun::TwinsunExtendedSet()},
-    };
-    for (const auto& s : sets) {
-        const std::string path = dir + "/" + s.file;
-        const std::string text =
-            orv::WriteExampleSet(twinsun::ExampleSignature, s.set.Data(), twinsun::TwinsunCodec());
-        int number = 0;
-        const std::string error = tk::WriteFileAtomically(path, text, &number);
-        if (!error.empty()) {
-            std::fprintf(stderr, "%s: %s (%d)\n", path.c_str(), error.c_str(), number);
-            return 1;
-        }
-    }
-    return 0;
+    return orv::WriteShippedSets(argc, argv, twinsun::ExampleSignature, twinsun::TwinsunCodec(),
+                                 {{twinsun::BasicExampleFile, twinsun::TwinsunBasicSet().Data()},
+                                  {twinsun::ExtendedExampleFile,
+                                   twinsun::TwinsunExtendedSet().Data()}});
 }
