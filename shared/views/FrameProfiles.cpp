@@ -73,6 +73,7 @@ const FrameProfile kProfiles[] = {
      .enter = EnterTarget::Own,
      .stars = StarBasis::FormWidth, .starFactor = 100,
      .minWidth = 5280, .minHeight = 4000,
+     .minHeightWithPanel = 7100,  // the whole input panel over the picture
      .pictureLessWidth = 360, .pictureLessHeight = 1940,
      .left = 0.05, .top = 0.05, .width = 0.45, .height = 0.85},
     {.program = FrameProgram::Velcurve,

@@ -1,0 +1,349 @@
+// binstar's main window: controls, menus, start-up, the frame's plugs, the
+// frame choices and the window layer the scene writes its texts through.
+#include "binstar/Form1.h"
+
+#include <QSignalBlocker>
+#include <algorithm>
+
+#include "binstar/BinstarInputs.h"
+#include "binstar/Form_Rel.h"
+#include "binstar/SettingsPanel.h"
+#include "shared/dialogs/PrintSet.h"
+#include "toolkit/platform.h"
+
+namespace binstar {
+
+namespace {
+
+// The picture's top edge below the strip and the read-outs (twips).
+constexpr double kPictureTop = 1140;
+constexpr int kPhysicsHelp = 7;
+
+tk::Label* ReadoutCaption(const char* text, QWidget* parent, double left, double top,
+                          double width) {
+    auto* l = new tk::Label(text, parent);
+    l->setFont(orv::DesignFont(7.8, false));
+    l->setStyleSheet("background: transparent;");
+    l->setWordWrap(false);
+    orv::PlaceTwips(l, left, top, width, 255);
+    return l;
+}
+
+tk::Label* ReadoutValue(QWidget* parent, double left, double top, double width) {
+    auto* l = new tk::Label("", parent);
+    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    l->setAlignment(Qt::AlignCenter);
+    l->setWordWrap(false);
+    orv::PlaceTwips(l, left, top, width, 255);
+    return l;
+}
+
+}  // namespace
+
+Form1::Form1(BINSTAR_GLB& module)
+    : orv::SingleWindow(orv::FrameProfileOf(orv::FrameProgram::Binstar)), M(module) {
+    SetCaption(" Binstar");
+    BuildControls();
+    scene_ = std::make_unique<BinstarScene>(M, *Picture1);
+    BinstarScene& s = *scene_;
+    s.Windows = this;
+    BindFlags({.StarsOn = &M.StarsOn,
+               .TracesOn = &s.TracesOn,
+               .TimeMarksOn = &s.TimeMarksOn,
+               .PredictedCurveOn = &s.PredictedCurveOn,
+               .DarkSkyOn = &M.DarkSkyOn,
+               .CurveWidth = &s.CurveWidth});
+    Panel_Settings = new SettingsPanel(*this, M, Picture1);
+    Panel_Settings->hide();
+    BuildMenus();
+}
+
+Form1::~Form1() {
+    // The relative window goes first: it calls back into this window.
+    rel_.reset();
+    if (scene_) scene_->Windows = nullptr;
+}
+
+// ---- controls and menus --------------------------------------------------------------
+
+void Form1::BuildControls() {
+    orv::ControlStrip strip;
+    strip.buttonWidth = 900;
+    strip.goLeft = 120;
+    strip.restartLeft = 1080;
+    strip.erase = false;
+    strip.barLeft = 2160;
+    strip.barWidth = 1260;
+    strip.slowLeft = 2040;
+    strip.speedRight = 2880;
+    strip.readoutCaption = "Time:";
+    strip.readoutLeft = 3600;
+    strip.readoutWidth = 1200;
+    strip.focusPicture = false;
+    BuildFrameStrip(strip);
+    Label_time = Label_Years;
+
+    QWidget* c = Client();
+    constexpr double row1 = 600, row2 = 860;
+    ReadoutCaption("Mass ratio m/M: ", c, 120, row1, 1600);
+    Label_ratio = ReadoutValue(c, 1740, row1, 780);
+    ReadoutCaption("Relative velocity:   ", c, 120, row2, 1600);
+    Label_vel = ReadoutValue(c, 1740, row2, 780);
+    ReadoutCaption("Center-of-mass velocity:", c, 2640, row1, 1800);
+    Label_center = ReadoutValue(c, 4440, row1, 780);
+    ReadoutCaption("Direction (in degrees):", c, 2640, row2, 1800);
+    Label_angle = ReadoutValue(c, 4440, row2, 780);
+
+    Picture1 = MakePicture(true, 0x000000);
+}
+
+void Form1::BuildMenus() {
+    Mnu_File = AddMenu("&File");
+    Mnu_Print = AddItem(Mnu_File, "&Print", [this] { Mnu_Print_Click(); });
+    Mnu_File->addSeparator();
+    Mnu_Exit = AddFileExit(Mnu_File);
+
+    Mnu_Input = AddCommand("&Input", [this] { Mnu_Input_Click(); });
+
+    Mnu_Options = AddMenu("&Options");
+    Mnu_Center = AddItem(Mnu_Options, "&Center-of-mass frame", [this] { Mnu_Center_Click(); },
+                         true, M.CenterOfMassFrame);
+    Mnu_Marks = AddToggle(Mnu_Options, orv::Toggle::TimeMarks);
+    Mnu_Dark = AddToggle(Mnu_Options, orv::Toggle::DarkSky);
+    Mnu_Stars = AddToggle(Mnu_Options, orv::Toggle::Stars);
+    Mnu_Theor = AddToggle(Mnu_Options, orv::Toggle::PredictedCurve);
+    Mnu_BrightHead = AddItem(Mnu_Options, "&Bright Head", [this] { Mnu_BrightHead_Click(); },
+                             true, scene_->BrightHead);
+    Mnu_Traces = AddToggle(Mnu_Options, orv::Toggle::Traces);
+    Mnu_Thick = AddToggle(Mnu_Options, orv::Toggle::ThickCurves);
+
+    Mnu_Frames = AddMenu("F&rames");
+    Mnu_Center2 = AddItem(Mnu_Frames, "&Center-of-Mass", [this] { Mnu_Center_Click(); }, true,
+                          M.CenterOfMassFrame);
+    Mnu_Frame1 = AddItem(Mnu_Frames, "&Frame of m", [this] { Mnu_Frame1_Click(); });
+    Mnu_Frame2 = AddItem(Mnu_Frames, "Fra&me of M", [this] { Mnu_Frame2_Click(); });
+
+    Mnu_Help = AddMenu("&Help");
+    const HelpItems help = AddHelpMenu(
+        Mnu_Help, "&How To ...", [this] { Mnu_How_Click(); }, [this] { Mnu_Physics_Click(); },
+        [this] { Mnu_About_Click(); }, "&About");
+    Mnu_How = help.how;
+    Mnu_Physics = help.physics;
+    Mnu_About = help.about;
+
+    Menu_Quit = AddTopExit();
+    BuildFrameContextMenu({nullptr, nullptr, Picture1});
+}
+
+// ---- start-up ----------------------------------------------------------------------------
+
+void Form1::Form_Load(const std::string& argument) {
+    tk::BusyPointer busy;
+    HelpContext = kPhysicsHelp;
+    HidePanel();
+    M.DecimalComma = tk::DecimalSignTest();
+    Scroll_Speed_Change();
+    BinstarScene& s = *scene_;
+    s.Running = false;
+    M.StarsOn = s.PredictedCurveOn = M.DarkSkyOn = s.TimeMarksOn = M.CenterOfMassFrame =
+        s.TracesOn = true;
+    s.CurveWidth = 1;
+    MirrorToggles();
+    Panel_Settings->SetDefaults();
+
+    M.ScreenWidthTwips = tk::ScreenWidthTwips();
+    M.ScreenHeightTwips = tk::ScreenHeightTwips();
+    PlaceFromProfile();
+
+    const StartChoice choice = CommandLineChoice(argument);
+    if (choice.movingFrame) Mnu_Center_Click();
+    if (choice.frameOfm) Mnu_Frame1_Click();
+
+    show();
+    LayoutPicture();
+    Command_Restart_Click();
+    loaded_ = true;
+}
+
+// ---- commands ------------------------------------------------------------------------------
+
+void Form1::Command_Go_Click() { scene_->Command_Go_Click(); }
+
+void Form1::Command_Restart_Click() { scene_->Command_Restart_Click(); }
+
+void Form1::AdvanceTick() { scene_->AdvanceTick(); }
+
+void Form1::Picture2_GotFocus() { scene_->Picture2_GotFocus(); }
+
+void Form1::Mnu_Input_Click() {
+    scene_->Running = false;
+    Command_Go->SetCaption("Go");
+    Panel_Settings->show();
+    Panel_Settings->raise();
+    // Room for the whole panel (shown first, so that the resize keeps it).
+    SetPanelShown(true);
+    const double least = Profile().minHeightWithPanel;
+    if (State() == tk::WindowState::Normal && HeightTwips() < least)
+        MoveTwips(LeftTwips(), TopTwips(), WidthTwips(), least);
+}
+
+void Form1::Command_Default_Click() { Panel_Settings->SetDefaults(); }
+
+orv::PrintSet* Form1::PrintDialog() {
+    // The print job's host for binstar plugs in here; the scene already
+    // draws on its sheet while PrintingActive is set and writes the data
+    // line while the file is open.
+    return nullptr;
+}
+
+void Form1::Mnu_Print_Click() {
+    PauseIfRunning();
+    if (State() == tk::WindowState::Maximized) SetState(tk::WindowState::Normal);
+    if (PanelVisible()) scene_->RedrawFromStart();
+    orv::PrintSet* dlg = PrintDialog();
+    if (!dlg) {
+        tk::MsgBox("Printing the figure, and writing the trajectories to a data file, are not "
+                   "available in this version of the program.",
+                   tk::vbInformation, "Print Job");
+        return;
+    }
+    // An unfinished figure or an open file ends first.
+    if (M.PrintingActive || M.WriteDataFile) dlg->Picture_Link_GotFocus();
+    dlg->ShowDialog();
+}
+
+void Form1::MirrorCenterChecks() {
+    Mnu_Center->setChecked(M.CenterOfMassFrame);
+    Mnu_Center2->setChecked(M.CenterOfMassFrame);
+}
+
+void Form1::Mnu_Center_Click() {
+    // The same from either menu, whichever item flipped its own check.
+    M.CenterOfMassFrame = !M.CenterOfMassFrame;
+    MirrorCenterChecks();
+    Panel_Settings->MirrorFrame();
+    scene_->ComputeScale();
+    if (isVisible()) scene_->RedrawFromStart();
+}
+
+void Form1::Mnu_BrightHead_Click() {
+    scene_->BrightHead = Mnu_BrightHead->isChecked();
+    scene_->RedrawFromStart();
+}
+
+Form_Rel& Form1::RelWindow() {
+    if (!rel_) {
+        rel_ = std::make_unique<Form_Rel>(*this, M);
+        scene_->PicRel = rel_->Pic_Rel;
+        AttachContextMenu(rel_->Client());
+        AttachContextMenu(rel_->Pic_Rel);
+    }
+    return *rel_;
+}
+
+void Form1::ChooseFrame(bool ofm) {
+    Form_Rel& rel = RelWindow();
+    M.RelativeShown = true;
+    if (State() == tk::WindowState::Maximized) SetState(tk::WindowState::Normal);
+    bool& chosen = ofm ? M.FrameOfm : M.FrameOfM;
+    bool& other = ofm ? M.FrameOfM : M.FrameOfm;
+    if (chosen) {
+        rel.ShowNormal();
+        scene_->RedrawFromStart();
+        return;
+    }
+    chosen = true;
+    other = false;
+    if (rel.isVisible()) {
+        scene_->RedrawFromStart();
+        return;
+    }
+    rel.ShowNormal();
+    // The window's resize restarts the run once both windows show; a window
+    // shown again at its old size gets no resize of its own.
+    rel.Form_Resize(true);
+}
+
+// ---- the frame's plugs -----------------------------------------------------------------------
+
+void Form1::ApplySkyColors() { scene_->ApplySkyColors(); }
+
+void Form1::RedrawScene() { scene_->RedrawFromStart(); }
+
+bool Form1::LayoutPicture() {
+    LayoutMainPicture(Picture1, kPictureTop);
+    const bool changed = Picture1->size() != picSize_;
+    picSize_ = Picture1->size();
+    return changed;
+}
+
+void Form1::Form_Resize() {
+    BinstarScene& s = *scene_;
+    if (s.Running) {
+        s.Running = false;
+        Command_Go->SetCaption("Go");
+    }
+    const tk::WindowState state = State();
+    if (state != tk::WindowState::Minimized) LayoutPicture();
+    if (M.RelativeShown && rel_) {
+        if (state == tk::WindowState::Normal) {
+            rel_->ShowNormal();
+        } else {
+            rel_->hide();
+            M.RelativeShown = M.FrameOfm = M.FrameOfM = false;
+        }
+    }
+    // An open panel stays open (Restart would close it); its Ok or Go
+    // redraws at the new size.
+    if (PanelVisible()) return;
+    Command_Restart_Click();
+}
+
+void Form1::Form_Resized() {
+    if (!scene_ || !Panel_Settings) return;
+    const bool changed = LayoutPicture();
+    if (!loaded_ || !changed) return;
+    Form_Resize();
+}
+
+void Form1::Form_Minimised() {
+    minimised_ = true;
+    if (loaded_) Form_Resize();
+}
+
+void Form1::Form_Exposed() {
+    if (!minimised_ || State() == tk::WindowState::Minimized) return;
+    minimised_ = false;
+    if (loaded_) Form_Resize();
+}
+
+// ---- the window layer ----------------------------------------------------------------------------
+
+void Form1::SetGoCaption(const std::string& caption) { Command_Go->SetCaption(caption); }
+
+void Form1::ShowTime(const std::string& text) { Label_time->SetCaption(text); }
+
+void Form1::ShowParameterLabels(const ParameterLabels& l) {
+    Label_ratio->SetCaption(l.ratio);
+    Label_vel->SetCaption(l.velocity);
+    Label_center->SetCaption(l.center);
+    Label_angle->SetCaption(l.angle);
+    Label_time->SetCaption(l.time);
+}
+
+bool Form1::PanelVisible() const { return Panel_Settings && !Panel_Settings->isHidden(); }
+
+void Form1::HidePanel() {
+    if (Panel_Settings) Panel_Settings->hide();
+    SetPanelShown(false);
+}
+
+double Form1::PictureWidthTwips() const { return Picture1->width() * tk::TwipsPerPixelX(); }
+
+double Form1::PictureHeightTwips() const { return Picture1->height() * tk::TwipsPerPixelY(); }
+
+void Form1::SetRelativeCaption(const std::string& caption) {
+    if (rel_) rel_->SetCaption(caption);
+}
+
+}  // namespace binstar

@@ -1,0 +1,170 @@
+// binstar's input panel: its controls, the inputs' wiring, the defaults and
+// its buttons.
+#include "binstar/SettingsPanel.h"
+
+#include <QSignalBlocker>
+
+#include "binstar/Form1.h"
+#include "toolkit/Forms.h"
+
+namespace binstar {
+
+namespace {
+
+tk::Label* Caption(const char* text, QWidget* parent, double left, double top, double width,
+                   double points = 0, bool bold = true) {
+    auto* l = new tk::Label(text, parent);
+    if (points > 0) l->setFont(orv::DesignFont(points, bold));
+    l->setWordWrap(false);
+    orv::PlaceTwips(l, left, top, width, 240);
+    return l;
+}
+
+// Where each input stands: its caption's top, the box beside it, the bar
+// below (twips).
+struct InputPlace {
+    const char* caption;
+    double top;
+    const char* note;  // the units below the caption, or null
+    const char* tip;
+};
+constexpr InputPlace kPlaces[kPanelInputs] = {
+    {"Mass ratio  m/M:", 360, nullptr, " Ratio of masses  m/M  of the components  "},
+    {"Transverse velocity:", 1320, "(in units of circular velocity)",
+     " Transverse velocity (ratio to the circular velocity) "},
+    {"Velocity (magnitude):", 2460, "(in units of relative velocity)",
+     " Velocity of the center of mass (ratio to the transverse relative velocity) "},
+    {"Direction (-180, 180):", 3360, nullptr,
+     " Direction of the center-of-mass velocity (angle with the line joining the stars) "},
+};
+constexpr double kLeft = 120, kBoxLeft = 2640, kBoxWidth = 1200, kBarWidth = 3720;
+
+}  // namespace
+
+SettingsPanel::SettingsPanel(Form1& form, BINSTAR_GLB& module, QWidget* parent)
+    : QFrame(parent), form_(form), M(module) {
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0xc0, 0xc0, 0xc0));
+    pal.setColor(QPalette::WindowText, Qt::black);
+    setPalette(pal);
+    for (int i = 0; i < kPanelInputs; ++i)
+        typed_[std::size_t(i)] = InputValue(M, PanelInput(i));
+    BuildControls();
+    WireInputs();
+}
+
+SettingsPanel::~SettingsPanel() = default;
+
+void SettingsPanel::BuildControls() {
+    orv::PlaceTwips(this, 0, 0, kWidth, kHeight);
+    Caption("   Parameters of the double star:", this, 0, 60, kWidth, 8, true);
+    Caption("Relative motion: ", this, kLeft, 1060, kBarWidth, 7.8, true)
+        ->setStyleSheet("color: #000080;");
+    Caption("Center of mass motion:", this, kLeft, 2200, kBarWidth, 7.8, true)
+        ->setStyleSheet("color: #000080;");
+
+    for (int i = 0; i < kPanelInputs; ++i) {
+        const InputPlace& at = kPlaces[i];
+        owned_[std::size_t(i)] = std::make_unique<orv::BoundedInput>(PanelRowOf(PanelInput(i)), this);
+        orv::BoundedInput& b = *owned_[std::size_t(i)];
+        Inputs[std::size_t(i)] = &b;
+        Caption(at.caption, this, kLeft, at.top, kBoxLeft - kLeft);
+        orv::PlaceTwips(b.Text, kBoxLeft, at.top - 30, kBoxWidth, 285);
+        tk::SetToolTip(b.Text, at.tip);
+        double barTop = at.top + 330;
+        if (at.note) {
+            Caption(at.note, this, kLeft, at.top + 260, kBarWidth, 7, false);
+            barTop += 200;
+        }
+        orv::PlaceTwips(b.Scroll, kLeft, barTop, kBarWidth, 240);
+    }
+    Text_Mass = Input(InputMass).Text;
+    Text_Velocity = Input(InputVelocity).Text;
+    Text_Velcen = Input(InputVelcen).Text;
+    Text_Angle = Input(InputAngle).Text;
+    Scroll_Mass = Input(InputMass).Scroll;
+    Scroll_Velocity = Input(InputVelocity).Scroll;
+    Scroll_Velcen = Input(InputVelcen).Scroll;
+    Scroll_Angle = Input(InputAngle).Scroll;
+
+    Caption("Reference frame:", this, kLeft, 4020, kBarWidth);
+    Option_Center = new tk::OptionButton("Center-of-mass", this);
+    orv::PlaceTwips(Option_Center, kLeft, 4260, 1800, 260);
+    tk::SetToolTip(Option_Center, " Inertial center-of-mass frame of reference ");
+    Option_Arbitrary = new tk::OptionButton("Arbitrary", this);
+    orv::PlaceTwips(Option_Arbitrary, 2160, 4260, 1680, 260);
+    tk::SetToolTip(Option_Arbitrary, " Inertial frame in which the center of mass is moving ");
+    Option_Center->Click = [this] { Option_Center_Click(); };
+    Option_Arbitrary->Click = [this] { Option_Arbitrary_Click(); };
+
+    Command_Default = new tk::CommandButton("&Default", this);
+    orv::PlaceTwips(Command_Default, kLeft, 4620, 1200, 375);
+    tk::SetToolTip(Command_Default, " Retrieve default values ");
+    Command_Default->Click = [this] { Command_Default_Click(); };
+    Command_Ok = new tk::CommandButton("O&k", this);
+    orv::PlaceTwips(Command_Ok, kBoxLeft, 4620, kBoxWidth, 375);
+    tk::SetToolTip(Command_Ok, " Accept and close the panel ");
+    Command_Ok->Click = [this] { Command_Ok_Click(); };
+}
+
+void SettingsPanel::WireInputs() {
+    for (int i = 0; i < kPanelInputs; ++i) {
+        const PanelInput in = PanelInput(i);
+        orv::BoundedInput& b = Input(in);
+        double& typed = typed_[std::size_t(i)];
+        b.Get = [&typed] { return typed; };
+        b.Set = [this, in, &typed](double v) {
+            typed = v;
+            SetInputValue(M, in, v);
+        };
+        form_.AttachInput(b);
+    }
+}
+
+// ---- defaults and buttons ---------------------------------------------------------------------
+
+void SettingsPanel::MirrorFrame() {
+    const QSignalBlocker a(Option_Center), b(Option_Arbitrary);
+    Option_Center->SetValue(M.CenterOfMassFrame);
+    Option_Arbitrary->SetValue(!M.CenterOfMassFrame);
+}
+
+void SettingsPanel::SetDefaults() {
+    M.CenterOfMassFrame = true;
+    form_.Mnu_Center->setChecked(true);
+    form_.Mnu_Center2->setChecked(true);
+    MirrorFrame();
+    form_.Scene().BrightHead = false;
+    form_.Mnu_BrightHead->setChecked(false);
+    for (int i = 0; i < kPanelInputs; ++i) {
+        orv::BoundedInput& b = Input(PanelInput(i));
+        const int bar = DefaultBar(PanelInput(i));
+        // A bar already there has no Change of its own: the box follows anyway.
+        if (b.Scroll->Value() == bar)
+            b.Scroll_Change();
+        else
+            b.Scroll->SetValue(bar);
+    }
+}
+
+void SettingsPanel::Command_Ok_Click() {
+    form_.HidePanel();
+    form_.Command_Go->SetCaption("&Go");
+    form_.Scene().RedrawFromStart();
+}
+
+void SettingsPanel::Option_Center_Click() {
+    M.CenterOfMassFrame = Option_Center->Value();
+    form_.Mnu_Center->setChecked(M.CenterOfMassFrame);
+    form_.Mnu_Center2->setChecked(M.CenterOfMassFrame);
+}
+
+void SettingsPanel::Option_Arbitrary_Click() {
+    M.CenterOfMassFrame = !Option_Arbitrary->Value();
+    form_.Mnu_Center->setChecked(M.CenterOfMassFrame);
+    form_.Mnu_Center2->setChecked(M.CenterOfMassFrame);
+}
+
+}  // namespace binstar
