@@ -4,6 +4,7 @@
 
 #include "multiorb/MULTIORB.h"
 #include "multiorb/MultiorbApp.h"
+#include "multiorb/MultiorbPrint.h"
 #include "toolkit/Forms.h"
 #include "toolkit/QtPlatform.h"
 #include "toolkit/basic.h"
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
 
     multiorb::MULTIORB module;
     multiorb::MultiorbApp app(module);
+    multiorb::MultiorbPrint print(app);
     const std::string arg = argc > 1 ? argv[1] : "";
     // Form_Helio's load: the default system ready in the heliocentric frame.
     module.StartUp(tk::ProgramDir(), tk::ScreenWidthTwips(), tk::ScreenHeightTwips(), arg);

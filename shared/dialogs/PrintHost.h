@@ -124,6 +124,12 @@ public:
     virtual void PrintFigureTick(PrintSet& dlg) = 0;
     // The bodies' final symbols after the loop.
     virtual void PrintFinalSymbols(PrintSet&) {}
+    // Begin returns after Cancel hid the dialog and reset the motion: by
+    // default the settings panel shows, as after Close.
+    virtual void Cancelled() {
+        CheckViewChosen();
+        ShowSettingsPanel();
+    }
 };
 
 // A host that draws its figure while it runs (the single-window programs):

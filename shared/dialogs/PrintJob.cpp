@@ -97,11 +97,8 @@ std::unique_ptr<PrintJob> LivePrintHost::MakeJob() { return std::make_unique<Liv
 void RerunJob::Begin(PrintSet& dlg) {
     Run(dlg);
     // A cancelled job hid the dialog: once the other windows are enabled
-    // again, lead back to the settings panel so a window is always left.
-    if (cancelled_) {
-        host_.CheckViewChosen();
-        host_.ShowSettingsPanel();
-    }
+    // again, the host leads on, so a window is always left.
+    if (cancelled_) host_.Cancelled();
 }
 
 void RerunJob::Run(PrintSet& dlg) {

@@ -698,9 +698,9 @@ void PrintSet::PrintCaption() {
     p.SetFontName(kSerif);
     p.SetFontBold(false);
     p.SetFontSize(12);
-    const double limit = 1.4 * double(FigureWidthPx);
-    if (p.TextWidth(CaptionText) > limit) p.SetFontSize(11);
-    if (p.TextWidth(CaptionText) > limit) p.SetFontSize(10);
+    const double limit = profile_.CaptionWidthLimit * double(FigureWidthPx);
+    for (int size = 11; size >= profile_.CaptionSmallestSize; --size)
+        if (p.TextWidth(CaptionText) > limit) p.SetFontSize(size);
     const long x = PageOf(*this).CentredX(p.TextWidth(CaptionText));
     const long y = long(FigureTopPx) + FigureHeightPx + tk::IDiv(600, TwipsPerPixelY());
     SetTopPx(y);
@@ -727,11 +727,15 @@ void PrintSet::PrintFigureFrame() {
 void PrintSet::AdvanceProgress() {
     ProgressX = ToInteger(long(ProgressX) + ProgressStep);
     ProgressPercent = ToInteger(long(ProgressPercent) + 10);
+    ShowProgress(ProgressX, ProgressPercent, ProgressPercent >= 60);
+}
+
+void PrintSet::ShowProgress(double x, Integer percent, bool whiteText) {
     tk::Picture& g = *Picture_Go;
-    g.Line(ProgressX, 0, ProgressBoxWidth, ProgressBoxHeight, kWhite, tk::BoxMode::BoxFilled);
-    g.Line(0, 0, ProgressX, ProgressBoxHeight, kBlue, tk::BoxMode::BoxFilled);
-    if (ProgressPercent >= 60) g.ForeColor = kWhite;
-    const std::string text = tk::StrSingle(Single(ProgressPercent)) + "%";
+    g.Line(x, 0, ProgressBoxWidth, ProgressBoxHeight, kWhite, tk::BoxMode::BoxFilled);
+    g.Line(0, 0, x, ProgressBoxHeight, kBlue, tk::BoxMode::BoxFilled);
+    if (whiteText) g.ForeColor = kWhite;
+    const std::string text = tk::StrSingle(Single(percent)) + "%";
     g.CurrentX = double(tk::IDiv(ProgressBoxWidth, 2) - tk::IDiv(tk::CLng(g.TextWidth(text)), 2));
     g.CurrentY = double(tk::TwipsToPixelsY(50));
     g.Print(text);

@@ -29,6 +29,10 @@ struct PrintProfile {
     std::string DefaultHeading = "Twinsun";
     std::string DefaultCaption = "Fig. 1  Trajectory of a planet orbiting a double star";
     double DefaultMargin = 2.5;
+    // The caption steps down a point from 12 while it is wider than this
+    // many figure widths, to this size at the least.
+    double CaptionWidthLimit = 1.4;
+    int CaptionSmallestSize = 10;
     bool FrameAtLoad = true;         // the load sets PrintFrame
     bool DataFileOption = true;      // Check_Write and the File menu
     bool LegendOption = true;        // Check_Legend
@@ -116,6 +120,9 @@ public:
     void PrintFigureFrame();
     // One tenth more of the progress bar in Picture_Go.
     void AdvanceProgress();
+    // The bar in Picture_Go blue up to x (in the box's width), white beyond,
+    // with the per cent centred on it, in white when whiteText.
+    void ShowProgress(double x, tk::Integer percent, bool whiteText);
     // Picture_Go's colour and Label_Ready's text (nullptr hides it).
     static constexpr tk::Color kStateBlue = 0xFF0000;
     static constexpr tk::Color kStateGrey = 12632256;  // 0xC0C0C0
