@@ -1,15 +1,14 @@
-// ballistic's print job: the dialog's texts, and the host that hands a live
-// figure to Form1 (the scene draws every step on the sheet while the job
-// runs), opens and closes the trajectory file, and prints the legend and
-// the values line.
+// ballistic's print job: its row of the single-window print job, and the
+// host that restarts the scene for a figure drawn on the sheet as it runs,
+// names the legend by the launches shown, heads the trajectory file with a
+// column group per launch and prints the launches' values line.
 #pragma once
 
-#include <fstream>
 #include <string>
+#include <vector>
 
 #include "ballistic/BALLISTIC_AIR1.h"
-#include "shared/dialogs/PrintHost.h"
-#include "shared/dialogs/PrintSet.h"
+#include "shared/dialogs/SingleWindowPrint.h"
 
 namespace ballistic {
 
@@ -17,30 +16,28 @@ class Form1;
 
 orv::PrintProfile BallisticPrintProfile();
 
-class BallisticPrintHost : public orv::LivePrintHost {
+class BallisticPrintHost : public orv::SingleWindowPrintHost {
 public:
     explicit BallisticPrintHost(Form1& form);
-    ~BallisticPrintHost() override;
 
     bool DecimalComma() const override { return M.DecimalComma; }
-    // Begin: the figure's place on the sheet to the module, then the scene
-    // re-initialised through Picture2 (drawn on the sheet too).
-    void StartLiveFigure(orv::PrintSet& dlg) override;
-    // Asks for the file's name, opens it and writes the header line.
-    bool OpenDataFile() override;
-    void CloseDataFile() override;
-    void PrintLegend(orv::PrintSet& dlg) override;
-    void PrintValuesLine(orv::PrintSet& dlg) override;
-    // A minimised main window comes back.
-    void Closed() override;
+    // Picture2: the scene re-initialised, drawn on the sheet too.
+    void RestartFigure() override;
+    // "(initial height  ...,  angle  ...,  velocity  ...)" of the launches
+    // run so far, four at the most.
+    std::string ValuesText() const override;
+    // One launch or more, or the envelope of a family.
+    orv::LegendTexts Legend(int lineThickness) const override;
+    std::vector<std::string> HeaderItems() const override;
 
     // The header line of the trajectory file for n launches.
     static std::string HeaderLine(int launches);
 
 private:
+    static std::vector<std::string> HeaderOf(int launches);
+
     Form1& form_;
     BALLISTIC_AIR1& M;
-    std::ofstream file_;
 };
 
 }  // namespace ballistic

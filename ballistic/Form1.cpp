@@ -199,8 +199,7 @@ void Form1::Mnu_Print_Click() {
     }
     orv::PrintSet& dlg = PrintDialog();
     // An unfinished figure or an open file ends first.
-    if (M.PrintingActive || M.WriteDataFile) dlg.Picture_Link_GotFocus();
-    dlg.ShowDialog();
+    static_cast<BallisticPrintHost&>(dlg.Host()).ShowFromPrintMenu(dlg);
 }
 
 void Form1::Mnu_Simultaneous_Click() { scene_->Mnu_Simultaneous_Click(); }

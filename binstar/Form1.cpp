@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "binstar/BinstarInputs.h"
+#include "binstar/BinstarPrint.h"
 #include "binstar/Form_Rel.h"
 #include "binstar/SettingsPanel.h"
 #include "shared/dialogs/PrintSet.h"
@@ -190,26 +191,19 @@ void Form1::Mnu_Input_Click() {
 void Form1::Command_Default_Click() { Panel_Settings->SetDefaults(); }
 
 orv::PrintSet* Form1::PrintDialog() {
-    // The print job's host for binstar plugs in here; the scene already
-    // draws on its sheet while PrintingActive is set and writes the data
-    // line while the file is open.
-    return nullptr;
+    if (!print_)
+        print_ = std::make_unique<orv::PrintSet>(
+            std::make_unique<BinstarPrintHost>(M, *scene_, this), BinstarPrintProfile());
+    return print_.get();
 }
 
 void Form1::Mnu_Print_Click() {
     PauseIfRunning();
     if (State() == tk::WindowState::Maximized) SetState(tk::WindowState::Normal);
     if (PanelVisible()) scene_->RedrawFromStart();
-    orv::PrintSet* dlg = PrintDialog();
-    if (!dlg) {
-        tk::MsgBox("Printing the figure, and writing the trajectories to a data file, are not "
-                   "available in this version of the program.",
-                   tk::vbInformation, "Print Job");
-        return;
-    }
+    orv::PrintSet& dlg = *PrintDialog();
     // An unfinished figure or an open file ends first.
-    if (M.PrintingActive || M.WriteDataFile) dlg->Picture_Link_GotFocus();
-    dlg->ShowDialog();
+    static_cast<BinstarPrintHost&>(dlg.Host()).ShowFromPrintMenu(dlg);
 }
 
 void Form1::MirrorCenterChecks() {

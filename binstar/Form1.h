@@ -54,8 +54,7 @@ public:
     // The relative-motion window, made on first use.
     Form_Rel& RelWindow();
     bool RelWindowExists() const { return rel_ != nullptr; }
-    // The print dialog; none until the program has a print host (the Print
-    // command then says so).
+    // The print dialog, made on first use.
     orv::PrintSet* PrintDialog();
 
     // ---- the frame's plugs ------------------------------------------------------
@@ -112,6 +111,7 @@ private:
 
     std::unique_ptr<BinstarScene> scene_;
     std::unique_ptr<Form_Rel> rel_;
+    std::unique_ptr<orv::PrintSet> print_;
     bool loaded_ = false;
     bool minimised_ = false;
     QSize picSize_;

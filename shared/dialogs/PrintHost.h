@@ -87,6 +87,8 @@ public:
     virtual void ShowSettingsPanel() {}
     // After the repaint's resets: a host may set texts of its own there.
     virtual void Repainted(PrintSet&) {}
+    // The end of the load: a host may place the dialog beside its window.
+    virtual void PlaceDialog(PrintSet&) {}
 
 private:
     struct Spare {
@@ -149,6 +151,9 @@ public:
     // False when the user gave up. While WriteDataFile is set the host writes
     // a line per step; End Picture, Eject and Cancel close it (CloseDataFile).
     virtual bool OpenDataFile() { return false; }
+    // Cancel while the data file is open: by default it is closed as End
+    // Picture closes it.
+    virtual void DiscardDataFile() { CloseDataFile(); }
     // The dialog was hidden by Cancel or Close.
     virtual void Closed() {}
 };

@@ -312,7 +312,11 @@ void LiveJob::Ejected(PrintSet&) { host_.PrintingActive() = false; }
 
 void LiveJob::CancelOrClose(PrintSet& dlg) {
     host_.PrintingActive() = false;
-    CloseDataFile(dlg);
+    if (host_.WriteDataFile()) {
+        host_.DiscardDataFile();
+        host_.WriteDataFile() = false;
+        dlg.Check_Write->SetValue(0);
+    }
     dlg.DiscardSheet();
     dlg.hide();
     host_.Closed();

@@ -31,6 +31,8 @@ public:
     // The legend may be chosen (Check_Legend enabled).
     virtual bool LegendAvailable(const PrintSet&) const { return true; }
     virtual bool CancelOnMinimise() const { return true; }
+    // Without a printer the dialog still opens, offering the data file.
+    virtual bool LoadsWithoutPrinter() const { return false; }
 };
 
 // The figure re-run on paper: Begin draws it whole, letting events run at
@@ -75,6 +77,7 @@ public:
     void WithoutPrinter(PrintSet& dlg) override;
     bool LegendAvailable(const PrintSet& dlg) const override;
     bool CancelOnMinimise() const override { return false; }
+    bool LoadsWithoutPrinter() const override { return true; }
 
 private:
     bool CloseDataFile(PrintSet& dlg);

@@ -93,6 +93,53 @@ FigurePage PageOf(const PageSetup& s) {
     return p;
 }
 
+void FitTextSize(tk::Canvas& p, const PageSetup& s, const TextSizes& sizes,
+                 const std::string& text) {
+    const double tppx = double(s.TwipsPerPixelX());
+    const double limit =
+        sizes.fit == TextFit::HalfPageAndFigure
+            ? (double(s.PageWidthTwips) + double(s.FigureWidthPx) * tppx) / 2 / tppx
+            : sizes.figureWidths * double(s.FigureWidthPx);
+    tk::FontSpec f = p.Font();
+    f.size = sizes.largest;
+    p.SetFont(f);
+    for (int size = sizes.largest - 1; size >= sizes.smallest; --size) {
+        if (p.TextWidth(text) <= limit) break;
+        f.size = size;
+        p.SetFont(f);
+    }
+}
+
+void PrintCaptionLine(tk::Canvas& p, PageSetup& s, const CaptionRule& rule,
+                      const std::string& text, bool printIt, bool valuesFollow) {
+    p.SetFont({"Times New Roman", double(rule.sizes.largest), false, false});
+    FitTextSize(p, s, rule.sizes, text);
+    const Long x = PageOf(s).CentredX(p.TextWidth(text));
+    const Long from = rule.fromCurrentTop ? Long(s.FigureTopPx)
+                                          : Long(s.FigureTopPx) + s.FigureHeightPx;
+    const Long y = from + tk::IDiv(rule.gapTwips, s.TwipsPerPixelY());
+    if (rule.topBelowLine) {
+        s.SetTopPx(from);
+        if (printIt) {
+            p.CurrentX = double(x);
+            p.CurrentY = double(y);
+            p.Print(text);
+            s.SetTopPx(tk::CLng(p.CurrentY));
+        }
+    } else {
+        s.SetTopPx(y);
+        if (printIt) {
+            p.CurrentX = double(x);
+            p.CurrentY = double(y);
+            p.Print(text);
+            if (!valuesFollow) s.MoveTopTwips(1000);
+        }
+    }
+    tk::FontSpec f = p.Font();
+    f.size = 10;
+    p.SetFont(f);
+}
+
 void StorePageTop(PageSetup& s, const FigurePage& p) {
     s.FigureTopPx = static_cast<Integer>(p.FigureTopPx);
     s.SheetTopTwips = static_cast<Integer>(p.SheetTopTwips);

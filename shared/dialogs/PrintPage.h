@@ -3,6 +3,9 @@
 // geometry a host draws its figure and its texts with (FigurePage).
 #pragma once
 
+#include <string>
+
+#include "toolkit/Canvas.h"
 #include "toolkit/basic.h"
 
 namespace orv {
@@ -61,6 +64,40 @@ struct PageSetup {
     // The top set to a pixel row.
     void SetTopPx(long y);
 };
+
+// What a printed line's width is held against before its font steps down a
+// point: some figure widths, or half of the page width and the figure's.
+enum class TextFit { FigureWidths, HalfPageAndFigure };
+
+struct TextSizes {
+    int largest = 12, smallest = 10;  // points, stepped down one at a time
+    TextFit fit = TextFit::FigureWidths;
+    double figureWidths = 1.4;
+};
+
+// The caption under a figure: its sizes, its gap, and where the top goes.
+struct CaptionRule {
+    TextSizes sizes;
+    long gapTwips = 600;
+    // From the running top (below a legend printed after the figure), not
+    // from the figure's bottom edge.
+    bool fromCurrentTop = false;
+    // A printed caption moves the top to the line below it, and an unprinted
+    // one leaves it at the figure's bottom edge; otherwise the top goes to
+    // the caption's line, and 1000 twips further once it is printed unless
+    // the values line follows.
+    bool topBelowLine = false;
+};
+
+// The font size of text on p after stepping down from the largest size while
+// it is wider than the fit allows.
+void FitTextSize(tk::Canvas& p, const PageSetup& s, const TextSizes& sizes,
+                 const std::string& text);
+// The caption: Times New Roman, not bold, fitted; centred by the rule of the
+// printed texts; the size back to 10. printIt: the caption is ticked and not
+// empty; valuesFollow: the values line is printed after it.
+void PrintCaptionLine(tk::Canvas& p, PageSetup& s, const CaptionRule& rule,
+                      const std::string& text, bool printIt, bool valuesFollow);
 
 // The geometry of the next figure, from the dialog's page setup.
 FigurePage PageOf(const PageSetup& s);

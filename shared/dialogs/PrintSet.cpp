@@ -8,6 +8,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QPalette>
+#include <QShortcut>
 #include <QTimer>
 #include <algorithm>
 #include <filesystem>
@@ -127,7 +128,7 @@ void PrintSet::BuildControls() {
     Check_Write = new tk::CheckBox("&Write data to ASCII file", c);
     tk::Place(Check_Write, 16, 226, 284, 20);
 
-    Command_Print = new tk::CommandButton("&Begin", c);
+    Command_Print = new tk::CommandButton(profile_.BeginCaption, c);
     tk::Place(Command_Print, 8, 256, 92, 28);
     Command_End = new tk::CommandButton("&End Picture", c);
     tk::Place(Command_End, 106, 256, 100, 28);
@@ -231,8 +232,15 @@ void PrintSet::BuildControls() {
     if (!profile_.LegendOption) Check_Legend->hide();
     if (!profile_.ValuesOption) Check_Values->hide();
     if (!profile_.DataFileOption) Check_Write->hide();
+    if (!profile_.EndButton) Command_End->hide();
+    if (profile_.HelpContext > 0) {
+        auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+        f1->setContext(Qt::WindowShortcut);
+        QObject::connect(f1, &QShortcut::activated, this,
+                         [this] { tk::ShowHelpTopic(profile_.HelpContext); });
+    }
 
-    if (profile_.DataFileOption) Mnu_File = AddCommand("&File", [this] { Mnu_File_Click(); });
+    if (profile_.DataFileOption && profile_.FileMenu) Mnu_File = AddCommand("&File", [this] { Mnu_File_Click(); });
     Mnu_Close = AddCommand("Cl&ose", [this] { Mnu_Close_Click(); });
     Mnu_Help = AddCommand("&Help", [this] { Mnu_Help_Click(); });
 
@@ -370,7 +378,7 @@ void PrintSet::Form_Load() {
     Text_Height->SetText(HeightText);
     Text_Margin->SetText(TopMarginText);
     Text_MarginB->SetText(BottomMarginText);
-    Command_Cancel->SetCaption("&Close");
+    Command_Cancel->SetCaption(profile_.CancelCaption);
     FigureWidth = Single(tk::ParseLocaleNumber(WidthText).value_or(12));
     FigureHeight = Single(tk::ParseLocaleNumber(HeightText).value_or(10));
     TopMargin = Single(tk::ParseLocaleNumber(TopMarginText).value_or(margin));
@@ -390,36 +398,45 @@ void PrintSet::Form_Load() {
     FirstFigureOnSheet = true;
     Check_Values->SetValue(host_->PrintValues() ? 1 : 0);
 
-    if (!ReadPrinterMetrics()) {
-        PrinterMissing();
-        return;
+    printerFound_ = ReadPrinterMetrics();
+    if (!printerFound_) {
+        if (!job_->LoadsWithoutPrinter()) {
+            PrinterMissing();
+            return;
+        }
+        // The message once; the load goes on without the printer's steps,
+        // so the dialog opens with its defaults and the data-file option.
+        if (tk::MsgBox(profile_.PrinterMissingText, tk::vbOKCancel + tk::vbCritical,
+                       "Printer Job") == tk::vbOK)
+            Check_Write->SetValue(1);
     }
 
     Check_Frame->SetValue(profile_.FrameAtLoad ? 1 : 0);
     PrintFrame = profile_.FrameAtLoad ? 1 : 0;
     TwipsPerUnit = 568;
-    SetUnitFactors();
-    LayoutPage();
+    if (printerFound_) {
+        SetUnitFactors();
+        LayoutPage();
+    }
 
     ShowState(kGrey, nullptr);
     Command_Print->setEnabled(true);
     Command_End->setEnabled(false);
     Command_Eject->setEnabled(false);
     SetTextLook(Text_Margin, true);
-    Check_Write->SetValue(0);
+    if (printerFound_) Check_Write->SetValue(0);
+    host_->PlaceDialog(*this);
     loaded_ = true;
 }
 
 void PrintSet::PrinterMissing() {
     hide();
-    if (!profile_.DataFileOption) {
+    if (!profile_.DataFileOption || !profile_.PrinterMissingAsks) {
         tk::MsgBox("Your system printer not detected.", tk::vbCritical, "Printer Job");
         return;
     }
-    const int answer = tk::MsgBox(
-        "Your system printer not detected.\nNow instead of printing the plots \n"
-        "you can write the data to an ASCII \nfile in order to use it later on.",
-        tk::vbOKCancel + tk::vbCritical, "Printer Job");
+    const int answer =
+        tk::MsgBox(profile_.PrinterMissingText, tk::vbOKCancel + tk::vbCritical, "Printer Job");
     if (answer == tk::vbOK) job_->WithoutPrinter(*this);
 }
 
@@ -435,14 +452,18 @@ void PrintSet::Form_Paint() {
 }
 
 void PrintSet::Picture_Go_GotFocus() {
-    ConvertUnits();
-    LayoutPage();
+    // Without a printer there is no page to lay out, and the data file the
+    // load offered stays chosen.
+    if (printerFound_) {
+        ConvertUnits();
+        LayoutPage();
+    }
     ShowState(kGrey, nullptr);
     Command_Print->setEnabled(true);
     Command_End->setEnabled(false);
     SetTextLook(Text_Margin, FirstFigureOnSheet);
     Check_Legend->setEnabled(job_->LegendAvailable(*this));
-    Check_Write->SetValue(0);
+    if (printerFound_) Check_Write->SetValue(0);
 }
 
 void PrintSet::ShowState(tk::Color back, const char* label) {
@@ -665,7 +686,13 @@ void PrintSet::Numeric_LostFocus(NumBox b) {
 
 void PrintSet::Command_Print_Click() {
     if (Busy()) return;
-    if (!host_->WriteDataFile() && !host_->MayBeginFigure()) return;
+    if (!host_->WriteDataFile()) {
+        if (!printerFound_) {
+            tk::MsgBox("Your system printer not detected.", tk::vbCritical, "Printer Job");
+            return;
+        }
+        if (!host_->MayBeginFigure()) return;
+    }
     job_->Begin(*this);
 }
 
@@ -676,8 +703,8 @@ void PrintSet::PrintHeading() {
     tk::Printer& p = *printer_;
     HeadingText = Text_Header->Text();
     p.SetScaleMode(tk::PrinterScale::Pixels);
-    p.SetFontName(kSerif);
-    p.SetFontSize(16);
+    p.SetFontName(profile_.HeadingFont);
+    p.SetFontSize(profile_.HeadingSize);
     p.SetFontBold(false);
     const double w = p.TextWidth(HeadingText);
     const long x = PageOf(*this).CentredX(w);
@@ -692,25 +719,15 @@ void PrintSet::PrintHeading() {
 }
 
 void PrintSet::PrintCaption() {
-    tk::Printer& p = *printer_;
     CaptionText = Text_Caption->Text();
-    p.SetScaleMode(tk::PrinterScale::Pixels);
-    p.SetFontName(kSerif);
-    p.SetFontBold(false);
-    p.SetFontSize(12);
-    const double limit = profile_.CaptionWidthLimit * double(FigureWidthPx);
-    for (int size = 11; size >= profile_.CaptionSmallestSize; --size)
-        if (p.TextWidth(CaptionText) > limit) p.SetFontSize(size);
-    const long x = PageOf(*this).CentredX(p.TextWidth(CaptionText));
-    const long y = long(FigureTopPx) + FigureHeightPx + tk::IDiv(600, TwipsPerPixelY());
-    SetTopPx(y);
-    if (Check_Caption->Value() && !CaptionText.empty()) {
-        p.CurrentX = double(x);
-        p.CurrentY = double(y);
-        p.Print(CaptionText);
-        if (!ValuesChosen()) MoveTopTwips(1000);
+    printer_->SetScaleMode(tk::PrinterScale::Pixels);
+    CaptionRule rule = profile_.Caption;
+    if (rule.sizes.fit == TextFit::FigureWidths) {
+        rule.sizes.figureWidths = profile_.CaptionWidthLimit;
+        rule.sizes.smallest = profile_.CaptionSmallestSize;
     }
-    p.SetFontSize(10);
+    PrintCaptionLine(*printer_, *this, rule, CaptionText,
+                     Check_Caption->Value() && !CaptionText.empty(), ValuesChosen());
 }
 
 void PrintSet::PrintFigureFrame() {

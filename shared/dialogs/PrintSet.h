@@ -29,12 +29,28 @@ struct PrintProfile {
     std::string DefaultHeading = "Twinsun";
     std::string DefaultCaption = "Fig. 1  Trajectory of a planet orbiting a double star";
     double DefaultMargin = 2.5;
+    std::string HeadingFont = "Times New Roman";
+    int HeadingSize = 16;
     // The caption steps down a point from 12 while it is wider than this
     // many figure widths, to this size at the least.
     double CaptionWidthLimit = 1.4;
     int CaptionSmallestSize = 10;
+    // The rest of the caption's rule; with TextFit::FigureWidths the two
+    // fields above give its limit and its smallest size.
+    CaptionRule Caption;
+    std::string BeginCaption = "&Begin";
+    std::string CancelCaption = "&Close";  // set by the load
+    bool EndButton = true;                 // Command_End is shown
+    int HelpContext = 0;                   // F1's topic in the dialog; 0: none
+    // The load's message when no printer is found; with PrinterMissingAsks
+    // it has OK and Cancel, and OK takes the data file instead.
+    std::string PrinterMissingText =
+        "Your system printer not detected.\nNow instead of printing the plots \n"
+        "you can write the data to an ASCII \nfile in order to use it later on.";
+    bool PrinterMissingAsks = true;
     bool FrameAtLoad = true;         // the load sets PrintFrame
     bool DataFileOption = true;      // Check_Write and the File menu
+    bool FileMenu = true;            // the File menu, where the data file is offered
     bool LegendOption = true;        // Check_Legend
     bool ValuesOption = true;        // Check_Values
     bool DiscardOnIdleClose = true;  // Close of the idle dialog drops the sheet
@@ -76,6 +92,8 @@ public:
     // Closed with the window's close control: the owner makes a new dialog
     // (with the defaults) at the next use, once Begin is not running.
     bool Unloaded() const { return unloaded_; }
+    // The load found a printer (a job that opens without one may lack it).
+    bool PrinterFound() const { return printerFound_; }
     // Begin is running (a figure is drawn or the data file written).
     bool Busy() const { return job_->Busy(); }
 
@@ -214,6 +232,7 @@ private:
     bool loaded_ = false;
     bool unloaded_ = false;
     bool minimisePending_ = false;
+    bool printerFound_ = false;
 };
 
 }  // namespace orv

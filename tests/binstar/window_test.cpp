@@ -13,6 +13,7 @@
 #include "binstar/Form1.h"
 #include "binstar/Form_Rel.h"
 #include "binstar/SettingsPanel.h"
+#include "shared/dialogs/PrintSet.h"
 #include "tests/support/events.h"
 #include "toolkit/Forms.h"
 #include "toolkit/platform.h"
@@ -455,13 +456,15 @@ TEST(BinstarWindow, HelpPrintAndExit) {
     EXPECT_EQ(opened, (std::vector<int>{100, 7}));
     EXPECT_EQ(f.Mnu_About->text().toStdString(), "&About");
 
-    // Print pauses, closes the panel with a fresh start, and says why
-    // nothing more happens while the program has no print host.
+    // Print pauses, closes the panel with a fresh start and shows the print
+    // dialog.
     f.Mnu_Input_Click();
     f.Mnu_Print->trigger();
     EXPECT_FALSE(f.PanelVisible());
-    ASSERT_EQ(r.shown().size(), 1u);
-    EXPECT_EQ(r.shown()[0].title, "Print Job");
+    EXPECT_TRUE(r.shown().empty());
+    ASSERT_TRUE(f.PrintDialog()->isVisible());
+    EXPECT_EQ(f.PrintDialog()->Caption(), "Print Job  (Binstar)");
+    f.PrintDialog()->Command_Cancel_Click();
 
     tk::Hooks().endProgram = [] {};  // returns: EndProgram throws
     EXPECT_THROW(f.Mnu_Exit_Click(), tk::ProgramEnded);

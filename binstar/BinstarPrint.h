@@ -1,0 +1,33 @@
+// binstar's print job: its row of the single-window print job, and the host
+// that restarts the run for a figure drawn on the sheet as it goes and
+// prints the double star's values line. The module and the scene are all
+// it needs; the main window only places the dialog and is restored by it.
+#pragma once
+
+#include <string>
+
+#include "binstar/BINSTAR_GLB.h"
+#include "binstar/BinstarScene.h"
+#include "shared/dialogs/SingleWindowPrint.h"
+
+namespace binstar {
+
+orv::PrintProfile BinstarPrintProfile();
+
+class BinstarPrintHost : public orv::SingleWindowPrintHost {
+public:
+    BinstarPrintHost(BINSTAR_GLB& module, BinstarScene& scene, tk::Form* mainWindow = nullptr);
+
+    bool DecimalComma() const override { return M.DecimalComma; }
+    // Picture2: the run restarts from its initial state, on the sheet too.
+    void RestartFigure() override { scene_.Picture2_GotFocus(); }
+    // "(ratio of masses  ...,  transverse relative velocity  ...,  center of
+    // mass velocity  ...)".
+    std::string ValuesText() const override;
+
+private:
+    BINSTAR_GLB& M;
+    BinstarScene& scene_;
+};
+
+}  // namespace binstar

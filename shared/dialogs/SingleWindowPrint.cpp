@@ -1,0 +1,170 @@
+// The single-window programs' print host: the figure's hand-over, the
+// trajectory file and the sheet's texts by the program's row.
+#include "shared/dialogs/SingleWindowPrint.h"
+
+#include <filesystem>
+
+#include "toolkit/Forms.h"
+#include "toolkit/platform.h"
+
+namespace orv {
+
+PrintProfile LivePrintProfile(const LiveJobProfile& row) {
+    PrintProfile p;
+    p.WindowCaption = row.caption;
+    p.DefaultHeading = row.defaultHeading;
+    p.DefaultCaption = row.defaultCaption;
+    p.HeadingFont = row.headingFont;
+    p.HeadingSize = row.headingSize;
+    p.Caption = row.captionRule;
+    p.CaptionWidthLimit = row.captionRule.sizes.figureWidths;
+    p.CaptionSmallestSize = row.captionRule.sizes.smallest;
+    p.BeginCaption = row.beginCaption;
+    p.CancelCaption = row.cancelCaption;
+    p.EndButton = row.endButton;
+    p.HelpContext = row.helpContext;
+    p.DataFileOption = row.dataFile;
+    p.ValuesOption = row.valuesLine;
+    p.FileMenu = false;
+    p.PrinterMissingText = PrinterMissingText(row);
+    p.PrinterMissingAsks = row.printerAsks && row.dataFile;
+    p.HelpText = LiveHelpText(row);
+    return p;
+}
+
+SingleWindowPrintHost::SingleWindowPrintHost(LiveProgram program, const LiveShared& shared,
+                                             tk::Form* mainWindow)
+    : LivePrintHost({.PrintingActive = shared.PrintingActive,
+                     .WriteDataFile = shared.WriteDataFile}),
+      row_(LiveJobProfileOf(program)), shared_(shared), main_(mainWindow) {}
+
+SingleWindowPrintHost::~SingleWindowPrintHost() { CloseDataFile(); }
+
+LegendTexts SingleWindowPrintHost::Legend(int lineThickness) const {
+    return LegendTextsOf(row_.legend, lineThickness);
+}
+
+std::vector<std::string> SingleWindowPrintHost::HeaderItems() const {
+    std::vector<std::string> items;
+    for (const char* name : row_.header)
+        if (name) items.emplace_back(name);
+    return items;
+}
+
+void SingleWindowPrintHost::ShowFromPrintMenu(PrintSet& dlg) {
+    const bool open = PrintingActive() || (row_.linkWhileWriting && WriteDataFile());
+    if (open) dlg.Picture_Link_GotFocus();
+    if (row_.showOnlyWhenHidden && dlg.Loaded() && dlg.isVisible())
+        dlg.Picture_Go_GotFocus();
+    else
+        dlg.ShowDialog();
+}
+
+void SingleWindowPrintHost::StartLiveFigure(PrintSet& dlg) {
+    if (shared_.FigureLeftPx) *shared_.FigureLeftPx = dlg.FigureLeftPx;
+    if (shared_.FigureTopPx) *shared_.FigureTopPx = dlg.FigureTopPx;
+    if (shared_.FigureWidthPx) *shared_.FigureWidthPx = dlg.FigureWidthPx;
+    if (shared_.FigureHeightPx) *shared_.FigureHeightPx = dlg.FigureHeightPx;
+    if (shared_.LineThickness) *shared_.LineThickness = dlg.LineThickness;
+    if (shared_.PrintFrame) *shared_.PrintFrame = dlg.PrintFrame != 0;
+    if (shared_.PrinterSheet) *shared_.PrinterSheet = &dlg.Printer();
+    RestartFigure();
+}
+
+void SingleWindowPrintHost::Unhook() {
+    if (shared_.DataFile && *shared_.DataFile == &file_.Stream()) *shared_.DataFile = nullptr;
+}
+
+bool SingleWindowPrintHost::OpenDataFile() {
+    CloseDataFile();
+    for (;;) {
+        const std::string name = tk::InputBox("Type a name for the data file:",
+                                              "Write Data to ASCII file", DefaultDataFileName());
+        // No name (or the box's Cancel) gives the file up instead of asking
+        // for ever.
+        if (name.empty()) return false;
+        std::error_code ec;
+        if (std::filesystem::exists(name, ec)) {
+            const int answer = tk::MsgBox("File " + name + " already exists. Overwrite?",
+                                          tk::vbExclamation + tk::vbYesNoCancel,
+                                          "Write Data in ASCII file");
+            if (answer == tk::vbCancel) return false;
+            if (answer == tk::vbNo) continue;
+            // Yes: the old file is replaced once the new one is complete.
+        }
+        const std::string err = file_.Open(name);
+        if (!err.empty()) {
+            tk::MsgBox(err, tk::vbExclamation, "Print Job");
+            continue;
+        }
+        file_.Stream() << HeaderLine(HeaderItems());
+        if (shared_.DataFile) *shared_.DataFile = &file_.Stream();
+        return true;
+    }
+}
+
+void SingleWindowPrintHost::CloseDataFile() {
+    Unhook();
+    const std::string err = file_.Commit();
+    if (!err.empty()) tk::MsgBox(err, tk::vbExclamation, "Print Job");
+}
+
+void SingleWindowPrintHost::DiscardDataFile() {
+    Unhook();
+    file_.Discard();
+}
+
+void SingleWindowPrintHost::PrintLegend(PrintSet& dlg) {
+    if (row_.legend.afterFigure) return;  // End Picture prints it under the frame
+    dlg.Printer().SetScaleMode(tk::PrinterScale::Pixels);
+    PrintLegendLine(dlg.Printer(), dlg, row_.legend, Legend(dlg.LineThickness));
+}
+
+void SingleWindowPrintHost::PrintFigureFrame(PrintSet& dlg) {
+    dlg.Printer().SetScaleMode(tk::PrinterScale::Pixels);
+    PrintFrameBox(dlg.Printer(), dlg, row_.framePen, row_.dashedFrame);
+}
+
+void SingleWindowPrintHost::PrintFigureEnd(PrintSet& dlg) {
+    if (!row_.legend.afterFigure) {
+        LivePrintHost::PrintFigureEnd(dlg);
+        return;
+    }
+    // The frame, then the legend under the figure, the caption and the values.
+    if (dlg.PrintFrame != 0) PrintFigureFrame(dlg);
+    dlg.SetTopPx(long(dlg.FigureTopPx) + dlg.FigureHeightPx);
+    if (dlg.LegendChosen() && dlg.Job().LegendAvailable(dlg)) {
+        dlg.Printer().SetScaleMode(tk::PrinterScale::Pixels);
+        PrintLegendLine(dlg.Printer(), dlg, row_.legend, Legend(dlg.LineThickness));
+    }
+    PrintCaption(dlg);
+    if (dlg.ValuesChosen()) PrintValuesLine(dlg);
+}
+
+void SingleWindowPrintHost::PrintValuesLine(PrintSet& dlg) {
+    dlg.Printer().SetScaleMode(tk::PrinterScale::Pixels);
+    PrintValuesText(dlg.Printer(), dlg, row_.values, ValuesText(), dlg.Check_Caption->Value() != 0);
+}
+
+void SingleWindowPrintHost::PlaceDialog(PrintSet& dlg) {
+    if (!main_) return;
+    switch (row_.place) {
+    case DialogPlace::Design: return;
+    case DialogPlace::RightOfMainWindow:
+        dlg.MoveTwips(main_->LeftTwips() + main_->WidthTwips(), dlg.TopTwips(), dlg.WidthTwips(),
+                      dlg.HeightTwips());
+        return;
+    case DialogPlace::LeftOfSecondWindow:
+        if (tk::Form* second = SecondWindow())
+            dlg.MoveTwips(second->LeftTwips(), main_->TopTwips(), dlg.WidthTwips(),
+                          dlg.HeightTwips());
+        return;
+    }
+}
+
+void SingleWindowPrintHost::Closed() {
+    if (row_.restoreMainOnCancel && main_ && main_->State() == tk::WindowState::Minimized)
+        main_->SetState(tk::WindowState::Normal);
+}
+
+}  // namespace orv

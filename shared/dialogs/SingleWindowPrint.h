@@ -1,0 +1,98 @@
+// The print job of the single-window programs: a live host driven by its
+// program's row (LiveJobProfile) that hands the figure's place to the
+// program's module, prints the legend, the frame, the caption and the values
+// line by the row, and opens, writes and closes the trajectory file. A
+// program gives only what its row cannot say: the restart of its figure,
+// its values line and, where they change, its legend texts and header.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "shared/dialogs/DataFileChannel.h"
+#include "shared/dialogs/LiveJobProfile.h"
+#include "shared/dialogs/PrintHost.h"
+#include "shared/dialogs/PrintSet.h"
+
+namespace tk { class Form; }
+
+namespace orv {
+
+// The module variables a single-window program shares with its print job.
+struct LiveShared {
+    bool* PrintingActive = nullptr;
+    bool* WriteDataFile = nullptr;
+    bool* PrintFrame = nullptr;  // null: the program keeps none
+    tk::Integer* LineThickness = nullptr;
+    tk::Long* FigureLeftPx = nullptr;
+    tk::Long* FigureTopPx = nullptr;
+    tk::Long* FigureWidthPx = nullptr;
+    tk::Long* FigureHeightPx = nullptr;
+    std::ostream** DataFile = nullptr;  // file number 1 while it is open
+    tk::Canvas** PrinterSheet = nullptr;  // where the program draws on paper
+};
+
+// The dialog's texts and options of a row.
+PrintProfile LivePrintProfile(const LiveJobProfile& row);
+
+class SingleWindowPrintHost : public LivePrintHost {
+public:
+    // mainWindow: the window the dialog is placed by and Cancel restores.
+    SingleWindowPrintHost(LiveProgram program, const LiveShared& shared,
+                          tk::Form* mainWindow = nullptr);
+    ~SingleWindowPrintHost() override;
+
+    const LiveJobProfile& Row() const { return row_; }
+    PrintProfile Profile() const { return LivePrintProfile(row_); }
+
+    // ---- what a program gives ---------------------------------------------------
+    // The signal picture's handler: the scene re-initialised from the module
+    // (drawn on the sheet too while PrintingActive is set).
+    virtual void RestartFigure() = 0;
+    // The values line's text.
+    virtual std::string ValuesText() const { return {}; }
+    // The legend's texts of the moment; by default the row's.
+    virtual LegendTexts Legend(int lineThickness) const;
+    // The data file's header items; by default the row's columns.
+    virtual std::vector<std::string> HeaderItems() const;
+    // thrustlab's relative-motion window, by which its dialog is placed.
+    virtual tk::Form* SecondWindow() const { return nullptr; }
+    // The data file's name offered.
+    virtual std::string DefaultDataFileName() const { return "tors.dat"; }
+
+    // ---- the Print menu's last steps -------------------------------------------------
+    // An unfinished figure (or an open data file, where the row says so)
+    // ends; the dialog shows (only when hidden, where the row says so) and
+    // is re-initialised.
+    void ShowFromPrintMenu(PrintSet& dlg);
+
+    // ---- the live host -----------------------------------------------------------------
+    bool SoundsOn() const override { return true; }  // an over-long entry always beeps
+    void StartLiveFigure(PrintSet& dlg) override;
+    bool OpenDataFile() override;
+    void CloseDataFile() override;
+    void DiscardDataFile() override;
+    void PrintLegend(PrintSet& dlg) override;
+    void PrintFigureFrame(PrintSet& dlg) override;
+    void PrintFigureEnd(PrintSet& dlg) override;
+    void PrintValuesLine(PrintSet& dlg) override;
+    void PlaceDialog(PrintSet& dlg) override;
+    void Closed() override;
+
+    // The data file's name while it is open.
+    const std::string& DataFileName() const { return file_.Path(); }
+
+protected:
+    tk::Form* MainWindow() const { return main_; }
+
+private:
+    void Unhook();
+
+    const LiveJobProfile& row_;
+    LiveShared shared_;
+    tk::Form* main_;
+    DataFileChannel file_;
+};
+
+}  // namespace orv
