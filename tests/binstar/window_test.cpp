@@ -147,6 +147,14 @@ TEST(BinstarWindow, InputsAtTheirLostFocus) {
         EXPECT_EQ(in.Scroll->Value(), c.bar);
         EXPECT_NEAR(InputValue(r.M, c.input), c.value, 1e-12);
     }
+    // A long string of digits is reduced at once, into the range.
+    Rig r;
+    r.Type(r.panel().Text_Angle, "3600000000000000000000000000000000000000000000000000000000000090");
+    r.panel().Input(InputAngle).Text_LostFocus();
+    EXPECT_TRUE(r.shown().empty());
+    EXPECT_GE(r.M.Direction, -180);
+    EXPECT_LE(r.M.Direction, 180);
+    EXPECT_EQ(r.panel().Scroll_Angle->Value(), tk::CInt(r.M.Direction * 100));
 }
 
 TEST(BinstarWindow, ABarWritesItsBox) {
