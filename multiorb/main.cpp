@@ -4,6 +4,7 @@
 
 #include "multiorb/MULTIORB.h"
 #include "multiorb/MultiorbApp.h"
+#include "multiorb/MultiorbDialogs.h"
 #include "multiorb/MultiorbPrint.h"
 #include "toolkit/Forms.h"
 #include "toolkit/QtPlatform.h"
@@ -18,6 +19,8 @@ int main(int argc, char** argv) {
 
     multiorb::MULTIORB module;
     multiorb::MultiorbApp app(module);
+    // The views' Input and Examples, and the command line's example.
+    multiorb::MultiorbDialogs dialogs(app);
     multiorb::MultiorbPrint print(app);
     const std::string arg = argc > 1 ? argv[1] : "";
     // Form_Helio's load: the default system ready in the heliocentric frame.

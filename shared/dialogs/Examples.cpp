@@ -215,8 +215,8 @@ bool Examples::IsProtected(const std::string& path) const {
 }
 
 std::string Examples::MissingBasicQuestion() const {
-    return "File " + host_->BasicFile() +
-           " (with the examples data) not found.Will you try to find it yourself?";
+    return "File " + host_->BasicFile() + " (with the examples data) not found." +
+           (profile_.spacedMissingQuestion ? " " : "") + "Will you try to find it yourself?";
 }
 
 void Examples::AskToFindBasicSet(bool* gaveUp) {
@@ -252,6 +252,7 @@ void Examples::Form_Load(const std::string& commandLine) {
             loadGaveUp_ = true;
             return;
         }
+        if (profile_.showAfterFindingBasicSet) ShowDialog();
     }
     RunCommandLine(commandLine);
 }
@@ -268,6 +269,15 @@ void Examples::RunCommandLine(const std::string& arg) {
 }
 
 void Examples::ShowDialog() {
+    if (unloaded_) {
+        // Loaded afresh, as at the first use.
+        unloaded_ = false;
+        SelectOption(Option_Basic);
+        shownOption_ = Option_Basic;
+        CustomSetShown = false;
+        SetEditEnabled(false);
+        Form_Load();
+    }
     if (loadGaveUp_) {
         loadGaveUp_ = false;
         return;
@@ -296,7 +306,17 @@ void Examples::Form_Activate() {
     NewItemPending = false;
 }
 
-bool Examples::Form_QueryUnload(tk::CloseReason) {
+bool Examples::Form_QueryUnload(tk::CloseReason reason) {
+    if (profile_.closeUnloads) {
+        if (SetChanged) {
+            OfferSaveChangedSet();
+            return false;
+        }
+        if (reason == tk::CloseReason::User) Command_Cancel_Click();
+        hide();
+        unloaded_ = true;
+        return true;
+    }
     if (SetChanged) OfferSaveChangedSet();
     Command_Cancel_Click();
     return false;  // the dialog stays loaded until the program ends
@@ -318,7 +338,7 @@ void Examples::LoadExampleSet(const std::string& path) {
     } catch (const ExampleFileError& e) {
         // The set shown stays as it was: a file is taken whole or not at all.
         tk::MsgBox(e.Text(), tk::vbExclamation, kTitle);
-        hide();
+        if (!profile_.readErrorKeepsDialog) hide();
         return;
     }
     if (!parsed.SignatureMatches || parsed.Corrupted) {
@@ -352,11 +372,14 @@ void Examples::ShowSetNameLabel() {
         QFontMetrics(font()).horizontalAdvance(QString::fromStdString(SetName)) *
         tk::TwipsPerPixelX();
     if (widthTwips >= 2900) {
-        if (host_->SoundsOn()) QApplication::beep();
+        if (host_->SoundsOn() || profile_.wideNameAlwaysBeeps) tk::Beep();
         f.setPointSize(8);
     }
     Label_Examples->setFont(f);
-    Label_Examples->SetCaption(SetName);
+    if (profile_.labelCountsExamples)
+        Label_Examples->SetCaption(SetName + " (" + std::to_string(List1->ListCount()) + ")");
+    else
+        Label_Examples->SetCaption(SetName);
 }
 
 void Examples::ReportSaveError(const std::string& error, int number) {
@@ -439,12 +462,15 @@ void Examples::ShowExamplesHelp() {
         "You can create additional sets of examples and save them in files by using 'Save As ... ' "
         "menu item.  To load your sets, use 'Open Examples' item. ",
     };
+    const std::span<const char* const> shown =
+        profile_.helpParagraphs.empty() ? std::span<const char* const>(paragraphs)
+                                        : profile_.helpParagraphs;
     std::string text;
-    for (const char* p : paragraphs) {
+    for (const char* p : shown) {
         if (!text.empty()) text += "\n\n";
         text += p;
     }
-    tk::MsgBox(text, tk::vbExclamation, kTitle);
+    tk::MsgBox(text, profile_.helpIcon, kTitle);
 }
 
 // ---- OK, double click, Cancel -----------------------------------------------
@@ -466,30 +492,47 @@ void Examples::Command_OK_Click() {
         }
         Text_Comment->hide();
         Label_Comment->show();
+        if (profile_.labelCountsExamples) ShowSetNameLabel();
         tk::SetBusyPointer(false);
         return;
     }
 
-    const int i = List1->ListIndex();
+    if (profile_.okKeepsDialog && List1->ListCount() == 0) {
+        hide();
+        host_->ShowSettings(false);
+        tk::SetBusyPointer(false);
+        return;
+    }
     std::string error;
-    if (i < 0 || i >= static_cast<int>(ExampleRecords.size())) {
-        error = "No example is selected.";
-    } else {
-        SelectedIndex = i;
+    if (const ExampleRecord* record = SelectedRecord(error)) {
         try {
-            host_->ApplyExample(ExampleRecords[static_cast<size_t>(i)]);
+            host_->ApplyExample(*record);
         } catch (const ExampleRejected& e) {
             error = e.message;
         }
     }
     if (!error.empty()) {
-        tk::SetBusyPointer(false);
-        tk::MsgBox("This example data is corrupted!  " + error, tk::vbExclamation, kTitle);
+        ShowCorrupted(error);
         return;
     }
-    hide();
+    if (!profile_.okKeepsDialog) hide();
     host_->ShowSettings(true);
     tk::SetBusyPointer(false);
+}
+
+const ExampleRecord* Examples::SelectedRecord(std::string& error) {
+    const int i = List1->ListIndex();
+    if (i < 0 || i >= static_cast<int>(ExampleRecords.size())) {
+        error = "No example is selected.";
+        return nullptr;
+    }
+    SelectedIndex = i;
+    return &ExampleRecords[static_cast<size_t>(i)];
+}
+
+void Examples::ShowCorrupted(const std::string& error) {
+    tk::SetBusyPointer(false);
+    tk::MsgBox("This example data is corrupted!  " + error, tk::vbExclamation, kTitle);
 }
 
 void Examples::List1_Click() {
@@ -511,6 +554,19 @@ void Examples::List1_DblClick() {
         return;
     }
     SelectedIndex = List1->ListIndex();
+    if (profile_.hostStartsExample) {
+        tk::BusyPointer busy;
+        std::string error;
+        if (const ExampleRecord* record = SelectedRecord(error)) {
+            try {
+                host_->StartExample(*record);
+            } catch (const ExampleRejected& e) {
+                error = e.message;
+            }
+        }
+        if (!error.empty()) ShowCorrupted(error);
+        return;
+    }
     host_->PrepareImmediateStart();
     Command_OK_Click();
 }
@@ -665,6 +721,10 @@ void Examples::RemoveLine(int index) {
 }
 
 void Examples::Mnu_Create_Click() {
+    if (const std::string refusal = host_->CaptureRefusal(); !refusal.empty()) {
+        tk::MsgBox(refusal, tk::vbExclamation, kTitle);
+        return;
+    }
     Text_Comment->clear();
     const std::string answer = tk::InputBox(
         "You can add to the list a new example to store the current values of the system properties "
@@ -742,11 +802,12 @@ void Examples::Mnu_Remove_Click() {
     SetChanged = true;
     RemoveLine(i);
     if (List1->ListCount() > 0) {
-        List1->SetListIndex(0);
+        List1->SetListIndex(profile_.removeSelectsPrevious ? std::max(i - 1, 0) : 0);
     } else {
         SelectedIndex = -1;
         Label_Comment->SetCaption("");
     }
+    if (profile_.labelCountsExamples) ShowSetNameLabel();
 }
 
 }  // namespace orv

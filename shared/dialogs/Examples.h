@@ -9,12 +9,14 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "shared/dialogs/ExampleSet.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Forms.h"
+#include "toolkit/platform.h"
 
 namespace orv {
 
@@ -41,6 +43,13 @@ public:
     // A double click: the settings panel accepts itself at its next focus.
     virtual void PrepareImmediateStart() = 0;
     virtual bool SoundsOn() const = 0;
+    // A double click where the host starts examples itself
+    // (ExamplesProfile::hostStartsExample): applies the record and starts
+    // it; throws ExampleRejected leaving the program as it was.
+    virtual void StartExample(const ExampleRecord& record) { ApplyExample(record); }
+    // Why Create New Example cannot take the program's present values into
+    // a record; empty when it can.
+    virtual std::string CaptureRefusal() { return {}; }
 };
 
 // Where the programs' examples dialogs differ; the defaults are twinsun's,
@@ -59,6 +68,33 @@ struct ExamplesProfile {
     const char* extendedTip = " Extended set of examples ";
     const char* okTip = " Display the  selected example ";
     const char* commentTip = nullptr;
+    // The question for a missing basic set has a blank after "found.".
+    bool spacedMissingQuestion = false;
+    // Yes to that question at the load finds a set and then shows the dialog.
+    bool showAfterFindingBasicSet = false;
+    // The set label reads "<set name> (<count>)", written after a set is
+    // read, after the comment editor's OK and after Remove.
+    bool labelCountsExamples = false;
+    // A set name too wide for the label beeps whether sounds are on or not.
+    bool wideNameAlwaysBeeps = false;
+    // A set file that cannot be read leaves the dialog shown.
+    bool readErrorKeepsDialog = false;
+    // OK applies the example and leaves the dialog shown; with an empty
+    // list it hides the dialog and shows the host's settings.
+    bool okKeepsDialog = false;
+    // A double click hands the example to the host's StartExample instead of
+    // running OK.
+    bool hostStartsExample = false;
+    // Closing the dialog with a changed set only offers to save it (the
+    // dialog stays); otherwise the close unloads it, so that its next use
+    // loads it afresh.
+    bool closeUnloads = false;
+    // Remove selects the line before the removed one (the first line when
+    // the first was removed).
+    bool removeSelectsPrevious = false;
+    // The help's paragraphs and icon; no paragraphs: twinsun's.
+    std::span<const char* const> helpParagraphs{};
+    int helpIcon = tk::vbExclamation;
 };
 
 class Examples : public tk::Form {
@@ -115,6 +151,9 @@ public:
     void ShowExamplesHelp();
 
     bool EditorOpen() const { return Text_Comment->isHidden() == false; }
+    // A close unloaded the dialog (closeUnloads): its next showing loads it
+    // again.
+    bool Unloaded() const { return unloaded_; }
 
     // ---- state ------------------------------------------------------------
     std::string SetName;
@@ -175,6 +214,9 @@ private:
     void ChooseBasicOrExtended(tk::OptionButton* option, const std::string& file,
                                const std::string& caption);
     void ReportSaveError(const std::string& error, int number);
+    // The record of the selected line; nullptr and the reason when none is.
+    const ExampleRecord* SelectedRecord(std::string& error);
+    void ShowCorrupted(const std::string& error);
 
     std::unique_ptr<ExamplesHost> host_;
     ExamplesProfile profile_;
@@ -186,6 +228,7 @@ private:
     // first use is skipped, so the user gets the settings panel, not the
     // dialog and the same question again.
     bool loadGaveUp_ = false;
+    bool unloaded_ = false;
 };
 
 }  // namespace orv
