@@ -395,6 +395,22 @@ TEST_F(MultiorbPrintTest, TheCaptionStepsDownToNinePointsAndTheFrameIsDrawnWhenA
     EXPECT_NEAR(heights[1] / heights[0], 11.0 / 12, 0.03);
     EXPECT_NEAR(heights[2] / heights[0], 9.0 / 12, 0.03);
     EXPECT_EQ(d.PrintFrame, -1);
+    // The top and bottom of the three frames, as long as the figures are
+    // wide (the axes' pen is too fine to count at 72 dpi).
+    const QImage page = testsupport::Render72(Pdf(), dir.path().toStdString());
+    ASSERT_FALSE(page.isNull());
+    int longRows = 0;
+    for (int y = 0, last = -10; y < page.height(); ++y) {
+        int run = 0, best = 0;
+        for (int x = 0; x < page.width(); ++x) {
+            run = qGray(page.pixel(x, y)) < 160 ? run + 1 : 0;
+            best = std::max(best, run);
+        }
+        if (best < int(0.95 * d.FigureWidthPx / 10)) continue;
+        if (y > last + 2) ++longRows;
+        last = y;
+    }
+    EXPECT_EQ(longRows, 6);
 }
 
 TEST_F(MultiorbPrintTest, WithoutAPrinterOnlyTheMessageShows) {
