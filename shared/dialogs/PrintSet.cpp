@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "shared/dialogs/LiveJobProfile.h"
 #include "shared/suite/KeyFilters.h"
 #include "toolkit/platform.h"
 
@@ -32,8 +33,6 @@ constexpr tk::Color kGrey = PrintSet::kStateGrey;
 constexpr int kMaxBoxChars = 6;
 // Lengths of the page arithmetic are 16-bit twips.
 constexpr double kMaxLengthTwips = 32767;
-
-const char* const kSerif = "Times New Roman";
 
 QColor Q(tk::Color c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
 
@@ -406,8 +405,10 @@ void PrintSet::Form_Load() {
         }
         // The message once; the load goes on without the printer's steps,
         // so the dialog opens with its defaults and the data-file option.
-        if (tk::MsgBox(profile_.PrinterMissingText, tk::vbOKCancel + tk::vbCritical,
-                       "Printer Job") == tk::vbOK)
+        if (!profile_.PrinterMissingAsks)
+            tk::MsgBox(profile_.PrinterMissingText, tk::vbCritical, "Printer Job");
+        else if (tk::MsgBox(profile_.PrinterMissingText, tk::vbOKCancel + tk::vbCritical,
+                            "Printer Job") == tk::vbOK)
             Check_Write->SetValue(1);
     }
 
@@ -731,14 +732,9 @@ void PrintSet::PrintCaption() {
 }
 
 void PrintSet::PrintFigureFrame() {
-    tk::Printer& p = *printer_;
-    p.SetScaleMode(tk::PrinterScale::Pixels);
-    p.SetFont({kSerif, 10, false, false});
-    p.FillStyle = tk::FillStyle::Transparent;
-    p.DrawWidth = std::max(1, LineThickness - 1);
-    p.Line(FigureLeftPx, FigureTopPx, long(FigureLeftPx) + FigureWidthPx,
-           long(FigureTopPx) + FigureHeightPx, kBlack, tk::BoxMode::Box);
-    p.FillStyle = tk::FillStyle::Solid;
+    printer_->SetScaleMode(tk::PrinterScale::Pixels);
+    PrintFrameBox(*printer_, *this, PenWidth::LessOne, false);
+    printer_->FillStyle = tk::FillStyle::Solid;
 }
 
 void PrintSet::AdvanceProgress() {
