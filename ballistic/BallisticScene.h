@@ -71,8 +71,10 @@ public:
     Long FigureLeft = 0, FigureRight = 0, FigureTop = 0, FigureBottom = 0;
 
     // ---- zoom fields (the zoom window fits them) -----------------------------------
+    Integer W2 = 0, H2 = 0;              // the zoom picture's size in pixels
     Single ZoomScale = 1, ZoomX0 = 0, ZoomY0 = 0;
-    std::array<Integer, 2> ZoomHeadX{}, ZoomHeadY{};  // [0] current, [1] previous
+    // 32-bit: a strong zoom puts far points well beyond 16 bits.
+    std::array<Long, 2> ZoomHeadX{}, ZoomHeadY{};  // [0] current, [1] previous
     Integer ZoomHeadRadius = 4, ZoomInnerRadius = 3, ZoomRingRadius = 4;
 
     // ---- run fields -------------------------------------------------------------------
@@ -135,6 +137,25 @@ public:
     void Check_Autoscaling_Click(bool value);
     void Mnu_Theor_Click();
     void Mnu_BrightHead_Click();
+
+    // ---- the zoom window's picture --------------------------------------------------------
+    // The zoom scale and origin that fit the current launch from its present
+    // state into PictureZoom: its osculating ellipse forward down to the
+    // surface, or for a nearly radial flight its path along the launch radius.
+    void FitZoomScale();
+    // " Ballistic (Zoom <zoom scale / main scale> : 1)"
+    std::string ZoomCaption() const;
+    // Stars (pairs + 1 of them), atmosphere, Earth and axes.
+    void DrawZoomBackground(int starPairs);
+    // The Zoom command's drawing before the fit: the main picture's arrow and
+    // head of a launch under way.
+    void ZoomMainArrow();
+    // ... and after the background: the zoom head's place, and for a launch
+    // under way its predicted curve, arrow, radius line and head.
+    void ZoomLaunch();
+    // Zoom picture pixel of a scene point (clamped, never overflowing).
+    Long ZoomPixelX(double px) const;
+    Long ZoomPixelY(double py) const;
 
     // ---- read-out -----------------------------------------------------------------------
     // "#0.000" periods, or "h:nn:ss" of flight in SI (hours past 24 go on).

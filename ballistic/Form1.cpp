@@ -3,9 +3,12 @@
 #include "ballistic/Form1.h"
 
 #include <QSignalBlocker>
+#include <QTimer>
 #include <algorithm>
 
+#include "ballistic/BallisticExamplesDialog.h"
 #include "ballistic/BallisticPrint.h"
+#include "ballistic/Form_Zoom.h"
 #include "ballistic/LaunchPanel.h"
 #include "toolkit/platform.h"
 
@@ -15,6 +18,9 @@ namespace {
 
 // The sky picture's top edge below the control strip (twips).
 constexpr double kSkyTop = 600;
+// The quiet time after the start-up's last resize before a command-line
+// example is set up (ms).
+constexpr int kSettleMs = 400;
 
 }  // namespace
 
@@ -34,6 +40,10 @@ Form1::Form1(BALLISTIC_AIR1& module)
                .CurveWidth = &s.CurveWidth});
     M.Windows = this;
     BuildMenus();
+    settle_ = new QTimer(this);
+    settle_->setSingleShot(true);
+    settle_->setInterval(kSettleMs);
+    connect(settle_, &QTimer::timeout, this, [this] { RunPendingExample(); });
 }
 
 Form1::~Form1() {
@@ -124,15 +134,45 @@ void Form1::Form_Load(const std::string& argument) {
     M.CurrentLaunch = 1;
     M.LoadDefaultLaunches();
     MirrorOptionChecks();
-    // A command-line number names an example of the basic set; until the
-    // examples come, the program starts as without one.
-    (void)argument;
+    ZoomWindow().PlaceFraction(0.5, 0.025, 0.475, 0.95);
+    // A command-line number other than 0 starts that example of the basic set.
+    if (!argument.empty() && tk::Val(argument) != 0) {
+        M.StartedWithArgument = true;
+        examples_ = std::make_unique<BallisticExamples>(*this);
+        if (examples_->LoadExamples()) {
+            examples_->ShowExamples();
+            examples_->RunCommandLine(argument);
+        }
+    }
     PlaceFromProfile();
     show();
     LayoutSky();
     s.AutoScaleLayout();
     Command_Restart_Click();
     loaded_ = true;
+    // The example's set-up waits until the window manager has framed and
+    // sized the window: a resize restarts the launch.
+    if (applyPending_) settle_->start();
+}
+
+void Form1::RunPendingExample() {
+    if (goPending_) {
+        goPending_ = false;
+        if (!IsRunning()) Command_Go_Click();
+        return;
+    }
+    if (!applyPending_) return;
+    applyPending_ = false;
+    AfterExampleApplied(false);
+    // Go once the zoom window it may have opened has settled too.
+    if (startPending_) {
+        goPending_ = true;
+        settle_->start();
+    }
+}
+
+void Form1::StartUpResized() {
+    if (loaded_ && (applyPending_ || goPending_)) settle_->start();
 }
 
 // ---- commands ------------------------------------------------------------------------------
@@ -162,7 +202,68 @@ void Form1::Mnu_Examples_Click() {
     PauseIfRunning();
     M.ZoomShown = false;
     HideZoomWindow();
-    // The examples dialog opens here once it exists.
+    if (!examples_) {
+        examples_ = std::make_unique<BallisticExamples>(*this);
+        if (!examples_->LoadExamples()) return;
+    }
+    examples_->ShowExamples();
+}
+
+void Form1::AfterExampleApplied(bool start) {
+    if (examples_) examples_->show();  // the dialog stays open
+    if (!loaded_) {
+        applyPending_ = true;
+        startPending_ = start;
+        return;
+    }
+    if (State() != tk::WindowState::Normal) SetState(tk::WindowState::Normal);
+    if (M.StartedWithArgument && !isVisible()) show();
+    Picture2_GotFocus();
+    raise();
+    activateWindow();
+    Command_Go->setFocus();
+    if (start) Command_Go_Click();
+}
+
+void Form1::UnloadExamples() {
+    if (examples_) examples_->Form_QueryUnload(tk::CloseReason::Program);
+}
+
+// ---- the zoom window ---------------------------------------------------------------------
+
+Form_Zoom& Form1::ZoomWindow() {
+    if (!zoom_) {
+        zoom_ = std::make_unique<Form_Zoom>(*this);
+        tk::Picture& pic = *zoom_->Picture_Zoom;
+        pic.ForeColor = scene_->PictureForeColor;
+        pic.SetBackColor(scene_->SkyColor);
+        scene_->PictureZoom = &pic;
+    }
+    return *zoom_;
+}
+
+void Form1::Zoom() {
+    Form_Zoom& z = ZoomWindow();
+    const bool outer = !inZoomCommand_;
+    inZoomCommand_ = true;
+    BallisticScene& s = *scene_;
+    s.ZoomMainArrow();
+    M.ZoomShown = true;
+    z.ShowWindow();
+    s.FitZoomScale();
+    z.SetCaption(s.ZoomCaption());
+    s.DrawZoomBackground(StarCount(z.Picture_Zoom));
+    s.ZoomLaunch();
+    if (outer) inZoomCommand_ = false;
+}
+
+void Form1::FitZoomScale() {
+    ZoomWindow();
+    scene_->FitZoomScale();
+}
+
+void Form1::HideZoomWindow() {
+    if (zoom_) zoom_->hide();
 }
 
 void Form1::Mnu_Zoom_Click() { Zoom(); }
@@ -239,6 +340,7 @@ bool Form1::LayoutSky() {
 void Form1::Form_Resized() {
     if (!scene_ || !Panel_Settings) return;
     const bool changed = LayoutSky();
+    StartUpResized();
     if (State() == tk::WindowState::Maximized) {
         EnableZoomMenu(false);
         HideZoomWindow();

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QTimer>
 #include <memory>
 #include <string>
 
@@ -19,6 +20,8 @@ namespace orv { class PrintSet; }
 namespace ballistic {
 
 class LaunchPanel;
+class Form_Zoom;
+class BallisticExamples;
 
 class Form1 : public orv::SingleWindow, public BallisticWindows {
     Q_OBJECT
@@ -30,7 +33,7 @@ public:
     BallisticScene& Scene() { return *scene_; }
 
     // The start-up: defaults, the five default launches, placement, the
-    // command line's argument (an example, once the examples exist), the
+    // command line's argument (a number: that example of the basic set), the
     // window shown and Restart.
     void Form_Load(const std::string& argument = "");
     bool Loaded() const { return loaded_; }
@@ -54,6 +57,34 @@ public:
     // The signal pictures: re-initialise from the module, refresh the zoom.
     void Picture2_GotFocus();
     void Picture3_GotFocus();
+
+    // ---- the zoom window ----------------------------------------------------------
+    // The Zoom command: the window shown, fitted to the current launch and
+    // drawn; the scene draws the launch into it while it is shown.
+    void Zoom() override;
+    void FitZoomScale() override;
+    void HideZoomWindow() override;
+    // The window, made on first use.
+    Form_Zoom& ZoomWindow();
+    bool ZoomWindowExists() const { return zoom_ != nullptr; }
+    // While the Zoom command runs (a resize or showing it causes is its own).
+    bool InZoomCommand() const { return inZoomCommand_; }
+
+    // ---- the examples dialog -------------------------------------------------------------
+    // Loaded on first use; nullptr until then.
+    BallisticExamples* ExamplesDialog() const { return examples_.get(); }
+    // After an example was applied: Form1 in its normal state, re-initialised
+    // through Picture2, the focus on Go (pressed when start is set); the
+    // dialog stays open. During the start-up this waits for its end.
+    void AfterExampleApplied(bool start);
+    // Exit: the dialog's close (it offers to save a changed set).
+    void UnloadExamples() override;
+    // A command-line example's set-up, and then its Go, wait for the
+    // windows' sizes to settle (the timer runs RunPendingExample); a resize
+    // meanwhile (StartUpResized) makes them wait longer.
+    bool ExamplePending() const { return applyPending_ || goPending_; }
+    void RunPendingExample();
+    void StartUpResized();
 
     // ---- the frame's plugs ------------------------------------------------------
     void ApplySkyColors() override;
@@ -124,6 +155,12 @@ private:
     bool loaded_ = false;
     QSize skySize_;
     std::unique_ptr<orv::PrintSet> print_;
+    std::unique_ptr<Form_Zoom> zoom_;
+    bool inZoomCommand_ = false;
+    std::unique_ptr<BallisticExamples> examples_;
+    // An example applied during the start-up, set up once it is done.
+    bool applyPending_ = false, startPending_ = false, goPending_ = false;
+    QTimer* settle_ = nullptr;
 };
 
 }  // namespace ballistic

@@ -278,8 +278,8 @@ void BallisticScene::MoveHead() {
 
     if (ZoomOn()) {
         tk::Canvas& z = *PictureZoom;
-        const Integer zx = tk::CInt(double(ZoomX0) + x * double(ZoomScale));
-        const Integer zy = tk::CInt(double(ZoomY0) - y * double(ZoomScale));
+        const Long zx = ZoomPixelX(x);
+        const Long zy = ZoomPixelY(y);
         if (ZoomHeadShown) XorHead(z, ZoomHeadX[0], ZoomHeadY[0], ZoomHead());
         if (TracesOn) {
             z.DrawMode = tk::DrawMode::Copy;
@@ -325,8 +325,8 @@ void BallisticScene::TimeMark() {
     if (ZoomOn()) {
         tk::Canvas& z = *PictureZoom;
         if (ZoomHeadShown) XorHead(z, ZoomHeadX[0], ZoomHeadY[0], ZoomHead());
-        ZoomHeadX[0] = tk::CInt(double(ZoomX0) + x * double(ZoomScale));
-        ZoomHeadY[0] = tk::CInt(double(ZoomY0) - y * double(ZoomScale));
+        ZoomHeadX[0] = ZoomPixelX(x);
+        ZoomHeadY[0] = ZoomPixelY(y);
         Disc(z, ZoomHeadX[0], ZoomHeadY[0], ZoomHeadRadius, MarkFill, PictureForeColor);
         XorHead(z, ZoomHeadX[0], ZoomHeadY[0], ZoomHead());
         ZoomHeadShown = true;
@@ -478,8 +478,8 @@ void BallisticScene::DrawStartOfLaunch() {
 
     if (ZoomOn()) {
         tk::Canvas& z = *PictureZoom;
-        ZoomHeadX[0] = ZoomHeadX[1] = tk::CInt(double(ZoomX0) + x * double(ZoomScale));
-        ZoomHeadY[0] = ZoomHeadY[1] = tk::CInt(double(ZoomY0) - y * double(ZoomScale));
+        ZoomHeadX[0] = ZoomHeadX[1] = ZoomPixelX(x);
+        ZoomHeadY[0] = ZoomHeadY[1] = ZoomPixelY(y);
         const double zx = ZoomHeadX[0], zy = ZoomHeadY[0];
         Arrow(z, zx, zy, zx + vx * ArrowScale, zy - vy * ArrowScale, ArrowHeadLength,
               ArrowHalfWidth, ArrowColor);

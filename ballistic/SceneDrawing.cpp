@@ -273,8 +273,8 @@ void BallisticScene::DrawPredictedCurve(int i) {
         }
     }
     if (ZoomOn()) {
-        ZoomHeadX[0] = tk::CInt(double(ZoomX0) + x * double(ZoomScale));
-        ZoomHeadY[0] = tk::CInt(double(ZoomY0) - y * double(ZoomScale));
+        ZoomHeadX[0] = ZoomPixelX(x);
+        ZoomHeadY[0] = ZoomPixelY(y);
     }
     if (M.PrintingActive) PrintPredictedCurve(i);
 }
