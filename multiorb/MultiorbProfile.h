@@ -7,6 +7,7 @@
 
 #include "multiorb/MULTIORB.h"
 #include "multiorb/ViewFit.h"
+#include "multiorb/ZoomRules.h"
 #include "shared/views/SimWindow.h"
 
 namespace multiorb {
@@ -42,14 +43,28 @@ struct ViewProfile {
     bool pauseDrawsOrbits = false;    // pausing draws the osculating orbits
     bool mergeStretchesTicks = false; // a merge makes the marks longer
     bool stopsWhenEarthLost = false;  // planet 1 falling into the star ends the run
-    // Redraws keep the pictures' zoom rectangles.
-    bool redrawKeepsZoomRects = false;
     // Geocentric picture: the star's start mark is the star symbol (else none);
     // the moving star is drawn disc first.
     bool geoStarStartMark = false;
     bool geoStarDiscFirst = false;
     // The pictures in the order a redraw of the window draws them.
     std::array<int, 2> redrawOrder{0, 1};
+
+    // ---- zoom ----
+    // The star symbol's sizes after Zoom In, a zoom into each picture's
+    // rectangle, and Zoom Out.
+    StarSizing zoomInStar = StarSizing::A;
+    std::array<StarSizing, 2> rectStar{StarSizing::A, StarSizing::A};
+    StarSizing zoomOutStar = StarSizing::D;
+    // The picture whose star gives both pictures' sizes in a whole-window
+    // zoom; zoomInCopiesStar: Zoom In gives the other picture's star its disc.
+    int primaryPicture = 0;
+    bool zoomInCopiesStar = false;
+    // A press that starts a band in the picture leaves the run paused after
+    // the release (with the left button; anyButtonKeepsPause: any but the
+    // right one); elsewhere the run goes on at the release.
+    std::array<bool, 2> bandKeepsPause{false, false};
+    bool anyButtonKeepsPause = false;
 };
 
 const ViewProfile& ProfileOf(FrameWindow window);

@@ -30,6 +30,21 @@ void ViewWindow::FitViewScale() {
     const tk::Picture& measured = *Pics.back().pic;
     Fit = multiorb::FitViewScale(M, window_, int(measured.ScaleWidth()),
                                  int(measured.ScaleHeight()));
+    TakeFitGeometry();
+}
+
+void ViewWindow::TakeFitGeometry() {
+    for (ViewPicture& p : Pics) {
+        p.OriginX = Fit.OriginX, p.OriginY = Fit.OriginY;
+        p.StarRayReach = Fit.StarRayReach;
+        p.StarRayOuter = Fit.StarRayOuter;
+        p.StarRayInner = Fit.StarRayInner;
+    }
+}
+
+StarSymbolSizes ViewWindow::StarSizes(int picture, Integer disc, Integer outline) const {
+    const ViewPicture& p = Pics[picture];
+    return {disc, outline, p.StarRayReach, p.StarRayOuter, p.StarRayInner};
 }
 
 Single ViewWindow::Scale(int picture) const { return PictureScale(M, Fit, window_, picture); }
@@ -42,8 +57,8 @@ void ViewWindow::MapBody(int picture, int body, Single& X, Single& Y) const {
         case PictureFrame::Geo: x = M.GeoX[body], y = M.GeoY[body]; break;
     }
     const double s = Scale(picture);
-    X = Single(Fit.OriginX + x * s);
-    Y = Single(Fit.OriginY - y * s);
+    X = Single(Pics[picture].OriginX + x * s);
+    Y = Single(Pics[picture].OriginY - y * s);
 }
 
 bool ViewWindow::InBox(Single X, Single Y) const {
@@ -67,7 +82,7 @@ Glyph ViewWindow::GlyphOf(int picture, int body, Single X, Single Y) const {
     g.on = true;
     g.star = body == 0;
     g.x = X, g.y = Y;
-    g.size = StarSymbolOf(Fit, (M.*p.disc)[body], (M.*p.outer)[body]);
+    g.size = StarSizes(picture, (M.*p.disc)[body], (M.*p.outer)[body]);
     g.fill = M.BodyFillColor[body];
     g.pen = M.XorPenColor;
     if (p.frame == PictureFrame::Geo && profile_.geoStarDiscFirst) g.order = StarOrder::DiscFirst;
@@ -106,7 +121,7 @@ void ViewWindow::DrawMarkDot(int picture, int body) {
     if (body == 0 && p.frame == PictureFrame::Geo) {
         const StarOrder order =
             profile_.geoStarDiscFirst ? StarOrder::DiscFirst : StarOrder::RingFirst;
-        DrawStarSymbol(c, X, Y, StarSymbolOf(Fit, disc, outer), tk::FillStyle::Solid,
+        DrawStarSymbol(c, X, Y, StarSizes(picture, disc, outer), tk::FillStyle::Solid,
                        M.MarkColor[0], M.MarkOutlineColor, order);
     } else {
         orv::Disc(c, X, Y, disc, M.MarkColor[body], M.MarkColor[body]);
@@ -226,8 +241,8 @@ void ViewWindow::DrawOsculatingOrbit(int picture, int body) {
         }
     }
     const ConicPicture target{c,
-                              double(Fit.OriginX),
-                              double(Fit.OriginY),
+                              p.OriginX,
+                              p.OriginY,
                               double(Scale(picture)),
                               double(Fit.PictureWidth),
                               double(Fit.PictureHeight),
@@ -240,7 +255,8 @@ void ViewWindow::RedrawView(int picture) {
     ViewPicture& p = Pics[picture];
     tk::Picture& c = *p.pic;
     const int n = M.PlanetCount;
-    if (!profile_.redrawKeepsZoomRects) p.ZoomRectShown = p.BandDrawing = p.RectDragging = false;
+    // Whatever stood on the picture goes, its zoom rectangle too.
+    p.ZoomRectShown = p.BandDrawing = p.RectDragging = false;
     CopyPen(c);
     // A pair's star fields are drawn before its redraws; whatever glyphs
     // still stand on the picture come off first.
@@ -257,11 +273,11 @@ void ViewWindow::RedrawView(int picture) {
     message_.clear();
 
     const double W = Fit.PictureWidth, H = Fit.PictureHeight;
-    const Integer X0 = Fit.OriginX, Y0 = Fit.OriginY;
+    const Integer X0 = orv::ToPixel(p.OriginX), Y0 = orv::ToPixel(p.OriginY);
     c.Line(0.02 * W, Y0, 0.98 * W, Y0, kAxisColor);
     c.Line(X0, 0.02 * H, X0, 0.98 * H, kAxisColor);
     if (p.frame == PictureFrame::Helio) {
-        DrawStarSymbol(c, X0, Y0, StarSymbolOf(Fit, (M.*p.disc)[0], (M.*p.outer)[0]),
+        DrawStarSymbol(c, X0, Y0, StarSizes(picture, (M.*p.disc)[0], (M.*p.outer)[0]),
                        FixedStarPen(M), M.BodyFillColor[0]);
         CopyPen(c);
     }

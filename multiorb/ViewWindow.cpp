@@ -51,6 +51,7 @@ ViewWindow::ViewWindow(MultiorbApp& app, FrameWindow window)
     HelpContext = M.HelpTopic;
     BuildControls();
     BuildMenus();
+    WireZoom();
 
     // The least size until the first entry places the window.
     resize(PxX(profile_.minWidth - 120), PxY(profile_.minHeight - 690));
@@ -152,13 +153,11 @@ void ViewWindow::BuildMenus() {
         [](int target) { return PictureCount(FrameWindow(target)) == 2; });
     connect(Mnu_View, &QMenu::aboutToShow, this, [this] { Mnu_View_Click(); });
 
-    // Zooming comes with the rubber band; until then its items stand disabled.
     Mnu_Zoom = AddMenu("&Zoom");
-    Mnu_In = AddItem(Mnu_Zoom, "Zoom &In", {});
-    Mnu_Out = AddItem(Mnu_Zoom, "Zoom &Out", {});
+    Mnu_In = AddItem(Mnu_Zoom, "Zoom &In", [this] { Mnu_In_Click(); });
+    Mnu_Out = AddItem(Mnu_Zoom, "Zoom &Out", [this] { Mnu_Out_Click(); });
     Mnu_Zoom->addSeparator();
-    Mnu_Rescale = AddItem(Mnu_Zoom, "&Rescale", {});
-    for (QAction* a : {Mnu_In, Mnu_Out, Mnu_Rescale}) a->setEnabled(false);
+    Mnu_Rescale = AddItem(Mnu_Zoom, "&Rescale", [this] { Mnu_Rescale_Click(); });
 
     Mnu_Close = AddCommand("&Close", exit);
 

@@ -38,9 +38,17 @@ struct ViewPicture {
     std::vector<MULTIORB::ScreenPair> MULTIORB::*screenY = nullptr;
     const ConicLimits* conic = nullptr;  // none: no osculating orbit
     std::vector<Glyph> glyphs;           // by body
-    // The zoom rectangle.
+    // Where the picture's frame sits and how large its star symbol is: the
+    // fit's, until a zoom of this picture changes them. Not 16-bit, so that
+    // zooms near a corner cannot overflow the origin.
+    double OriginX = 0, OriginY = 0;
+    Integer StarRayReach = 0, StarRayOuter = 0, StarRayInner = 0;
+    // The zoom rectangle; while the band is drawn RectLeft, RectTop hold its
+    // anchor.
     bool ZoomRectShown = false, BandDrawing = false, RectDragging = false;
     Integer RectLeft = 0, RectTop = 0, RectRight = 0, RectBottom = 0;
+    Integer RectWidth = 0, RectHeight = 0;
+    Integer PointerX = 0, PointerY = 0, DragX = 0, DragY = 0;
 };
 
 class ViewWindow : public orv::SimWindow {
@@ -110,6 +118,17 @@ public:
     void EraseZoomRectangle(int picture);
     void DrawViewStep();
 
+    // ---- zoom (ViewZoom.cpp) ----------------------------------------------------
+    void Mnu_In_Click();
+    void Mnu_Out_Click();
+    void Mnu_Rescale_Click();
+    // The rubber band: the design's mouse events of a picture (buttons 1
+    // left, 2 right, 4 middle; picture pixels).
+    void Picture_MouseDown(int picture, int button, int x, int y);
+    void Picture_MouseMove(int picture, int buttons, int x, int y);
+    void Picture_MouseUp(int picture, int button, int x, int y);
+    void Picture_DblClick(int picture, int x, int y);
+
     // The window's fit and its pictures in drawing order.
     ViewFit Fit;
     std::vector<ViewPicture> Pics;
@@ -160,6 +179,7 @@ public:
 
 protected:
     bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void BuildControls();
@@ -191,6 +211,21 @@ private:
     void DrawMarkDot(int picture, int body);
     void DrawTrace(tk::Canvas& c, Single x1, Single y1, Single x2, Single y2, Color color);
     void ClearGlyphs(ViewPicture& p);
+    // The star symbol's sizes in a picture for a body's disc and outline.
+    StarSymbolSizes StarSizes(int picture, Integer disc, Integer outline) const;
+
+    // The zoom's parts (ViewZoom.cpp).
+    void WireZoom();
+    Single& ScaleOf(int picture);
+    Single ExtentOf(int picture) const;
+    void SetStarSizes(int picture, const StarSymbolSizes& s);
+    // Each picture's origin and star sizes from the window's fit.
+    void TakeFitGeometry();
+    // The exports the printed figure reads, from a single picture.
+    void ExportSinglePicture();
+    void ZoomIntoRectangle(int picture);
+    void ZoomWindow(double f);
+    void DrawBand(ViewPicture& p, Integer right, Integer bottom, bool dotted);
 
     // The step routine's parts (ViewStep.cpp).
     // The body's present position becomes its previous one, the mapping of
@@ -212,6 +247,8 @@ private:
     // The pictures were cleared outside a redraw (new colours): the next
     // tick draws from a redraw, not from positions the pictures lost.
     bool cleared_ = false;
+    bool savedRunning_ = false;     // the run when a button went down on a picture
+    bool crosshairAllowed_ = true;  // cleared while a press that removed a rectangle lasts
 };
 
 }  // namespace multiorb

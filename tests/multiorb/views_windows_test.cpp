@@ -50,10 +50,11 @@ TEST(MultiorbWindows, StartsInTheHeliocentricViewReadyToGo) {
     EXPECT_GT(starPixels, 40);
     EXPECT_NEAR(M.ViewScale, 0.5 * std::min(pic.ScaleWidth(), pic.ScaleHeight()) / 4.0994 * 1.5625,
                 0.01);
-    // The hand-overs to later windows stand disabled.
+    // The hand-overs stand disabled while their windows are not installed;
+    // the zoom is the view's own.
     EXPECT_FALSE(v.Mnu_Examples->isEnabled());
     EXPECT_FALSE(v.Mnu_Input->isEnabled());
-    EXPECT_FALSE(v.Mnu_In->isEnabled());
+    EXPECT_TRUE(v.Mnu_In->isEnabled());
 }
 
 // Every View item shows its window and leaves FrameCode naming it; the run
