@@ -8,17 +8,13 @@
 
 #include "multiorb/InputRules.h"
 #include "multiorb/MULTIORB.h"
+#include "tests/multiorb/default_system.h"
 #include "toolkit/basic.h"
 
 namespace multiorb {
 namespace {
 
-MULTIORB DefaultSystem() {
-    tk::SetDecimalSign('.');
-    MULTIORB M;
-    M.StartUp("", 19200, 15360, "");
-    return M;
-}
+using testing::DefaultSystem;
 
 // Four planets told apart by their distances 1, 2, 3, 4 (A, B, C, D).
 MULTIORB FourPlanets() {
