@@ -547,10 +547,11 @@ void Examples::List1_Click() {
 
 void Examples::List1_DblClick() {
     if (EditorOpen()) {
-        // Only the comment is stored; nothing is armed to start later.
+        // Only the comment is stored (where the host starts examples, not
+        // even that: the selection is held); nothing is armed to start later.
         if (List1->ListIndex() != SelectedIndex && SelectedIndex < List1->ListCount())
             List1->SetListIndex(SelectedIndex);
-        Command_OK_Click();
+        if (!profile_.hostStartsExample) Command_OK_Click();
         return;
     }
     SelectedIndex = List1->ListIndex();

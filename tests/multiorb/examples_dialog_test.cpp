@@ -125,6 +125,16 @@ TEST(MultiorbExamples, CustomSetCreateAndRemove) {
         d.Command_OK_Click();
     }
     EXPECT_EQ(d.Label_Examples->Caption(), "Basic Set of Examples (8)");
+    // With the comment editor open a double click only holds the selection.
+    rig.boxes.PushText("C");
+    d.Mnu_Create_Click();
+    d.List1->SetListIndex(1);
+    EXPECT_EQ(d.List1->ListIndex(), 8);
+    d.List1_DblClick();
+    EXPECT_TRUE(d.EditorOpen());
+    EXPECT_TRUE(rig.ShownViews().empty());
+    d.Command_Cancel_Click();  // the new example goes again
+    EXPECT_EQ(d.List1->ListCount(), 8);
     const orv::ExampleRecord& created = d.ExampleRecords.back();
     EXPECT_EQ(created.Integers[ExPlanetCount], 3);
     EXPECT_EQ(created.Reals[ExFirstPlanet + 1], 2);  // the default system's planet 1
