@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QMenuBar>
+#include <QShortcut>
 #include <cmath>
 
 #include "multiorb/MultiorbApp.h"
@@ -196,6 +197,9 @@ void Form_Input::WireHandlers() {
     for (tk::CheckBox* check : {Check_Center, Check_Helio, Check_Geo})
         check->Click = [this] { Check_Click(); };
     QueryUnload = [this](tk::CloseReason why) { return Form_QueryUnload(why); };
+    // F1: the program's help topic (the Help menu shows this window's own).
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(f1, &QShortcut::activated, this, [this] { tk::ShowHelpTopic(M.HelpTopic); });
 }
 
 // ---- life cycle ----------------------------------------------------------------
