@@ -20,6 +20,7 @@
 #include "ballistic/LaunchPanel.h"
 #include "shared/dialogs/PrintSet.h"
 #include "tests/support/events.h"
+#include "tests/support/files.h"
 #include "tests/support/pdf.h"
 #include "toolkit/Printer.h"
 #include "toolkit/platform.h"
@@ -51,11 +52,7 @@ struct PrintRig {
     }
     std::string Pdf() const { return dir.filePath("sheet.pdf").toStdString(); }
     std::string Read(const std::string& name) const {
-        std::ifstream in(dir.filePath(QString::fromStdString(name)).toStdString(),
-                         std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
+        return testsupport::ReadBytes(dir.filePath(QString::fromStdString(name)).toStdString());
     }
     bool RunLaunch() {
         form->Command_Go_Click();

@@ -14,6 +14,7 @@
 #include "binstar/BinstarPrint.h"
 #include "shared/dialogs/PrintSet.h"
 #include "tests/binstar/binstar_support.h"
+#include "tests/support/files.h"
 #include "tests/support/pdf.h"
 #include "toolkit/Printer.h"
 #include "toolkit/platform.h"
@@ -41,11 +42,7 @@ struct HostRig : testing::Scene {
     }
     std::string Pdf() const { return dir.filePath("sheet.pdf").toStdString(); }
     std::string Read(const std::string& name) const {
-        std::ifstream in(dir.filePath(QString::fromStdString(name)).toStdString(),
-                         std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
+        return testsupport::ReadBytes(dir.filePath(QString::fromStdString(name)).toStdString());
     }
 
     QTemporaryDir dir;
