@@ -327,13 +327,6 @@ bool LiveJob::QueryUnload(PrintSet& dlg) {
     return false;  // the dialog stays loaded
 }
 
-// Without a printer the data file is opened at once; the host writes it as
-// it runs.
-void LiveJob::WithoutPrinter(PrintSet&) {
-    host_.WriteDataFile() = true;
-    if (!host_.OpenDataFile()) host_.WriteDataFile() = false;
-}
-
 bool LiveJob::LegendAvailable(const PrintSet& dlg) const { return dlg.LineThickness > 1; }
 
 }  // namespace orv

@@ -23,8 +23,9 @@ public:
     virtual bool EjectHandled(PrintSet&) { return false; }
     // After the sheet went to the printer.
     virtual void Ejected(PrintSet&) {}
-    // The load found no printer and the user took the data file instead.
-    virtual void WithoutPrinter(PrintSet& dlg) = 0;
+    // The load found no printer and the user took the data file instead
+    // (a job that loads without a printer is not asked).
+    virtual void WithoutPrinter(PrintSet&) {}
 
     // Begin has not returned: the figure or the file is made inside it.
     virtual bool Busy() const { return false; }
@@ -74,7 +75,6 @@ public:
     bool QueryUnload(PrintSet& dlg) override;
     bool EjectHandled(PrintSet& dlg) override;
     void Ejected(PrintSet& dlg) override;
-    void WithoutPrinter(PrintSet& dlg) override;
     bool LegendAvailable(const PrintSet& dlg) const override;
     bool CancelOnMinimise() const override { return false; }
     bool LoadsWithoutPrinter() const override { return true; }
