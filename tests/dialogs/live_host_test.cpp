@@ -1,0 +1,97 @@
+// A program that gives the single-window print host only its restart and
+// its values line (as the next programs will): velcurve's row prints the
+// legend under the frame, captions Cancel "&Close", and its Print menu
+// leaves a shown dialog in place while it ends an open data file.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <regex>
+
+#include "shared/dialogs/SingleWindowPrint.h"
+#include "tests/dialogs/print_support.h"
+#include "tests/support/files.h"
+
+namespace {
+
+struct SmallModule {
+    bool PrintingActive = false, WriteDataFile = false;
+    tk::Integer LineThickness = 0;
+    tk::Long FigureLeftPx = 0, FigureTopPx = 0, FigureWidthPx = 0, FigureHeightPx = 0;
+    std::ostream* DataFile = nullptr;
+};
+
+struct SmallHost : orv::SingleWindowPrintHost {
+    explicit SmallHost(SmallModule& m)
+        : SingleWindowPrintHost(orv::LiveProgram::Velcurve,
+                                {.PrintingActive = &m.PrintingActive,
+                                 .WriteDataFile = &m.WriteDataFile,
+                                 .LineThickness = &m.LineThickness,
+                                 .FigureLeftPx = &m.FigureLeftPx,
+                                 .FigureTopPx = &m.FigureTopPx,
+                                 .FigureWidthPx = &m.FigureWidthPx,
+                                 .FigureHeightPx = &m.FigureHeightPx,
+                                 .DataFile = &m.DataFile}) {}
+    void RestartFigure() override { ++restarts; }
+    std::string ValuesText() const override {
+        return "(transverse initial velocity equals 1.2 units of the circular velocity)";
+    }
+    int restarts = 0;
+};
+
+using LiveHost = printtest::PrintFixture;
+
+TEST_F(LiveHost, TheRowDoesTheRest) {
+    SmallModule m;
+    auto made = std::make_unique<SmallHost>(m);
+    SmallHost& h = *made;
+    dlg = std::make_unique<orv::PrintSet>(std::move(made), h.Profile(), &printer);
+    orv::PrintSet& d = *dlg;
+    h.ShowFromPrintMenu(d);
+    EXPECT_EQ(d.Caption(), " Print Job (Velcurve) ");
+    EXPECT_EQ(d.Command_Cancel->text().toStdString(), "&Close");
+    EXPECT_EQ(d.Mnu_File, nullptr);
+    d.Check_Legend->SetValue(1);
+    d.Check_Values->SetValue(1);
+
+    d.Command_Print_Click();
+    EXPECT_EQ(h.restarts, 1);
+    EXPECT_TRUE(m.PrintingActive);
+    EXPECT_EQ(m.FigureTopPx * 2, 1140 + 1000) << "no legend above the figure";
+    EXPECT_EQ(m.FigureWidthPx, 3408);
+    EXPECT_EQ(m.LineThickness, 2);
+    const long bottom = (m.FigureTopPx + m.FigureHeightPx) * 2;
+
+    // The Print menu with the dialog shown: the figure ends, the dialog stays.
+    h.ShowFromPrintMenu(d);
+    EXPECT_FALSE(m.PrintingActive);
+    EXPECT_TRUE(d.isVisible());
+    // Legend 350 twips below the figure and 250 more, the caption 500 below
+    // that, the values line 350 below the caption's line, then 1000.
+    EXPECT_EQ(d.SheetTopTwips, bottom + 350 + 250 + 500 + 350 + 1000);
+    d.Command_Eject_Click();
+    const std::string text =
+        std::regex_replace(printtest::PdfText(Pdf()), std::regex(" +"), " ");
+    for (const char* piece :
+         {"Velcurve Vector",
+          "Orbit in space and velocity vectors (left), hodograph of the velocity vector (right)",
+          "Fig. 1 Keplerian orbit and hodograph of the velocity vector",
+          "(transverse initial velocity equals 1.2 units of the circular velocity)"})
+        EXPECT_NE(text.find(piece), std::string::npos) << piece << "\n" << text;
+
+    // The data file: the row's header; the Print menu closes it.
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    d.Check_Write->SetValue(1);
+    ui.dialogs.PushText("orbit.dat");
+    d.Command_Print_Click();
+    ASSERT_NE(m.DataFile, nullptr);
+    *m.DataFile << "line\r\n";
+    h.ShowFromPrintMenu(d);
+    EXPECT_EQ(m.DataFile, nullptr);
+    EXPECT_FALSE(m.WriteDataFile);
+    QDir::setCurrent(previous);
+    EXPECT_EQ(testsupport::ReadBytes(dir.filePath("orbit.dat").toStdString()),
+              "X             Y             Vx            Vy\r\nline\r\n");
+}
+
+}  // namespace
