@@ -183,6 +183,9 @@ private:
               Color border) const;
     void Arrow(tk::Canvas& pic, double fromX, double fromY, double toX, double toY,
                double length, double halfWidth, Color color) const;
+    // The dotted atmosphere circle and the Earth round the centre (x0, y0) at
+    // a scale of s pixels per Earth radius.
+    void AtmosphereAndEarth(tk::Canvas& pic, double x0, double y0, double s) const;
     void MoveClockHand();
     void DrawClockHand();
     bool PrintingOn() const { return M.PrintingActive && PrinterSheet != nullptr; }

@@ -87,6 +87,18 @@ void BallisticScene::Arrow(tk::Canvas& pic, double fromX, double fromY, double t
 
 // ---- the background ------------------------------------------------------------------------
 
+void BallisticScene::AtmosphereAndEarth(tk::Canvas& pic, double x0, double y0, double s) const {
+    pic.DrawMode = tk::DrawMode::Copy;
+    pic.DrawWidth = 1;
+    pic.FillStyle = tk::FillStyle::Transparent;
+    if (M.AtmosphereHeight > 0) {
+        pic.DrawStyle = tk::DrawStyle::Dot;
+        pic.Circle(x0, y0, (1 + M.AtmosphereHeight / std::log(2.0)) * s, AtmosphereColor);
+    }
+    pic.DrawStyle = tk::DrawStyle::Solid;
+    Disc(pic, x0, y0, s, EarthFill, EarthOutline);
+}
+
 void BallisticScene::DrawStarField() {
     const double w = tk::CInt(Picture1.ScaleWidth()), h = tk::CInt(Picture1.ScaleHeight());
     Picture1.Cls();
@@ -110,16 +122,7 @@ void BallisticScene::DrawBackground() {
     Win().MirrorOptionChecks();
     ShowTime();
 
-    pic.DrawMode = tk::DrawMode::Copy;
-    pic.DrawWidth = 1;
-    pic.FillStyle = tk::FillStyle::Transparent;
-    const double s = Scale;
-    if (M.AtmosphereHeight > 0) {
-        pic.DrawStyle = tk::DrawStyle::Dot;
-        pic.Circle(X0, Y0, (1 + M.AtmosphereHeight / std::log(2.0)) * s, AtmosphereColor);
-    }
-    pic.DrawStyle = tk::DrawStyle::Solid;
-    Disc(pic, X0, Y0, s, EarthFill, EarthOutline);
+    AtmosphereAndEarth(pic, X0, Y0, Scale);
 
     const double b = DialRadius;
     pic.Line(DialX - 1.4 * b, DialY, DialX + 1.4 * b, DialY, ClockColor);

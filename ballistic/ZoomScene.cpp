@@ -95,16 +95,7 @@ void BallisticScene::DrawZoomBackground(int starPairs) {
     if (StarsOn) orv::DrawStarField(z, starPairs + 1, w, h, Random);
     ZoomHeadShown = false;
 
-    z.DrawMode = tk::DrawMode::Copy;
-    z.DrawWidth = 1;
-    z.FillStyle = tk::FillStyle::Transparent;
-    const double s = ZoomScale;
-    if (M.AtmosphereHeight > 0) {
-        z.DrawStyle = tk::DrawStyle::Dot;
-        z.Circle(ZoomX0, ZoomY0, (1 + M.AtmosphereHeight / std::log(2.0)) * s, AtmosphereColor);
-    }
-    z.DrawStyle = tk::DrawStyle::Solid;
-    Disc(z, ZoomX0, ZoomY0, s, EarthFill, EarthOutline);
+    AtmosphereAndEarth(z, ZoomX0, ZoomY0, ZoomScale);
     z.Line(0, ZoomY0, w, ZoomY0, AxesColor);
     z.Line(ZoomX0, 0, ZoomX0, h, AxesColor);
     z.FillColor = DimHeadFill;

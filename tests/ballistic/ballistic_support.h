@@ -3,6 +3,7 @@
 // five default launches on a recording picture.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "ballistic/BALLISTIC_AIR1.h"
 #include "ballistic/BallisticScene.h"
+#include "ballistic/LaunchModel.h"
 #include "toolkit/Canvas.h"
 
 namespace ballistic::testing {
@@ -100,6 +102,27 @@ public:
     void ClickPanelOk() override { ++panelOks; }
     void Zoom() override { ++zooms; }
 };
+
+// The box in the scene frame of the drag-free path from the scene's present
+// state down to r < 0.975, stepped finely: what the zoom fit is to frame.
+struct PathBox {
+    double minX, maxX, minY, maxY;
+};
+inline PathBox DragFreePathDown(const BallisticScene& s) {
+    double x = s.x, y = s.y, vx = s.vx, vy = s.vy, r = s.r, v = s.s;
+    DragStepper step;
+    step.SetStepSize(1e-4);
+    PathBox b{x, x, y, y};
+    for (int i = 0; i < 10000000 && r >= 0.975; ++i) {
+        step.StepWithDrag(x, y, vx, vy, r, v);
+        b = {std::min(b.minX, x), std::max(b.maxX, x), std::min(b.minY, y), std::max(b.maxY, y)};
+    }
+    return b;
+}
+// The zoom scale of a box of w x h in a picture of W2 x H2.
+inline double ZoomFitScale(double w, double h, double W2, double H2) {
+    return W2 / H2 > w / h ? 0.95 * H2 / h : 0.95 * W2 / w;
+}
 
 // The module, window layer, picture and scene of one test.
 struct Scene {

@@ -8,7 +8,6 @@
 #include <utility>
 #include <limits>
 
-#include "ballistic/LaunchModel.h"
 #include "tests/ballistic/ballistic_support.h"
 
 namespace ballistic {
@@ -24,30 +23,13 @@ struct ZoomRig : testing::Scene {
     testing::RecordingCanvas zoom;
 };
 
-// The drag-free path from the scene's present state down to r < 0.975,
-// stepped finely: its box in the scene frame.
-struct PathBox {
-    double minX, maxX, minY, maxY;
-};
-PathBox FlyDown(const BallisticScene& s) {
-    double x = s.x, y = s.y, vx = s.vx, vy = s.vy, r = s.r, v = s.s;
-    DragStepper step;
-    step.SetStepSize(1e-4);
-    PathBox b{x, x, y, y};
-    for (int i = 0; i < 10000000 && r >= 0.975; ++i) {
-        step.StepWithDrag(x, y, vx, vy, r, v);
-        b = {std::min(b.minX, x), std::max(b.maxX, x), std::min(b.minY, y), std::max(b.maxY, y)};
-    }
-    return b;
-}
-
-double ExpectedScale(double w, double h) { return kW2 / kH2 > w / h ? 0.95 * kH2 / h : 0.95 * kW2 / w; }
+double ExpectedScale(double w, double h) { return testing::ZoomFitScale(w, h, kW2, kH2); }
 
 TEST(BallisticZoomFit, TheDefaultFirstLaunchFillsThePictureWithItsArc) {
     ZoomRig t;
     t.Defaults();
     t.scene.FitZoomScale();
-    const PathBox b = FlyDown(t.scene);
+    const testing::PathBox b = testing::DragFreePathDown(t.scene);
     const double scale = ExpectedScale(b.maxX - b.minX, b.maxY - b.minY);
     EXPECT_NEAR(t.scene.ZoomScale, scale, 0.015 * scale);
     // The box's centre at the picture's centre.
