@@ -13,6 +13,10 @@ namespace {
 
 constexpr double Pi = tk::Pi;
 constexpr int kFitPoints = 1000;
+// The strongest zoom (pixels per Earth radius): beyond it the Earth's centre
+// would lie outside the range the pictures place exactly (a launch that
+// hardly moves would show the picture all Earth).
+constexpr double kMaxZoomScale = 250000;
 
 struct Extent {
     double minX, maxX, minY, maxY;
@@ -73,7 +77,8 @@ void BallisticScene::FitZoomScale() {
     double w = box.maxX - box.minX, h = box.maxY - box.minY;
     if (w == 0) w = 0.1;
     if (h == 0) h = 0.1;
-    const double scale = double(W2) / H2 > w / h ? 0.95 * H2 / h : 0.95 * W2 / w;
+    const double scale =
+        std::min(kMaxZoomScale, double(W2) / H2 > w / h ? 0.95 * H2 / h : 0.95 * W2 / w);
     const double cx = (box.maxX + box.minX) / 2, cy = (box.maxY + box.minY) / 2;
     const double x0 = W2 / 2.0 - cx * scale, y0 = H2 / 2.0 + cy * scale;
     if (!std::isfinite(scale) || !(scale > 0) || !std::isfinite(x0) || !std::isfinite(y0)) return;

@@ -81,6 +81,12 @@ TEST(BallisticZoomFit, StatesWithoutAnEllipseKeepAFiniteFit) {
     t.scene.FitZoomScale();
     EXPECT_NEAR(t.scene.ZoomScale, ExpectedScale(0.1, 0.1), 1e-3);
     EXPECT_TRUE(std::isfinite(t.scene.ZoomX0) && std::isfinite(t.scene.ZoomY0));
+    // A launch that hardly moves: the zoom stops where the picture can still
+    // place the Earth's centre.
+    t.Launches({{30, 0, 0.001, 0, 0}}, 0);
+    t.scene.FitZoomScale();
+    EXPECT_EQ(t.scene.ZoomScale, 250000);
+    EXPECT_LT(std::fabs(t.scene.ZoomY0), 1e6);
     // A state that is no number leaves the fit as it was.
     const Single before = t.scene.ZoomScale;
     t.scene.x = std::numeric_limits<double>::quiet_NaN();
