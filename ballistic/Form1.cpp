@@ -53,20 +53,7 @@ Form1::~Form1() {
 // ---- controls and menus --------------------------------------------------------------
 
 void Form1::BuildControls() {
-    orv::ControlStrip strip;
-    strip.buttonWidth = 900;
-    strip.goLeft = 120;
-    strip.restartLeft = 1080;
-    strip.erase = false;
-    strip.barLeft = 2160;
-    strip.barWidth = 1260;
-    strip.slowLeft = 2040;
-    strip.speedRight = 2880;
-    strip.readoutCaption = "Time:";
-    strip.readoutLeft = 3600;
-    strip.readoutWidth = 1440;
-    strip.focusPicture = false;
-    BuildFrameStrip(strip);
+    BuildFrameStrip(TimeStrip(1440));
     Label_time = Label_Years;
 
     Picture1 = MakePicture(true, 0x000000);

@@ -68,20 +68,7 @@ Form1::~Form1() {
 // ---- controls and menus --------------------------------------------------------------
 
 void Form1::BuildControls() {
-    orv::ControlStrip strip;
-    strip.buttonWidth = 900;
-    strip.goLeft = 120;
-    strip.restartLeft = 1080;
-    strip.erase = false;
-    strip.barLeft = 2160;
-    strip.barWidth = 1260;
-    strip.slowLeft = 2040;
-    strip.speedRight = 2880;
-    strip.readoutCaption = "Time:";
-    strip.readoutLeft = 3600;
-    strip.readoutWidth = 1200;
-    strip.focusPicture = false;
-    BuildFrameStrip(strip);
+    BuildFrameStrip(TimeStrip(1200));
     Label_time = Label_Years;
 
     QWidget* c = Client();

@@ -316,6 +316,23 @@ void SingleWindow::LayoutMainPicture(tk::Picture* picture, double topTwips) {
 
 // ---- strip, timer and events ------------------------------------------------------------------------
 
+ControlStrip SingleWindow::TimeStrip(double readoutWidth) {
+    ControlStrip strip;
+    strip.buttonWidth = 900;
+    strip.goLeft = 120;
+    strip.restartLeft = 1080;
+    strip.erase = false;
+    strip.barLeft = 2160;
+    strip.barWidth = 1260;
+    strip.slowLeft = 2040;
+    strip.speedRight = 2880;
+    strip.readoutCaption = "Time:";
+    strip.readoutLeft = 3600;
+    strip.readoutWidth = readoutWidth;
+    strip.focusPicture = false;
+    return strip;
+}
+
 void SingleWindow::BuildFrameStrip(ControlStrip strip) {
     // The bar's Min is its left end and exceeds its Max.
     strip.barMax = profile_.speedMin;

@@ -139,6 +139,9 @@ protected:
     void Timer1_Timer() override;
     // The control strip of the row's speed bar (Go, Restart, the read-out).
     void BuildFrameStrip(ControlStrip strip);
+    // The strip of a window with Go, Restart, the speed bar and a "Time:"
+    // read-out of the given width, without Erase or focus picture.
+    static ControlStrip TimeStrip(double readoutWidth);
     bool event(QEvent* e) override;
 
 private:
