@@ -29,7 +29,11 @@ TEST_F(ShowOpenWindosTest, RaisesAndActivatesWithoutStayingAbove) {
         for (int i = 0; i < calls; ++i) EXPECT_EQ(ShowOpenWindos(i == 0 ? "unused" : nullptr), 0);
         EXPECT_TRUE(WaitUntil([&] { return desk().Active() == target && desk().Top() == target; }, 5s))
             << "not raised and activated";
-        EXPECT_FALSE(desk().HasState(target, "_NET_WM_STATE_ABOVE"));
+        // The manager handles the requests in turn: once the last one is
+        // handled, the above state is gone.
+        EXPECT_TRUE(WaitUntil([&] { return !desk().HasState(target, "_NET_WM_STATE_ABOVE"); }, 5s))
+            << "left above the others";
+        EXPECT_EQ(desk().Active(), target);
         // In the normal band, a window activated later goes over it.
         ASSERT_TRUE(desk().Activate(notes)) << "left above the others";
         auto stacking = desk().Stacking();
