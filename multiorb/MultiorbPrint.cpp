@@ -45,9 +45,10 @@ orv::PrintProfile MultiorbPrintProfile() {
 }
 
 MultiorbPrintHost::MultiorbPrintHost(MultiorbApp& app)
-    : orv::RerunPrintHost({.PrintingActive = &app.M.PrintingActive,
-                           .PagePending = &app.M.PagePending}),
-      app_(app), M(app.M), headingSet_(MultiorbPrintProfile().DefaultHeading),
+    : ModuleRerunHost({.PrintingActive = &app.M.PrintingActive,
+                           .PagePending = &app.M.PagePending},
+                      app.M),
+      app_(app), headingSet_(MultiorbPrintProfile().DefaultHeading),
       captionSet_(MultiorbPrintProfile().DefaultCaption) {}
 
 void MultiorbPrintHost::NotePrintRequested() {

@@ -25,16 +25,10 @@ inline constexpr const char* kNoPrintRequestText =
     "center-of-mass or geocentric view, and click on the menu item <Print> there: the figure "
     "shows the motion up to that moment.";
 
-class MultiorbPrintHost : public orv::RerunPrintHost {
+class MultiorbPrintHost : public orv::ModuleRerunHost<MULTIORB> {
 public:
     explicit MultiorbPrintHost(MultiorbApp& app);
 
-    long YearCount() const override { return M.YearCount; }
-    long MonthCount() const override { return M.MonthCount; }
-    long TargetYear() const override { return M.TargetYear; }
-    long TargetMonth() const override { return M.TargetMonth; }
-    bool SoundsOn() const override { return M.SoundsOn; }
-    bool DecimalComma() const override { return M.DecimalComma; }
 
     // The view's Print command recorded the moment: the request is kept, so
     // every Begin draws the motion up to it, whatever the views did since.
@@ -71,7 +65,6 @@ private:
     void RedrawViews();
 
     MultiorbApp& app_;
-    MULTIORB& M;
     PrintRequest request_;
     bool hasRequest_ = false;
     std::unique_ptr<PrintedFigure> figure_;

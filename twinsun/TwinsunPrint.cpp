@@ -28,13 +28,14 @@ TrajectoryTexts TrajectoryTextsOf(const TwinsunApp& app) {
 }  // namespace
 
 TwinsunPrintHost::TwinsunPrintHost(TwinsunApp& app)
-    : orv::RerunPrintHost({.PrintingActive = &app.M.PrintingActive,
+    : ModuleRerunHost({.PrintingActive = &app.M.PrintingActive,
                            .PagePending = &app.M.PagePending,
                            .WriteDataFile = &app.M.WriteDataFile,
                            .PrintValues = &app.M.PrintValues,
                            .ShowSettingsOnClose = &app.M.ShowSettingsOnClose,
-                           .DataFilePath = &app.M.DataFilePath}),
-      app_(app), M(app.M), texts_(FigureTextsOf(app)), file_(M, TrajectoryTextsOf(app)) {}
+                           .DataFilePath = &app.M.DataFilePath},
+                      app.M),
+      app_(app), texts_(FigureTextsOf(app)), file_(M, TrajectoryTextsOf(app)) {}
 
 bool TwinsunPrintHost::MayBeginFigure() {
     // Begin clears the frame flags at the end of a figure; a later Begin

@@ -24,16 +24,10 @@ inline constexpr const char* kNoNewPrintText =
     "figure shows the motion up to that moment.";
 
 // The figure re-run on paper. The print flags are TWINSUN1's.
-class TwinsunPrintHost : public orv::RerunPrintHost {
+class TwinsunPrintHost : public orv::ModuleRerunHost<TWINSUN1> {
 public:
     explicit TwinsunPrintHost(TwinsunApp& app);
 
-    long YearCount() const override { return M.YearCount; }
-    long MonthCount() const override { return M.MonthCount; }
-    long TargetYear() const override { return M.TargetYear; }
-    long TargetMonth() const override { return M.TargetMonth; }
-    bool SoundsOn() const override { return M.SoundsOn; }
-    bool DecimalComma() const override { return M.DecimalComma; }
 
     // A view's Print command recorded a new moment and frame (through
     // orv::PrintSet::ShowForPrint). One figure may be begun for it.
@@ -64,7 +58,6 @@ public:
 
 private:
     TwinsunApp& app_;
-    TWINSUN1& M;
     const FigureTexts& texts_;
     TrajectoryFile file_;
     std::unique_ptr<PrintedFigure> figure_;

@@ -134,6 +134,25 @@ public:
     }
 };
 
+// A re-run host over a module whose counters and options carry the usual
+// names (YearCount, MonthCount, TargetYear, TargetMonth, SoundsOn,
+// DecimalComma): they are read from it.
+template <class Module>
+class ModuleRerunHost : public RerunPrintHost {
+public:
+    ModuleRerunHost(PrintFlags flags, Module& module) : RerunPrintHost(flags), M(module) {}
+
+    long YearCount() const override { return M.YearCount; }
+    long MonthCount() const override { return M.MonthCount; }
+    long TargetYear() const override { return M.TargetYear; }
+    long TargetMonth() const override { return M.TargetMonth; }
+    bool SoundsOn() const override { return M.SoundsOn; }
+    bool DecimalComma() const override { return M.DecimalComma; }
+
+protected:
+    Module& M;
+};
+
 // A host that draws its figure while it runs (the single-window programs):
 // Begin prepares the sheet and hands over to the host's window, which draws
 // each step on dlg.Printer() inside PageOf(dlg) as well while PrintingActive
