@@ -97,7 +97,8 @@ bool SingleWindowPrintHost::OpenDataFile() {
             tk::MsgBox(err, tk::vbExclamation, "Print Job");
             continue;
         }
-        file_.Stream() << HeaderLine(HeaderItems());
+        // On disk at once: a new file can be watched while it is written.
+        file_.Stream() << HeaderLine(HeaderItems()) << std::flush;
         if (shared_.DataFile) *shared_.DataFile = &file_.Stream();
         return true;
     }
