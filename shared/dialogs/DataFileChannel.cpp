@@ -6,17 +6,21 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <streambuf>
 
 namespace orv {
 
-// Writes straight to the file's descriptor and keeps the errno value of the
-// first failed write, which a file stream would lose.
+// Writes to the file's descriptor and keeps the errno value of the first
+// failed write, which a file stream would lose. What is written reaches the
+// file at a line's end once a while has passed since the last write (the
+// first line at once), so the file can be watched as it grows.
 class DataFileChannel::FileBuf : public std::streambuf {
 public:
-    explicit FileBuf(int fd) : fd_(fd) { setp(buf_, buf_ + sizeof buf_); }
+    explicit FileBuf(int fd) : fd_(fd) {}
     int Close() {
         Drain();
         if (::close(fd_) != 0 && err_ == 0) err_ = errno;
@@ -24,20 +28,29 @@ public:
     }
 
 protected:
+    std::streamsize xsputn(const char* s, std::streamsize n) override {
+        if (err_) return 0;
+        pending_.append(s, static_cast<size_t>(n));
+        const bool lineEnd = std::memchr(s, '\n', static_cast<size_t>(n)) != nullptr;
+        if (pending_.size() >= kChunk ||
+            (lineEnd && Clock::now() - lastWrite_ >= std::chrono::milliseconds(250)))
+            Drain();
+        return err_ ? 0 : n;
+    }
     int_type overflow(int_type c) override {
-        if (!Drain()) return traits_type::eof();
-        if (!traits_type::eq_int_type(c, traits_type::eof())) {
-            *pptr() = traits_type::to_char_type(c);
-            pbump(1);
-        }
-        return traits_type::not_eof(c);
+        if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+        const char ch = traits_type::to_char_type(c);
+        return xsputn(&ch, 1) == 1 ? c : traits_type::eof();
     }
     int sync() override { return Drain() ? 0 : -1; }
 
 private:
+    using Clock = std::chrono::steady_clock;
+    static constexpr size_t kChunk = 8192;
+
     bool Drain() {
-        const char* p = pbase();
-        auto n = static_cast<size_t>(pptr() - pbase());
+        const char* p = pending_.data();
+        size_t n = pending_.size();
         while (n > 0 && err_ == 0) {
             const ssize_t w = ::write(fd_, p, n);
             if (w < 0) {
@@ -47,13 +60,15 @@ private:
             p += w;
             n -= static_cast<size_t>(w);
         }
-        setp(buf_, buf_ + sizeof buf_);
+        pending_.clear();
+        lastWrite_ = Clock::now();
         return err_ == 0;
     }
 
     int fd_;
     int err_ = 0;
-    char buf_[8192];
+    std::string pending_;
+    Clock::time_point lastWrite_{};
 };
 
 DataFileChannel::DataFileChannel() = default;

@@ -97,8 +97,7 @@ bool SingleWindowPrintHost::OpenDataFile() {
             tk::MsgBox(err, tk::vbExclamation, "Print Job");
             continue;
         }
-        // On disk at once: a new file can be watched while it is written.
-        file_.Stream() << HeaderLine(HeaderItems()) << std::flush;
+        file_.Stream() << HeaderLine(HeaderItems());
         if (shared_.DataFile) *shared_.DataFile = &file_.Stream();
         return true;
     }

@@ -139,7 +139,9 @@ TEST_F(LiveFile, NewFileIsWatchedAnOlderOneReplacedWhenComplete) {
             if (older) std::ofstream(File()) << "old";
             ASSERT_TRUE(Begin());
             *m.DataFile << "line\r\n";
-            EXPECT_EQ(ReadBytes(File()), older ? "old" : kHeader);
+            // The header is on disk at once; the lines follow as the run goes on.
+            EXPECT_EQ(ReadBytes(File()).substr(0, older ? 3 : std::string(kHeader).size()),
+                      older ? "old" : kHeader);
             if (cancel) {
                 dlg->Command_Cancel_Click();
                 h->ShowFromPrintMenu(*dlg);
