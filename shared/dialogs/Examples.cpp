@@ -214,6 +214,10 @@ bool Examples::IsProtected(const std::string& path) const {
            p == tk::CanonicalPath(host_->ExtendedFile());
 }
 
+std::string Examples::SaveAsName() const {
+    return IsProtected(SetPath) ? host_->CustomFile() : SetPath;
+}
+
 std::string Examples::MissingBasicQuestion() const {
     return "File " + host_->BasicFile() + " (with the examples data) not found." +
            (profile_.spacedMissingQuestion ? " " : "") + "Will you try to find it yourself?";
@@ -336,9 +340,9 @@ void Examples::LoadExampleSet(const std::string& path) {
         if (!text) throw ExampleFileError{75, "Path/File access error"};
         parsed = ParseExampleSet(*text, host_->Signature(), host_->Codec());
     } catch (const ExampleFileError& e) {
-        // The set shown stays as it was: a file is taken whole or not at all.
+        // The set shown stays as it was, and so does the dialog: a file is
+        // taken whole or not at all.
         tk::MsgBox(e.Text(), tk::vbExclamation, kTitle);
-        if (!profile_.readErrorKeepsDialog) hide();
         return;
     }
     if (!parsed.SignatureMatches || parsed.Corrupted) {
@@ -688,6 +692,11 @@ void Examples::Mnu_Save_Click() {
         SaveExampleSet();
         return;
     }
+    // Nor is a set the program ships: Save As offers the custom set file.
+    if (IsProtected(SetPath)) {
+        Mnu_SaveAs_Click();
+        return;
+    }
     const int answer = tk::MsgBox(
         "You have changed the custom set of examples called <<" + SetName +
             ">>, which is stored in the file <" + SetPath +
@@ -705,7 +714,7 @@ void Examples::Mnu_SaveAs_Click() {
         return;
     }
     std::optional<std::string> chosen =
-        tk::Dialogs().SaveFileBox(FileBox("Save Examples As", SetPath));
+        tk::Dialogs().SaveFileBox(FileBox("Save Examples As", SaveAsName()));
     if (!chosen) return;
     SetPath = *chosen;
     SaveExampleSet();

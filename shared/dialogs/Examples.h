@@ -77,8 +77,6 @@ struct ExamplesProfile {
     bool labelCountsExamples = false;
     // A set name too wide for the label beeps whether sounds are on or not.
     bool wideNameAlwaysBeeps = false;
-    // A set file that cannot be read leaves the dialog shown.
-    bool readErrorKeepsDialog = false;
     // OK applies the example and leaves the dialog shown; with an empty
     // list it hides the dialog and shows the host's settings.
     bool okKeepsDialog = false;
@@ -210,6 +208,9 @@ private:
     void AskToFindBasicSet(bool* gaveUp);
     void RemoveLine(int index);
     bool IsProtected(const std::string& path) const;
+    // The file Save As offers: the set's own, or the custom set file in
+    // place of a set the program ships.
+    std::string SaveAsName() const;
     std::string MissingBasicQuestion() const;
     void ChooseBasicOrExtended(tk::OptionButton* option, const std::string& file,
                                const std::string& caption);
