@@ -63,35 +63,28 @@ void FormMScene::ComputeScale() {
     Landscape = W > H;
     const double A = a, B = b;
     const Single vmax = Single(v / b2);
+    // Along the picture's long side lies the major axis: y in portrait, x
+    // in landscape.
+    const double along = Landscape ? W : H, across = Landscape ? H : W;
+    const double far = Landscape ? 12 : 6;  // beyond this the far end leaves the picture
+    s = Single(0.45 * along / A);
+    if (B * s > 0.45 * across) s = Single(0.45 * across / B);
+    Integer centre = tk::CInt(along / 2 - (A - 1) * s);
+    if (A >= far) {
+        s = Single(0.45 * along / far);
+        centre = tk::CInt(along / 2 - (far - 1) * s);
+    }
+    if (A < 1) {
+        s = Single(0.45 * across);
+        centre = tk::CInt(along / 2);
+    }
+    kv = Single(b2 < 1 ? 0.45 * across / vmax : 0.45 * across / v);
+    const Integer middle = tk::CInt(across / 2);
     if (!Landscape) {
-        s = Single(0.45 * H / A);
-        if (B * s > 0.45 * W) s = Single(0.45 * W / B);
-        Draw.x0 = tk::CInt(W / 2.0);
-        Draw.y0 = tk::CInt(H / 2.0 - (A - 1) * s);
-        if (A >= 6) {
-            s = Single(0.45 * H / 6);
-            Draw.y0 = tk::CInt(H / 2.0 - 5 * s);
-        }
-        if (A < 1) {
-            s = Single(0.45 * W);
-            Draw.y0 = tk::CInt(H / 2.0);
-        }
-        kv = Single(b2 < 1 ? 0.45 * W / vmax : 0.45 * W / v);
+        Draw.x0 = middle, Draw.y0 = centre;
         Step.Reset(0, 1, vcopy, 0, PortraitStartAngle);
     } else {
-        Draw.y0 = tk::CInt(H / 2.0);
-        s = Single(0.45 * W / A);
-        if (B * s > 0.45 * H) s = Single(0.45 * H / B);
-        Draw.x0 = tk::CInt(W / 2.0 - (A - 1) * s);
-        if (A >= 12) {
-            s = Single(0.45 * W / 12);
-            Draw.x0 = tk::CInt(W / 2.0 - 11 * s);
-        }
-        if (A < 1) {
-            s = Single(0.45 * H);
-            Draw.x0 = tk::CInt(W / 2.0);
-        }
-        kv = Single(b2 < 1 ? 0.45 * H / vmax : 0.45 * H / v);
+        Draw.x0 = centre, Draw.y0 = middle;
         Step.Reset(-1, 0, 0, vcopy, LandscapeStartAngle);
     }
     // The arrow head, the sun and the planet.
