@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "periodlaw/PERIODLAW_GLB.h"
+#include "periodlaw/WindowRows.h"
 
 namespace periodlaw {
 namespace {
@@ -52,6 +53,35 @@ TEST(PeriodlawModule, ScreenTwipsHoldWideScreens) {
     PERIODLAW_GLB M;
     M.ScreenWidthTwips = 2560 * 15;
     EXPECT_EQ(M.ScreenWidthTwips, 38400);
+}
+
+TEST(PeriodlawModule, ResizePausesAndRestartsByWindow) {
+    using S = WindowState;
+    struct Case {
+        Window window;
+        S state;
+        bool running;
+        bool pause, restart, goOn;
+    };
+    const Case cases[] = {
+        // FormM pauses itself only when minimised; its Restart pauses otherwise.
+        {Window::FormM, S::Normal, true, false, true, false},
+        {Window::FormM, S::Minimised, true, true, true, false},
+        {Window::CPseq, S::Minimised, true, true, true, false},
+        {Window::CPsim, S::Maximised, true, true, true, false},
+        {Window::ARseq, S::Normal, true, true, false, true},
+        {Window::ARseq, S::Minimised, true, true, false, false},
+        {Window::ARseq, S::Normal, false, false, false, false},
+        {Window::ARsim, S::Normal, true, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << WindowRowOf(c.window).name << " state "
+                                        << int(c.state) << " running " << c.running);
+        const ResizeActions a = OnResize(c.window, c.state, c.running);
+        EXPECT_EQ(a.pause, c.pause);
+        EXPECT_EQ(a.restart, c.restart);
+        EXPECT_EQ(a.goOn, c.goOn);
+    }
 }
 
 }  // namespace
