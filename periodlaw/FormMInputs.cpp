@@ -57,9 +57,9 @@ void FormMScene::ReDraw() {
     tk::BusyPointer busy;
     Win().ShowOptionChecks(M.StarsOn, M.DarkSkyOn, M.TracesOn, M.BrightHead);
     TextColor = Black;
-    Win().ShowReadouts(StripOf(Quantity), TextColor);
+    Win().PrintReadouts(StripOf(Quantity), TextColor);
     TextColor = Red;
-    Win().ShowTime(TimeText(), TextColor);
+    Win().PrintTime(TimeText(), TextColor);
 }
 
 void FormMScene::ShowInput(const std::string& text) {
@@ -75,14 +75,14 @@ void FormMScene::SetScroll(int value) {
 
 void FormMScene::ShowDerivedValues() {
     const Readouts r = StripOf(Quantity);
-    Win().ShowDerived(r.value1, r.value2, TextColor);
+    Win().PrintDerived(r.value1, r.value2, TextColor);
 }
 
 void FormMScene::ChooseInput(InputQuantity q) {
     if (q == Quantity) return;
     Win().ShowInputChecks(q);
     TextColor = Black;
-    Win().ShowReadouts(StripOf(q), TextColor);
+    Win().PrintReadouts(StripOf(q), TextColor);
     const double shown = q == InputVelocity ? v : q == InputSemiaxis ? Decimal(a) : T;
     ShowInput(tk::Format(shown, "#0.0##"));
     TextColor = Red;

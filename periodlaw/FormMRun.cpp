@@ -217,7 +217,7 @@ void FormMScene::AdvanceTick() {
         Draw.MoveHeads(bx, by, rx, ry, Draw.C.planetTrace, M.TracesOn);
         if (StepCount == 0) break;
     }
-    Win().ShowTime(TimeText(), TextColor);
+    Win().PrintTime(TimeText(), TextColor);
     if (StepCount == 0) EndOfRevolution();
     tk::DoEvents();
 }
@@ -225,7 +225,7 @@ void FormMScene::AdvanceTick() {
 void FormMScene::EndOfRevolution() {
     Win().SetGoCaption("&Go");
     Step.t = Single(Revolutions * Tcopy);
-    Win().ShowTime(TimeText(), TextColor);
+    Win().PrintTime(TimeText(), TextColor);
     // The planet exactly at its start again; the reference body stays.
     if (!Landscape)
         Step.Orbit.Reset(0, 1, vcopy, 0);

@@ -30,9 +30,9 @@ public:
     virtual void SetGoCaption(const std::string& caption) {}
     virtual void SetTimerEnabled(bool on) {}
     // The strip printed on the form in colour c; the two values alone.
-    virtual void ShowReadouts(const Readouts& r, Color c) {}
-    virtual void ShowDerived(const std::string& value1, const std::string& value2, Color c) {}
-    virtual void ShowTime(const std::string& text, Color c) {}
+    virtual void PrintReadouts(const Readouts& r, Color c) {}
+    virtual void PrintDerived(const std::string& value1, const std::string& value2, Color c) {}
+    virtual void PrintTime(const std::string& text, Color c) {}
     // Text_Velocity written by the program (its Change follows in the scene).
     virtual void SetInputText(const std::string& text) {}
     virtual void FocusInput() {}

@@ -24,11 +24,11 @@ public:
 
     void SetGoCaption(const std::string& c) override { go = c, ++calls; }
     void SetTimerEnabled(bool on) override { timer = on, ++calls; }
-    void ShowReadouts(const Readouts& r, Color) override { strip = r, ++calls; }
-    void ShowDerived(const std::string& v1, const std::string& v2, Color c) override {
+    void PrintReadouts(const Readouts& r, Color) override { strip = r, ++calls; }
+    void PrintDerived(const std::string& v1, const std::string& v2, Color c) override {
         derived1 = v1, derived2 = v2, derivedColor = c, ++calls;
     }
-    void ShowTime(const std::string& t, Color c) override { time = t, timeColor = c, ++calls; }
+    void PrintTime(const std::string& t, Color c) override { time = t, timeColor = c, ++calls; }
     void SetInputText(const std::string& t) override { input = t, ++calls; }
     void FocusInput() override { ++focus, ++calls; }
     void SetScrollValue(int v) override { scroll = v, ++calls; }
