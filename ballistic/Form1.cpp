@@ -259,8 +259,7 @@ void Form1::Command_Default_Click() { Panel_Settings->Command_Default_Click(); }
 
 orv::PrintSet& Form1::PrintDialog() {
     if (!print_) {
-        print_ = std::make_unique<orv::PrintSet>(std::make_unique<BallisticPrintHost>(*this),
-                                                 BallisticPrintProfile());
+        print_ = orv::MakeLivePrintDialog(std::make_unique<BallisticPrintHost>(*this));
         scene_->PrinterSheet = &print_->Printer();
     }
     return *print_;
@@ -285,9 +284,8 @@ void Form1::Mnu_Print_Click() {
     } else if (switched) {
         scene_->DrawBackground();
     }
-    orv::PrintSet& dlg = PrintDialog();
     // An unfinished figure or an open file ends first.
-    static_cast<BallisticPrintHost&>(dlg.Host()).ShowFromPrintMenu(dlg);
+    orv::ShowLivePrintDialog(PrintDialog());
 }
 
 void Form1::Mnu_Simultaneous_Click() { scene_->Mnu_Simultaneous_Click(); }

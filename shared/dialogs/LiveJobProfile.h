@@ -11,11 +11,10 @@
 #include <vector>
 
 #include "shared/dialogs/PrintPage.h"
+#include "shared/suite/SingleWindowProgram.h"
 #include "toolkit/Canvas.h"
 
 namespace orv {
-
-enum class LiveProgram { Ballistic, Thrustlab, Binstar, Velcurve, Oblatorb, Ellipselaw };
 
 // Where the dialog opens at its load: where it was designed, with its left
 // edge at the main window's right edge, or at the second window's left edge
@@ -63,7 +62,7 @@ struct HelpPiece {
 };
 
 struct LiveJobProfile {
-    LiveProgram program = LiveProgram::Ballistic;
+    SingleWindowProgram program = SingleWindowProgram::Ballistic;
     const char* name = "";
 
     // ---- the dialog ------------------------------------------------------------
@@ -104,9 +103,10 @@ struct LiveJobProfile {
     bool printerAsks = true;  // OK/Cancel and the data file; else only the first line
 };
 
-// The rows of every program, in LiveProgram's order.
+// The rows of the programs that print, in SingleWindowProgram's order.
 std::span<const LiveJobProfile> LiveJobProfiles();
-const LiveJobProfile& LiveJobProfileOf(LiveProgram program);
+// A program without a row throws std::out_of_range.
+const LiveJobProfile& LiveJobProfileOf(SingleWindowProgram program);
 
 // The help box's text of a row.
 std::string LiveHelpText(const LiveJobProfile& row);

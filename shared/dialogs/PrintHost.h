@@ -153,6 +153,9 @@ protected:
     Module& M;
 };
 
+// (The live hosts' counterpart, ModuleLiveHost, is in SingleWindowPrint.h
+// with the single-window host it derives from.)
+
 // A host that draws its figure while it runs (the single-window programs):
 // Begin prepares the sheet and hands over to the host's window, which draws
 // each step on dlg.Printer() inside PageOf(dlg) as well while PrintingActive

@@ -13,24 +13,13 @@
 
 namespace {
 
-struct SmallModule {
-    bool PrintingActive = false, WriteDataFile = false;
-    tk::Integer LineThickness = 0;
-    tk::Long FigureLeftPx = 0, FigureTopPx = 0, FigureWidthPx = 0, FigureHeightPx = 0;
-    std::ostream* DataFile = nullptr;
+struct SmallModule : orv::LivePrintFields {
+    bool DecimalComma = false;
 };
 
-struct SmallHost : orv::SingleWindowPrintHost {
+struct SmallHost : orv::ModuleLiveHost<SmallModule> {
     explicit SmallHost(SmallModule& m)
-        : SingleWindowPrintHost(orv::LiveProgram::Velcurve,
-                                {.PrintingActive = &m.PrintingActive,
-                                 .WriteDataFile = &m.WriteDataFile,
-                                 .LineThickness = &m.LineThickness,
-                                 .FigureLeftPx = &m.FigureLeftPx,
-                                 .FigureTopPx = &m.FigureTopPx,
-                                 .FigureWidthPx = &m.FigureWidthPx,
-                                 .FigureHeightPx = &m.FigureHeightPx,
-                                 .DataFile = &m.DataFile}) {}
+        : ModuleLiveHost(orv::SingleWindowProgram::Velcurve, m, nullptr) {}
     void RestartFigure() override { ++restarts; }
     std::string ValuesText() const override {
         return "(transverse initial velocity equals 1.2 units of the circular velocity)";
@@ -44,9 +33,9 @@ TEST_F(LiveHost, TheRowDoesTheRest) {
     SmallModule m;
     auto made = std::make_unique<SmallHost>(m);
     SmallHost& h = *made;
-    dlg = std::make_unique<orv::PrintSet>(std::move(made), h.Profile(), &printer);
+    dlg = orv::MakeLivePrintDialog(std::move(made), &printer);
     orv::PrintSet& d = *dlg;
-    h.ShowFromPrintMenu(d);
+    orv::ShowLivePrintDialog(d);
     EXPECT_EQ(d.Caption(), " Print Job (Velcurve) ");
     EXPECT_EQ(d.Command_Cancel->text().toStdString(), "&Close");
     EXPECT_EQ(d.Mnu_File, nullptr);
