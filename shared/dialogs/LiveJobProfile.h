@@ -61,6 +61,14 @@ struct HelpPiece {
     const char* text = nullptr;
 };
 
+// A check box of the program's own on the dialog, in the client's pixels;
+// the host's ExtraCheckFlag of its index holds its value.
+struct CheckRow {
+    const char* name = nullptr;  // null: no box
+    const char* caption = "";
+    int left = 0, top = 0, width = 0;
+};
+
 struct LiveJobProfile {
     SingleWindowProgram program = SingleWindowProgram::Ballistic;
     const char* name = "";
@@ -78,6 +86,7 @@ struct LiveJobProfile {
     bool endButton = true;       // End Picture (thrustlab ends from its main window)
     bool dataFile = true;        // Check_Write and the trajectory file
     bool valuesLine = true;      // Check_Values
+    std::array<CheckRow, 2> checks{};  // thrustlab's frames to print
     std::array<HelpPiece, 4> help{};
     bool helpDataParagraph = true;
 

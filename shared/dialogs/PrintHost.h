@@ -51,6 +51,9 @@ public:
     virtual bool SoundsOn() const { return false; }
     // The locale's decimal sign is ','; by default the toolkit's sign.
     virtual bool DecimalComma() const;
+    // The flag mirrored by the profile's extra check box of this index;
+    // null: none.
+    virtual bool* ExtraCheckFlag(int) { return nullptr; }
 
     // ---- a new figure -------------------------------------------------------
     // A view's Print command recorded a new moment (ShowForPrint).

@@ -29,6 +29,8 @@ PrintProfile LivePrintProfile(const LiveJobProfile& row) {
     p.PrinterMissingText = PrinterMissingText(row);
     p.PrinterMissingAsks = row.printerAsks && row.dataFile;
     p.HelpText = LiveHelpText(row);
+    for (const CheckRow& c : row.checks)
+        if (c.name) p.ExtraChecks.push_back({c.name, c.caption, c.left, c.top, c.width});
     return p;
 }
 

@@ -83,4 +83,49 @@ TEST_F(LiveHost, TheRowDoesTheRest) {
               "X             Y             Vx            Vy\r\nline\r\n");
 }
 
+// thrustlab's two frames to print: check boxes of its row that mirror two
+// module flags, set at the load and stored at Click and at Begin.
+struct FrameChoiceModule : orv::LivePrintFields {
+    bool DecimalComma = false;
+    bool PrintInertial = true, PrintRelative = false;
+};
+
+struct FrameChoiceHost : orv::ModuleLiveHost<FrameChoiceModule> {
+    explicit FrameChoiceHost(FrameChoiceModule& m)
+        : ModuleLiveHost(orv::SingleWindowProgram::Thrustlab, m, nullptr) {}
+    void RestartFigure() override {}
+    bool* ExtraCheckFlag(int i) override {
+        return i == 0 ? &M.PrintInertial : i == 1 ? &M.PrintRelative : nullptr;
+    }
+};
+
+TEST_F(LiveHost, ExtraCheckBoxesMirrorTheModulesFlags) {
+    FrameChoiceModule m;
+    dlg = orv::MakeLivePrintDialog(std::make_unique<FrameChoiceHost>(m), &printer);
+    orv::PrintSet& d = *dlg;
+    orv::ShowLivePrintDialog(d);
+    ASSERT_EQ(d.ExtraChecks.size(), 2u);
+    EXPECT_EQ(d.ExtraChecks[0]->objectName().toStdString(), "Check_Inertial");
+    EXPECT_EQ(d.ExtraChecks[0]->text().toStdString(), "&Inertial  (Geocentric)");
+    EXPECT_EQ(d.ExtraChecks[1]->text().toStdString(), "Assosiated with &Station");
+    EXPECT_EQ(d.ExtraChecks[0]->Value(), 1);
+    EXPECT_EQ(d.ExtraChecks[1]->Value(), 0);
+    EXPECT_FALSE(d.Check_Write->isVisible());
+
+    d.ExtraChecks[1]->SetValue(1);
+    EXPECT_TRUE(m.PrintRelative);
+    // Begin stores both, whatever ran their Click.
+    d.ExtraChecks[0]->SetValue(0);
+    m.PrintInertial = true;
+    d.Command_Print_Click();
+    EXPECT_FALSE(m.PrintInertial);
+    EXPECT_TRUE(m.PrintRelative);
+    EXPECT_TRUE(m.PrintingActive);
+
+    // The other programs have none.
+    SmallModule other;
+    auto plain = orv::MakeLivePrintDialog(std::make_unique<SmallHost>(other), &printer);
+    EXPECT_TRUE(plain->ExtraChecks.empty());
+}
+
 }  // namespace
