@@ -250,6 +250,28 @@ TEST_F(MoonpairViews, PrintQuestionsInYearsAndMonths) {
     EXPECT_TRUE(cen.isVisible());  // Form_Cen stays shown
 }
 
+// After a Reverse the counters can stand a year low with the months below 0;
+// the question and the target moment follow the ticks run.
+TEST_F(MoonpairViews, PrintQuestionAfterReverseCountsTheTicksRun) {
+    rig.Restart();
+    ViewWindow& v = rig.Enter(ViewKind::Helio);
+    const int month = M.TicksPerMonth;
+    for (int i = 0; i < 18 * month; ++i) v.AdvanceTick();
+    v.Mnu_Reverse_Click();
+    for (int i = 0; i < 11 * month; ++i) v.AdvanceTick();
+    ASSERT_EQ(M.TickCount, 7 * month);
+    ASSERT_LT(M.MonthCount, 0);  // the counters as the run left them
+    dlg.dialogs.clear();
+    dlg.dialogs.PushButton(tk::vbYes);
+    v.Mnu_Print_Click();
+    ASSERT_GE(dlg.dialogs.shown().size(), 1u);
+    EXPECT_NE(dlg.dialogs.shown()[0].prompt.find("only for the interval of 7 months."),
+              std::string::npos)
+        << dlg.dialogs.shown()[0].prompt;
+    EXPECT_EQ(M.TargetYear, 0);
+    EXPECT_EQ(M.TargetMonth, 7);
+}
+
 // The example's help topic in every view, at every activation.
 TEST_F(MoonpairViews, HelpOnPhysicsOpensTheExamplesTopic) {
     std::vector<int> opened;
