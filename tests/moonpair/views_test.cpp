@@ -292,6 +292,45 @@ TEST_F(MoonpairViews, HelpOnPhysicsOpensTheExamplesTopic) {
     tk::Hooks() = saved;
 }
 
+// The zoom windows' ratio captions follow a resize of the view and a switch
+// to another frame.
+TEST_F(MoonpairViews, ZoomCaptionsFollowTheViewsScale) {
+    auto expected = [&](ZoomWindow& z, const char* head, Single scale, Single lighterPanel,
+                        Single heavierPanel) {
+        const Single base = M.HelGeoViewChosen
+                                ? (&z == &rig.app->LighterZoom() ? lighterPanel : heavierPanel)
+                                : M.ViewScale;
+        return std::string(head) + tk::Format(Single(scale / base), "0.0#") + " : 1)";
+    };
+    auto check = [&](const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(rig.app->LighterZoom().Caption(),
+                  expected(rig.app->LighterZoom(), "Geocentric Frame (", M.LighterWindowScale,
+                           M.LighterPanelScale, M.HeavierPanelScale));
+        EXPECT_EQ(rig.app->HeavierZoom().Caption(),
+                  expected(rig.app->HeavierZoom(), "Heliocentric Frame (", M.HeavierWindowScale,
+                           M.HeavierPanelScale, M.HeavierPanelScale));
+    };
+    ViewWindow& helGeo = rig.Enter(ViewKind::HelGeo, 1000, 900);
+    M.LighterWindowOn = M.HeavierWindowOn = true;
+    for (ZoomWindow* z : {&rig.app->LighterZoom(), &rig.app->HeavierZoom()}) {
+        z->ShowWindow();
+        z->ScaleWindow();
+        z->RedrawWindow();
+    }
+    check("two panels");
+    helGeo.SwitchToView(ViewKind::Helio);
+    testing::Settle();
+    ViewWindow& helio = rig.app->View(ViewKind::Helio);
+    ASSERT_TRUE(rig.app->LighterZoom().isVisible());
+    check("frame switch");
+    const Single before = M.ViewScale;
+    helio.resize(900, 1000);
+    testing::Settle();
+    ASSERT_NE(M.ViewScale, before);
+    check("resize");
+}
+
 TEST_F(MoonpairViews, RestartReverseAndTheZoomWindowItems) {
 
     // Form_Helio's Restart brings back a hidden heavier-star window that is on.
