@@ -84,6 +84,14 @@ void StartDefault(MULTIORB& M) {
     M.ComputeTimeStep();
 }
 
+// The system given, else the default one.
+void LoadOrDefault(MULTIORB& M, const std::vector<Planet>* system) {
+    if (system)
+        Load(M, *system);
+    else
+        StartDefault(M);
+}
+
 // The fit of the frame's single-picture view at 600 x 600 pixels.
 void Fit(MULTIORB& M) {
     const FrameWindow w = M.FrameCode == 1   ? FrameWindow::Helio
@@ -177,10 +185,7 @@ TEST(PrintedFigure, TheReRunEndsWhereTheScreenWasAtPrint) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         MULTIORB M;
-        if (c.system)
-            Load(M, *c.system);
-        else
-            StartDefault(M);
+        LoadOrDefault(M, c.system);
         M.FrameCode = c.frame;
         M.OsculatingOrbitOn = true;
         Fit(M);
@@ -236,10 +241,7 @@ TEST(PrintedFigure, ThePrintQuestionQuotesTheModelTimeRun) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         MULTIORB M;
-        if (c.system)
-            Load(M, *c.system);
-        else
-            StartDefault(M);
+        LoadOrDefault(M, c.system);
         M.FrameCode = 1;
         double time = 0;
         for (Long t = 1; t <= c.ticks; ++t) {

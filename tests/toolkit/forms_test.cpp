@@ -197,14 +197,19 @@ TEST(Screen, WindowsPlacedByTheSystemStayInside) {
     }
 }
 
+// The viewer showing the contents of an empty help folder.
+tk::HelpViewer* OpenContents(const QTemporaryDir& dir) {
+    tk::SetHelpDir(dir.path().toStdString());
+    tk::OpenHelp(0);
+    return tk::CurrentHelpViewer();
+}
+
 // The first time the viewer is placed and sized so that a title bar and
 // borders added later by the window manager still fit the available area.
 TEST(Screen, HelpViewerLeavesRoomForItsFrame) {
     if (tk::CurrentHelpViewer()) delete tk::CurrentHelpViewer();
     QTemporaryDir dir;
-    tk::SetHelpDir(dir.path().toStdString());
-    tk::OpenHelp(0);
-    tk::HelpViewer* viewer = tk::CurrentHelpViewer();
+    tk::HelpViewer* viewer = OpenContents(dir);
     ASSERT_NE(viewer, nullptr);
     const QRect area = Available();
     const QRect client = viewer->geometry();
@@ -217,9 +222,7 @@ TEST(Screen, HelpViewerLeavesRoomForItsFrame) {
 
 TEST(Screen, HelpViewerKeptInsideWhenOpenedAgain) {
     QTemporaryDir dir;
-    tk::SetHelpDir(dir.path().toStdString());
-    tk::OpenHelp(0);
-    tk::HelpViewer* viewer = tk::CurrentHelpViewer();
+    tk::HelpViewer* viewer = OpenContents(dir);
     ASSERT_NE(viewer, nullptr);
     const QRect area = Available();
     EXPECT_TRUE(area.contains(viewer->frameGeometry()));
