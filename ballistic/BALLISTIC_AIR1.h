@@ -153,7 +153,5 @@ struct BALLISTIC_AIR1 {
     void WriteDataBreak();
 };
 
-// atan(num / den), or the limit +-pi/2 (0 for 0/0) where den is 0.
-double AtanOfRatio(double num, double den);
 
 }  // namespace ballistic

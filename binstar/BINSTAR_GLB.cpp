@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 
+#include "shared/physics/Angles.h"
+
 namespace binstar {
 
 namespace {
@@ -19,13 +21,6 @@ std::string DataNumber(double v) {
 }
 
 }  // namespace
-
-double ReduceDegrees(double degrees) {
-    double d = std::fmod(degrees, 360.0);
-    if (d > 180) d -= 360;
-    if (d < -180) d += 360;
-    return d;
-}
 
 BINSTAR_GLB::BINSTAR_GLB() { SetRelativeVelocity(RelativeVelocity); }
 
@@ -56,7 +51,7 @@ bool BINSTAR_GLB::SetCenterVelocity(double input) {
 
 bool BINSTAR_GLB::SetDirection(double degrees) {
     if (!std::isfinite(degrees)) return false;
-    Direction = ReduceDegrees(degrees);
+    Direction = orv::DegreesWithinHalfTurn(degrees);
     DirectionRad = Direction * tk::Pi / 180;
     return true;
 }

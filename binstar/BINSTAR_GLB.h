@@ -84,8 +84,5 @@ struct BINSTAR_GLB {
     void WriteDataLine(double xm, double ym, double xM, double yM);
 };
 
-// An angle in degrees brought into [-180, 180] (190 -> -170), by a remainder
-// so that no value takes long.
-double ReduceDegrees(double degrees);
 
 }  // namespace binstar

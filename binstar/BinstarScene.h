@@ -179,8 +179,6 @@ private:
     void PageMarks(bool start);
     void EndOfRun();
     void Disc(tk::Canvas& pic, double px, double py, double radius, Color fill, Color border);
-    void Arrow(tk::Canvas& pic, double fromX, double fromY, double toX, double toY,
-               double length, double halfWidth, Color color);
     // The start velocity arrows of m at (mx, my) and M at (Mx, My), of
     // speeds above 0.1.
     void StartArrows(tk::Canvas& pic, double mx, double my, double Mx, double My, double scale,

@@ -66,8 +66,4 @@ struct BoundedRow {
     std::optional<std::string> TextAfter(const BoundEnd& end, int unit, double factor) const;
 };
 
-// Degrees brought into -180..180 by steps of 360 (180 stays 180, 540 is 180,
-// 190 is -170).
-double WrapDegrees(double degrees);
-
 }  // namespace orv
