@@ -37,7 +37,8 @@ Form1::Form1(BALLISTIC_AIR1& module)
                .DarkSkyOn = &s.DarkSkyOn,
                .SoundsOn = &s.SoundsOn,
                .AutoLaunchOn = &s.AutoLaunchOn,
-               .CurveWidth = &s.CurveWidth});
+               .CurveWidth = &s.CurveWidth,
+               .DecimalComma = &M.DecimalComma});
     M.Windows = this;
     BuildMenus();
     settle_ = new QTimer(this);
@@ -57,8 +58,10 @@ void Form1::BuildControls() {
     Label_time = Label_Years;
 
     Picture1 = MakePicture(true, 0x000000);
+    SetMainPicture(Picture1, kSkyTop);
     Panel_Settings = new LaunchPanel(*this, M, Picture1);
     Panel_Settings->hide();
+    SetInputPanel(Panel_Settings);
 }
 
 void Form1::BuildMenus() {
@@ -100,24 +103,16 @@ void Form1::BuildMenus() {
 
 // ---- start-up ----------------------------------------------------------------------------
 
-void Form1::Form_Load(const std::string& argument) {
-    tk::BusyPointer busy;
-    HelpContext = 5;
+void Form1::LoadSteps(const std::string& argument) {
     M.HelpTopic = 5;
-    HidePanel();
-    M.DecimalComma = tk::DecimalSignTest();
-    Scroll_Speed_Change();
     BallisticScene& s = *scene_;
     s.Running = false;
     M.ZoomShown = false;
     M.SequentialLaunch = true;
     M.NaturalUnits = true;
-    s.StarsOn = M.ShowPredicted = s.DarkSkyOn = M.BrightHead = s.TracesOn = M.AutoScaling =
-        M.TimeMarksOn = true;
-    s.AutoLaunchOn = false;
+    M.BrightHead = M.AutoScaling = true;
     Panel_Settings->SetLaunchEdited();
     s.ApplySkyColors();
-    s.CurveWidth = 1;
     M.CurrentLaunch = 1;
     M.LoadDefaultLaunches();
     MirrorOptionChecks();
@@ -131,12 +126,10 @@ void Form1::Form_Load(const std::string& argument) {
             examples_->RunCommandLine(argument);
         }
     }
-    PlaceFromProfile();
-    show();
-    LayoutSky();
-    s.AutoScaleLayout();
-    Command_Restart_Click();
-    loaded_ = true;
+}
+
+void Form1::ShownSteps() {
+    scene_->AutoScaleLayout();
     // The example's set-up waits until the window manager has framed and
     // sized the window: a resize restarts the launch.
     if (applyPending_) settle_->start();
@@ -159,7 +152,7 @@ void Form1::RunPendingExample() {
 }
 
 void Form1::StartUpResized() {
-    if (loaded_ && (applyPending_ || goPending_)) settle_->start();
+    if (Loaded() && (applyPending_ || goPending_)) settle_->start();
 }
 
 // ---- commands ------------------------------------------------------------------------------
@@ -198,7 +191,7 @@ void Form1::Mnu_Examples_Click() {
 
 void Form1::AfterExampleApplied(bool start) {
     if (examples_) examples_->show();  // the dialog stays open
-    if (!loaded_) {
+    if (!Loaded()) {
         applyPending_ = true;
         startPending_ = start;
         return;
@@ -317,16 +310,9 @@ void Form1::Form_Minimised() {
     HideZoomWindow();
 }
 
-bool Form1::LayoutSky() {
-    LayoutMainPicture(Picture1, kSkyTop);
-    const bool changed = Picture1->size() != skySize_;
-    skySize_ = Picture1->size();
-    return changed;
-}
-
 void Form1::Form_Resized() {
     if (!scene_ || !Panel_Settings) return;
-    const bool changed = LayoutSky();
+    const bool changed = LayoutPicture();
     StartUpResized();
     if (State() == tk::WindowState::Maximized) {
         EnableZoomMenu(false);
@@ -336,7 +322,7 @@ void Form1::Form_Resized() {
         EnableZoomMenu(M.SequentialLaunch);
     }
     // The open panel's Ok redraws at the new size.
-    if (!loaded_ || !changed || PanelVisible()) return;
+    if (!Loaded() || !changed || PanelVisible()) return;
     scene_->AutoScaleLayout();
     if (M.ZoomShown) FitZoomScale();
     Command_Restart_Click();
@@ -344,11 +330,7 @@ void Form1::Form_Resized() {
 
 // ---- the window layer ----------------------------------------------------------------------------
 
-void Form1::SetGoCaption(const std::string& caption) { Command_Go->SetCaption(caption); }
-
 void Form1::SetRestartCaption(const std::string& caption) { Command_Restart->SetCaption(caption); }
-
-void Form1::ShowTime(const std::string& text) { Label_time->SetCaption(text); }
 
 void Form1::ClearLaunchList() { Panel_Settings->List1->Clear(); }
 
@@ -357,13 +339,6 @@ void Form1::AppendLaunchLine(const std::string& line) { Panel_Settings->List1->A
 int Form1::SelectedLaunch() const { return std::max(0, Panel_Settings->List1->ListIndex() + 1); }
 
 void Form1::ClearLaunchSelection() { Panel_Settings->List1->SetListIndex(-1); }
-
-bool Form1::PanelVisible() const { return !Panel_Settings->isHidden(); }
-
-void Form1::HidePanel() {
-    Panel_Settings->hide();
-    SetPanelShown(false);
-}
 
 void Form1::FillLaunchPanel() { Panel_Settings->FillLaunchPanel(); }
 
@@ -391,8 +366,6 @@ void Form1::EnableZoomMenu(bool enabled) {
 void Form1::EnableRescale(bool enabled) { Panel_Settings->Command_Rescale->setEnabled(enabled); }
 
 bool Form1::IsMaximized() const { return State() == tk::WindowState::Maximized; }
-
-double Form1::PictureWidthTwips() const { return StarBasisTwips(Picture1); }
 
 double Form1::ScreenWidthTwips() const { return tk::ScreenWidthTwips(); }
 

@@ -7,6 +7,7 @@ namespace {
 
 using C = ContextItem;
 using R = ExitRoute;
+using S = StartState;
 
 constexpr ToggleSpec On(const char* caption, NewState from = NewState::NotFlag) {
     return {caption, from};
@@ -24,12 +25,14 @@ const FrameProfile kProfiles[] = {
      .closeBox = R::Examples,
      .context = {C::StartPause, C::RestartNext, C::Zoom, C::Examples, C::Input, C::Exit},
      .surfaces = OnPicture1,
+     .startHelp = 5,
      .physicsHelp = FrameProfile::kHelpTopic,
      .activateSetsHelpTopic = true,
      .speedMin = 80, .speedMax = 1, .speedSmall = 5, .speedLarge = 10, .speedValue = 20,
      .toggles = {On("Stars on the S&ky"), On("Tra&ces"), On("Thick &Curves"),
                  On("&Time Marks "), On("&Predicted Curve"), On("&Dark Sky"), On("S&ounds"),
                  On("Auto &Launch")},
+     .startToggles = {S::On, S::On, S::Off, S::On, S::On, S::On, S::Kept, S::Off},
      .darkSky = DarkSkyStyle::Redraw,
      .enter = EnterTarget::Restart,
      .stars = StarBasis::PictureWidth, .starFactor = 120,
@@ -65,10 +68,12 @@ const FrameProfile kProfiles[] = {
      .closeBox = R::End,
      .context = {C::StartPause, C::Restart, C::Input, C::Exit},
      .surfaces = OnPicture3,
+     .startHelp = 7,
      .physicsHelp = 7,
      .speedMin = 100, .speedMax = 1, .speedSmall = 5, .speedLarge = 10, .speedValue = 20,
      .toggles = {On("&Stars on the Sky"), On("Tr&ace"), On("&Thick Curves"), On("Time &Marks "),
                  On("&Predicted Curve"), On("&Dark Sky"), {}, {}},
+     .startToggles = {S::On, S::On, S::Off, S::On, S::On, S::On},
      .darkSky = DarkSkyStyle::Redraw,
      .enter = EnterTarget::Own,
      .stars = StarBasis::FormWidth, .starFactor = 100,
