@@ -10,7 +10,7 @@
 namespace orv {
 
 BoundedRow::Side BoundedRow::Judge(double v) const {
-    if (std::isnan(v)) return Side::High;
+    if (std::isnan(v)) return low.active ? Side::Low : Side::High;
     if (high.active && v > high.value) return Side::High;
     if (low.active && v < low.value) return Side::Low;
     return Side::Inside;
