@@ -17,12 +17,11 @@
 #include "multiorb/tools/MultiorbSets.h"
 #include "toolkit/basic.h"
 #include "toolkit/platform.h"
+#include "tests/support/events.h"
 
 namespace multiorb::testing {
 
-inline void Settle() {
-    for (int i = 0; i < 5; ++i) QApplication::processEvents();
-}
+using testsupport::Settle;
 
 inline void WriteSet(const std::string& path, const AuthoredSet& set) {
     const std::string text = orv::WriteExampleSet(ExampleSignature, set.Data(), MultiorbCodec());

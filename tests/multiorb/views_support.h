@@ -13,6 +13,7 @@
 #include "multiorb/ViewWindow.h"
 #include "toolkit/basic.h"
 #include "toolkit/platform.h"
+#include "tests/support/events.h"
 
 namespace multiorb::testing {
 
@@ -21,9 +22,7 @@ inline const char* Name(FrameWindow w) {
     return names[int(w)];
 }
 
-inline void Settle() {
-    for (int i = 0; i < 5; ++i) QApplication::processEvents();
-}
+using testsupport::Settle;
 
 struct Planet {
     double mass, distance, position, velocity, direction, radiusRatio;

@@ -13,6 +13,7 @@
 #include "twinsun/TWINSUN1.h"
 #include "twinsun/TwinsunApp.h"
 #include "twinsun/ViewWindow.h"
+#include "tests/support/events.h"
 
 namespace twinsun::testing {
 
@@ -26,9 +27,7 @@ inline QSize SizeFor(ViewKind k) {
     return ProfileOf(k).twoPanel ? QSize(1000, 900) : QSize(560, 700);
 }
 
-inline void Settle() {
-    for (int i = 0; i < 5; ++i) QApplication::processEvents();
-}
+using testsupport::Settle;
 
 // Shows the view, as the settings panel's OK does, at the given client
 // size; the resize draws the static figure.

@@ -17,13 +17,12 @@
 #include "twinsun/TwinsunApp.h"
 #include "twinsun/ViewWindow.h"
 #include "twinsun/ZoomWindow.h"
+#include "tests/support/events.h"
 
 namespace twinsun {
 namespace {
 
-void Settle() {
-    for (int i = 0; i < 5; ++i) QApplication::processEvents();
-}
+using testsupport::Settle;
 
 // The program after its start: the default run prepared, colours applied
 // (which creates every window), the glyph sizes a view's scale would set.

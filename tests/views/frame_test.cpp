@@ -20,9 +20,7 @@
 namespace orv {
 namespace {
 
-void Settle() {
-    for (int i = 0; i < 5; ++i) QApplication::processEvents();
-}
+using testsupport::Settle;
 
 class TestProgram : public SingleWindow {
 public:
