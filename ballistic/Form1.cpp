@@ -98,7 +98,7 @@ void Form1::BuildMenus() {
     Mnu_About = help.about;
 
     Mnu_Close = AddTopExit();
-    BuildFrameContextMenu({Picture1});
+    BuildFrameContextMenu({.Picture1 = Picture1});
 }
 
 // ---- start-up ----------------------------------------------------------------------------

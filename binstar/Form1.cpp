@@ -122,7 +122,8 @@ void Form1::BuildMenus() {
     Mnu_About = help.about;
 
     Menu_Quit = AddTopExit();
-    BuildFrameContextMenu({nullptr, nullptr, Picture1});
+    // The design's Picture3 is this picture's own image.
+    BuildFrameContextMenu({.Picture3 = Picture1});
 }
 
 // ---- start-up ----------------------------------------------------------------------------

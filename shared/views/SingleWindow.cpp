@@ -224,7 +224,7 @@ void SingleWindow::Leave(ExitRoute route) {
 
 // ---- context menu -----------------------------------------------------------------------
 
-void SingleWindow::BuildFrameContextMenu(std::array<QWidget*, 4> pictures) {
+void SingleWindow::BuildFrameContextMenu(const ContextSurfaces& surfaces) {
     std::vector<MenuEntry> entries;
     std::vector<ContextItem> items;
     for (ContextItem item : profile_.context) {
@@ -252,10 +252,12 @@ void SingleWindow::BuildFrameContextMenu(std::array<QWidget*, 4> pictures) {
         contextItems_[i] = items[i];
         contextActions_[i] = actions[qsizetype(i)];
     }
-    const unsigned bits[4] = {OnPicture1, OnPicture2, OnPicture3, OnSignalPicture2};
-    for (int i = 0; i < 4; ++i)
-        if ((profile_.surfaces & bits[i]) && pictures[std::size_t(i)])
-            AttachContextMenu(pictures[std::size_t(i)]);
+    const std::pair<unsigned, QWidget*> named[] = {{OnPicture1, surfaces.Picture1},
+                                                   {OnPicture2, surfaces.Picture2},
+                                                   {OnPicture3, surfaces.Picture3},
+                                                   {OnSignalPicture2, surfaces.SignalPicture2}};
+    for (const auto& [bit, surface] : named)
+        if ((profile_.surfaces & bit) && surface) AttachContextMenu(surface);
 }
 
 void SingleWindow::AttachContextMenu(QWidget* surface) {

@@ -32,6 +32,15 @@ struct FrameFlags {
     bool* DecimalComma = nullptr;       // the start-up's decimal-sign test
 };
 
+// The surfaces a row's Surface bits name, by the design's picture names (a
+// program's picture may stand in any of them).
+struct ContextSurfaces {
+    QWidget* Picture1 = nullptr;
+    QWidget* Picture2 = nullptr;
+    QWidget* Picture3 = nullptr;
+    QWidget* SignalPicture2 = nullptr;
+};
+
 // The frame serves every scene's SceneWindows from the main picture and the
 // input panel a program names (SetMainPicture, SetInputPanel).
 class SingleWindow : public SimWindow, public virtual SceneWindows {
@@ -123,9 +132,9 @@ public:
     void Leave(ExitRoute route);
 
     // The hidden context menu of the row, popped up on the right button's
-    // release over the client area and the row's surfaces; a second window
-    // attaches its own surfaces to it.
-    void BuildFrameContextMenu(std::array<QWidget*, 4> pictures = {});
+    // release over the client area and those of the surfaces the row names;
+    // a second window attaches its own surfaces to it.
+    void BuildFrameContextMenu(const ContextSurfaces& surfaces = {});
     void AttachContextMenu(QWidget* surface);
     QAction* ContextAction(ContextItem item) const;
 

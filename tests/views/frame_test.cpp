@@ -33,7 +33,7 @@ public:
         AddFileExit(file);
         AddTopExit();
         AddFrameHelpMenu(AddMenu("&Help"));
-        BuildFrameContextMenu({Sky});
+        BuildFrameContextMenu({.Picture1 = Sky});
     }
     void Command_Go_Click() override {
         ++goes;
