@@ -80,6 +80,8 @@ constexpr int kDefaultBars[kPanelInputs] = {500, 12200, 2000, -3000};
 
 const orv::BoundedRow& PanelRowOf(PanelInput input) { return kRows[input].row; }
 
+const orv::ModuleField<BINSTAR_GLB>& PanelFieldOf(PanelInput input) { return kRows[input].field; }
+
 int DefaultBar(PanelInput input) { return kDefaultBars[input]; }
 
 double InputValue(const BINSTAR_GLB& M, PanelInput input) { return kRows[input].field.Get(M); }

@@ -47,8 +47,6 @@ constexpr orv::CaptionStyle kInputCaption{.wrap = false},
 
 SettingsPanel::SettingsPanel(Form1& form, BINSTAR_GLB& module, QWidget* parent)
     : orv::InputPanel(form, parent, kWidth, kHeight), form_(form), M(module) {
-    for (int i = 0; i < kPanelInputs; ++i)
-        typed_[std::size_t(i)] = InputValue(M, PanelInput(i));
     BuildControls();
     WireInputs();
 }
@@ -94,17 +92,8 @@ void SettingsPanel::BuildControls() {
 }
 
 void SettingsPanel::WireInputs() {
-    for (int i = 0; i < kPanelInputs; ++i) {
-        const PanelInput in = PanelInput(i);
-        orv::BoundedInput& b = Input(in);
-        double& typed = typed_[std::size_t(i)];
-        b.Get = [&typed] { return typed; };
-        b.Set = [this, in, &typed](double v) {
-            typed = v;
-            SetInputValue(M, in, v);
-        };
-        form_.AttachInput(b);
-    }
+    for (int i = 0; i < kPanelInputs; ++i)
+        WireTypedField(Input(PanelInput(i)), PanelFieldOf(PanelInput(i)), M);
 }
 
 // ---- defaults and buttons ---------------------------------------------------------------------

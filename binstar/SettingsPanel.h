@@ -48,9 +48,6 @@ private:
 
     Form1& form_;
     BINSTAR_GLB& M;
-    // What each box holds as a number, also beyond the admissible range (the
-    // lost focus judges it); the module keeps the last admissible value.
-    std::array<double, kPanelInputs> typed_{};
 };
 
 }  // namespace binstar

@@ -72,6 +72,20 @@ protected:
         input.Set = [&field, &module](double v) { field.Set(module, v); };
         frame_.AttachInput(input);
     }
+    // The same for a module that takes only admissible values: the input
+    // reads back the number last read from its box, also one beyond the
+    // range (the lost focus judges it), while the module keeps the last
+    // value it took.
+    template <class Module>
+    void WireTypedField(BoundedInput& input, const ModuleField<Module>& field, Module& module) {
+        auto typed = std::make_shared<double>(field.Get(module));
+        input.Get = [typed] { return *typed; };
+        input.Set = [typed, &field, &module](double v) {
+            *typed = v;
+            field.Set(module, v);
+        };
+        frame_.AttachInput(input);
+    }
     SingleWindow& Frame() { return frame_; }
 
 private:
