@@ -15,9 +15,9 @@
 #include "multiorb/MultiorbDialogs.h"
 #include "multiorb/ViewWindow.h"
 #include "multiorb/tools/MultiorbSets.h"
+#include "tests/support/events.h"
 #include "toolkit/basic.h"
 #include "toolkit/platform.h"
-#include "tests/support/events.h"
 
 namespace multiorb::testing {
 

@@ -11,9 +11,9 @@
 #include "multiorb/MULTIORB.h"
 #include "multiorb/MultiorbApp.h"
 #include "multiorb/ViewWindow.h"
+#include "tests/support/events.h"
 #include "toolkit/basic.h"
 #include "toolkit/platform.h"
-#include "tests/support/events.h"
 
 namespace multiorb::testing {
 

@@ -8,12 +8,12 @@
 #include <memory>
 #include <vector>
 
+#include "tests/support/events.h"
 #include "tests/twinsun/model_start.h"
 #include "toolkit/basic.h"
 #include "twinsun/TWINSUN1.h"
 #include "twinsun/TwinsunApp.h"
 #include "twinsun/ViewWindow.h"
-#include "tests/support/events.h"
 
 namespace twinsun::testing {
 

@@ -11,13 +11,13 @@
 #include <iterator>
 #include <memory>
 
+#include "tests/support/events.h"
 #include "tests/twinsun/model_start.h"
 #include "toolkit/Forms.h"
 #include "toolkit/platform.h"
 #include "twinsun/TwinsunApp.h"
 #include "twinsun/ViewWindow.h"
 #include "twinsun/ZoomWindow.h"
-#include "tests/support/events.h"
 
 namespace twinsun {
 namespace {
