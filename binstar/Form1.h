@@ -31,8 +31,9 @@ public:
     BINSTAR_GLB& M;
     BinstarScene& Scene() { return *scene_; }
 
-    // Its part of the frame's start-up (Form_Load): the flags and defaults
-    // and the command line's number.
+    // Its part of the frame's start-up (Form_Load): the centre-of-mass
+    // frame, the panel's defaults, the screen's size and the command line's
+    // number.
     void LoadSteps(const std::string& argument) override;
 
     // ---- commands -------------------------------------------------------------
