@@ -29,6 +29,10 @@ struct ToggleSpec {
     NewState from = NewState::NotFlag;
 };
 
+// A toggle's state after the frame's start-up: on, off (Thick Curves off is
+// a curve width of 1), or as the program made it.
+enum class StartState { Kept, On, Off };
+
 // Dark Sky: the colour set and the scene redrawn, or the menu and the
 // window's Background check box kept in step, the box's Click doing the rest.
 enum class DarkSkyStyle { Redraw, BackgroundBox };
@@ -80,6 +84,7 @@ struct FrameProfile {
     unsigned surfaces = OnPicture1;
 
     // ---- help and activation -----------------------------------------------
+    int startHelp = 0;     // the window's help context at start-up; 0: left as it is
     int physicsHelp = 0;   // the Physics topic; kHelpTopic: the program's HelpTopic
     bool activateSetsHelpTopic = false;
     static constexpr int kHelpTopic = -1;
@@ -89,6 +94,7 @@ struct FrameProfile {
 
     // ---- display toggles, in Toggle's order ----------------------------------
     std::array<ToggleSpec, kToggleCount> toggles{};
+    std::array<StartState, kToggleCount> startToggles{};
     DarkSkyStyle darkSky = DarkSkyStyle::Redraw;
 
     // ---- key filters and star field ------------------------------------------

@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QTimer>
+#include <QWindowStateChangeEvent>
 #include <string>
 #include <vector>
 
@@ -20,9 +21,7 @@
 namespace orv {
 namespace {
 
-void Settle() {
-    for (int i = 0; i < 5; ++i) QApplication::processEvents();
-}
+using testsupport::Settle;
 
 class TestProgram : public SingleWindow {
 public:
@@ -35,13 +34,25 @@ public:
         AddFileExit(file);
         AddTopExit();
         AddFrameHelpMenu(AddMenu("&Help"));
-        BuildFrameContextMenu({Sky});
+        BuildFrameContextMenu({.Picture1 = Sky});
     }
     void Command_Go_Click() override {
         ++goes;
         running = !running;
     }
-    void Command_Restart_Click() override { ++restarts; }
+    void Command_Restart_Click() override {
+        ++restarts;
+        steps.push_back("restart");
+    }
+    void LoadSteps(const std::string& argument) override {
+        steps.push_back("load " + argument + (isVisible() ? " shown" : " hidden"));
+    }
+    void ShownSteps() override { steps.push_back(isVisible() ? "shown" : "not shown"); }
+    void Form_Minimised() override {
+        ++minimised;
+        SingleWindow::Form_Minimised();
+    }
+    void Form_Exposed() override { ++exposed; }
     void AdvanceTick() override { ++ticks; }
     bool IsRunning() const override { return running; }
     void Mnu_Input_Click() override { ++inputs; }
@@ -57,6 +68,7 @@ public:
     QMenu* Options = nullptr;
     bool running = false;
     int goes = 0, restarts = 0, ticks = 0, inputs = 0, colours = 0, redraws = 0;
+    int minimised = 0, exposed = 0;
     std::vector<std::string> steps;
 };
 
@@ -279,6 +291,61 @@ TEST(SingleWindowFrame, MinimisingPausesByDefault) {
     Settle();
     EXPECT_FALSE(w.running);
     EXPECT_EQ(w.goes, 1);
+}
+
+// The frame's start-up: the row's help context and starting toggles, the
+// decimal sign into the program's flag, the program's steps before the
+// window shows and after, Restart last; and the picture laid out once shown.
+TEST(SingleWindowFrame, LoadRunsTheRowsStartUpAroundTheProgramsSteps) {
+    for (const FrameProgram program : {FrameProgram::Ballistic, FrameProgram::Binstar}) {
+        SCOPED_TRACE(int(program));
+        bool stars = false, traces = false, sounds = true, autoLaunch = true, comma = true;
+        tk::Integer width = 2;
+        TestProgram w(program);
+        w.BindFlags({.StarsOn = &stars, .TracesOn = &traces, .SoundsOn = &sounds,
+                     .AutoLaunchOn = &autoLaunch, .CurveWidth = &width, .DecimalComma = &comma});
+        w.SetMainPicture(w.Sky, 600);
+        tk::SetDecimalSign('.');
+        w.Form_Load("3");
+        Settle();
+        const FrameProfile& row = w.Profile();
+        // (ballistic's Activate sets it from the program's topic afterwards.)
+        if (!row.activateSetsHelpTopic) EXPECT_EQ(w.HelpContext, row.startHelp);
+        EXPECT_TRUE(stars && traces);
+        EXPECT_EQ(width, 1) << "Thick Curves off";
+        EXPECT_TRUE(sounds) << "kept as the program made it";
+        EXPECT_EQ(autoLaunch, program == FrameProgram::Binstar) << "off in ballistic's row";
+        EXPECT_FALSE(comma);
+        EXPECT_FALSE(w.DecimalComma());
+        EXPECT_TRUE(w.ToggleItem(Toggle::Stars)->isChecked());
+        EXPECT_FALSE(w.ToggleItem(Toggle::ThickCurves)->isChecked());
+        const std::vector<std::string> order = {"load 3 hidden", "shown", "restart"};
+        EXPECT_EQ(w.steps, order);
+        EXPECT_TRUE(w.Loaded());
+        EXPECT_GT(w.PictureWidthTwips(), 0);
+        EXPECT_FALSE(w.LayoutPicture()) << "laid out already";
+    }
+}
+
+// One minimise and restore hook: minimising reaches the plug once, restoring
+// exposes the window.
+TEST(SingleWindowFrame, MinimiseAndRestoreReachThePlugsOnce) {
+    TestProgram w(FrameProgram::Binstar);
+    w.show();
+    Settle();
+    w.exposed = 0;
+    w.SetState(tk::WindowState::Minimized);
+    Settle();
+    EXPECT_EQ(w.minimised, 1);
+    EXPECT_EQ(w.exposed, 0);
+    w.SetState(tk::WindowState::Normal);
+    Settle();
+    EXPECT_EQ(w.minimised, 1);
+    EXPECT_GE(w.exposed, 1) << "restored";
+    QWindowStateChangeEvent same(Qt::WindowNoState);
+    EXPECT_EQ(MinimiseChangeOf(&same, w), MinimiseChange::None);
+    QWindowStateChangeEvent fromMin(Qt::WindowMinimized);
+    EXPECT_EQ(MinimiseChangeOf(&fromMin, w), MinimiseChange::Restored);
 }
 
 }  // namespace
