@@ -26,7 +26,7 @@ constexpr int kSettleMs = 400;
 }  // namespace
 
 Form1::Form1(BALLISTIC_AIR1& module)
-    : orv::SingleWindow(orv::FrameProfileOf(orv::FrameProgram::Ballistic)), M(module) {
+    : orv::SingleWindow(orv::FrameProfileOf(orv::SingleWindowProgram::Ballistic)), M(module) {
     SetCaption(" Ballistic");
     BuildControls();
     scene_ = std::make_unique<BallisticScene>(M, *Picture1);

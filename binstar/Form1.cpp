@@ -41,7 +41,7 @@ tk::Label* ReadoutValue(QWidget* parent, double left, double top, double width) 
 }  // namespace
 
 Form1::Form1(BINSTAR_GLB& module)
-    : orv::SingleWindow(orv::FrameProfileOf(orv::FrameProgram::Binstar)), M(module) {
+    : orv::SingleWindow(orv::FrameProfileOf(orv::SingleWindowProgram::Binstar)), M(module) {
     SetCaption(" Binstar");
     BuildControls();
     scene_ = std::make_unique<BinstarScene>(M, *Picture1);

@@ -11,9 +11,6 @@
 
 namespace orv {
 
-// The frame's name for the programs' enum, which the print job's rows share.
-using FrameProgram = SingleWindowProgram;
-
 // The display toggles of the Options menu, each mirroring one flag.
 enum class Toggle {
     Stars, Traces, ThickCurves, TimeMarks, PredictedCurve, DarkSky, Sounds, AutoLaunch
@@ -64,7 +61,7 @@ enum class StarBasis {
 };
 
 struct FrameProfile {
-    FrameProgram program = FrameProgram::Ballistic;
+    SingleWindowProgram program = SingleWindowProgram::Ballistic;
     const char* name = "";
 
     // ---- Exit family ------------------------------------------------------
@@ -109,8 +106,8 @@ struct FrameProfile {
     double left = 0.05, top = 0.05, width = 0.45, height = 0.85;
 };
 
-// The rows of every program, in FrameProgram's order.
+// The rows of every program, in SingleWindowProgram's order.
 std::span<const FrameProfile> FrameProfiles();
-const FrameProfile& FrameProfileOf(FrameProgram program);
+const FrameProfile& FrameProfileOf(SingleWindowProgram program);
 
 }  // namespace orv

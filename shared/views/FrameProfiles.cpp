@@ -17,7 +17,7 @@ constexpr ToggleSpec On(const char* caption, NewState from = NewState::NotFlag) 
 // Toggles in Toggle's order: Stars, Traces, Thick Curves, Time Marks,
 // Predicted Curve, Dark Sky, Sounds, Auto Launch.
 const FrameProfile kProfiles[] = {
-    {.program = FrameProgram::Ballistic,
+    {.program = SingleWindowProgram::Ballistic,
      .name = "ballistic",
      .fileExit = R::Examples,
      .topExit = R::Examples,
@@ -36,7 +36,7 @@ const FrameProfile kProfiles[] = {
      .minWidth = 5310, .minHeight = 4000, .minHeightWithPanel = 8055,
      .pictureLessHeight = 1440,
      .left = 0.025, .top = 0.025, .width = 0.475, .height = 0.95},
-    {.program = FrameProgram::Thrustlab,
+    {.program = SingleWindowProgram::Thrustlab,
      .name = "thrustlab",
      .fileExit = R::Examples,
      .topExit = R::Examples,
@@ -54,7 +54,7 @@ const FrameProfile kProfiles[] = {
      .minWidth = 5900, .minHeight = 7000,
      .pictureLessHeight = 2620,
      .left = 0.01, .top = 0.02, .width = 0.48, .height = 0.92},
-    {.program = FrameProgram::Binstar,
+    {.program = SingleWindowProgram::Binstar,
      .name = "binstar",
      .context = {C::StartPause, C::Restart, C::Input, C::Exit},
      .surfaces = OnPicture3,
@@ -69,7 +69,7 @@ const FrameProfile kProfiles[] = {
      .minWidth = 5280, .minHeight = 4000,
      .minHeightWithPanel = 7100,  // the whole input panel over the picture
      .pictureLessHeight = 1940},
-    {.program = FrameProgram::Velcurve,
+    {.program = SingleWindowProgram::Velcurve,
      .name = "velcurve",
      .closeBoxUserOnly = true,
      .context = {C::StartPause, C::Restart, C::Exit},
@@ -81,7 +81,7 @@ const FrameProfile kProfiles[] = {
      .stars = StarBasis::FormWidthPlusHeight, .starFactor = 50,
      .minWidth = 8500, .minHeight = 6000,
      .width = 0.85},
-    {.program = FrameProgram::Oblatorb,
+    {.program = SingleWindowProgram::Oblatorb,
      .name = "oblatorb",
      .fileExit = R::Quit,
      .topExit = R::Quit,
@@ -96,7 +96,7 @@ const FrameProfile kProfiles[] = {
      .minWidth = 5280, .minHeight = 6000,
      .pictureLessHeight = 1880,
      .left = 0.02, .top = 0.02, .width = 0.55, .height = 0.9},
-    {.program = FrameProgram::Ellipselaw,
+    {.program = SingleWindowProgram::Ellipselaw,
      .name = "ellipselaw",
      .context = {C::StartPause, C::Restart, C::Erase, C::Exit},
      .surfaces = OnPicture1 | OnPicture2 | OnPicture3,
@@ -110,7 +110,7 @@ const FrameProfile kProfiles[] = {
      .minWidth = 8600, .minHeight = 6000,
      .pictureLessHeight = 1650,
      .width = 0.8, .height = 0.8},
-    {.program = FrameProgram::Arealaw,
+    {.program = SingleWindowProgram::Arealaw,
      .name = "arealaw",
      .fileExitCaption = "&Exit",
      .context = {C::StartPause, C::Restart, C::Exit},
@@ -124,7 +124,7 @@ const FrameProfile kProfiles[] = {
      .pictureLessHeight = 2000,
      .width = 0.5, .height = 0.9},
     // The single-orbit window; the list windows' rows differ (their Part).
-    {.program = FrameProgram::Periodlaw,
+    {.program = SingleWindowProgram::Periodlaw,
      .name = "periodlaw",
      .context = {C::StartPause, C::Restart, C::Help, C::Exit},
      .physicsHelp = 3,
@@ -140,6 +140,6 @@ const FrameProfile kProfiles[] = {
 
 std::span<const FrameProfile> FrameProfiles() { return kProfiles; }
 
-const FrameProfile& FrameProfileOf(FrameProgram p) { return kProfiles[int(p)]; }
+const FrameProfile& FrameProfileOf(SingleWindowProgram p) { return kProfiles[int(p)]; }
 
 }  // namespace orv

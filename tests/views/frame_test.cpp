@@ -25,7 +25,7 @@ using testsupport::Settle;
 
 class TestProgram : public SingleWindow {
 public:
-    explicit TestProgram(FrameProgram p) : SingleWindow(FrameProfileOf(p)) {
+    explicit TestProgram(SingleWindowProgram p) : SingleWindow(FrameProfileOf(p)) {
         BuildFrameStrip({});
         Sky = MakePicture(true);
         Options = AddMenu("&Options");
@@ -80,13 +80,13 @@ struct EndSeen {
 
 TEST(SingleWindowFrame, EveryProgramHasItsRowAndPhysicsTopic) {
     struct Case {
-        FrameProgram program;
+        SingleWindowProgram program;
         int physics;  // 42: the program's HelpTopic
     };
     const Case cases[] = {
-        {FrameProgram::Ballistic, 42}, {FrameProgram::Thrustlab, 42}, {FrameProgram::Binstar, 7},
-        {FrameProgram::Velcurve, 4},   {FrameProgram::Oblatorb, 6},   {FrameProgram::Ellipselaw, 1},
-        {FrameProgram::Arealaw, 2},    {FrameProgram::Periodlaw, 3},
+        {SingleWindowProgram::Ballistic, 42}, {SingleWindowProgram::Thrustlab, 42}, {SingleWindowProgram::Binstar, 7},
+        {SingleWindowProgram::Velcurve, 4},   {SingleWindowProgram::Oblatorb, 6},   {SingleWindowProgram::Ellipselaw, 1},
+        {SingleWindowProgram::Arealaw, 2},    {SingleWindowProgram::Periodlaw, 3},
     };
     ASSERT_EQ(FrameProfiles().size(), std::size(cases));
     std::vector<int> opened;
@@ -107,7 +107,7 @@ TEST(SingleWindowFrame, EveryProgramHasItsRowAndPhysicsTopic) {
 }
 
 TEST(SingleWindowFrame, ThickCurvesIsAWidthOfOneOrTwo) {
-    TestProgram w(FrameProgram::Arealaw);
+    TestProgram w(SingleWindowProgram::Arealaw);
     QAction* thick = w.ToggleItem(Toggle::ThickCurves);
     ASSERT_TRUE(thick);
     EXPECT_EQ(thick->text().toStdString(), "&Thick Curve");
@@ -121,7 +121,7 @@ TEST(SingleWindowFrame, ThickCurvesIsAWidthOfOneOrTwo) {
 TEST(SingleWindowFrame, NewStateFromTheFlagOrFromTheCheck) {
     // A flag changed behind the menu's back: ballistic's Stars takes the
     // flag's opposite, velcurve's the check's.
-    TestProgram flag(FrameProgram::Ballistic), check(FrameProgram::Velcurve);
+    TestProgram flag(SingleWindowProgram::Ballistic), check(SingleWindowProgram::Velcurve);
     for (TestProgram* w : {&flag, &check}) w->Flag(Toggle::Stars) = false;
     flag.ToggleItem(Toggle::Stars)->trigger();
     check.ToggleItem(Toggle::Stars)->trigger();
@@ -136,13 +136,13 @@ TEST(SingleWindowFrame, NewStateFromTheFlagOrFromTheCheck) {
 }
 
 TEST(SingleWindowFrame, DarkSkyRedrawsOrWorksThroughTheBackgroundBox) {
-    TestProgram ballistic(FrameProgram::Ballistic);
+    TestProgram ballistic(SingleWindowProgram::Ballistic);
     ballistic.ToggleItem(Toggle::DarkSky)->trigger();
     EXPECT_FALSE(ballistic.Flag(Toggle::DarkSky));
     EXPECT_EQ(ballistic.colours, 1);
     EXPECT_EQ(ballistic.redraws, 1);
 
-    TestProgram velcurve(FrameProgram::Velcurve);
+    TestProgram velcurve(SingleWindowProgram::Velcurve);
     velcurve.Check_Background = new tk::CheckBox("&Dark/White", velcurve.Client());
     velcurve.Check_Background->SetValue(1);
     velcurve.Check_Background->Click = [&] { velcurve.Check_Background_Click(); };
@@ -160,7 +160,7 @@ TEST(SingleWindowFrame, DarkSkyRedrawsOrWorksThroughTheBackgroundBox) {
 }
 
 TEST(SingleWindowFrame, AutoLaunchStartsOnlyAnIdleRun) {
-    TestProgram w(FrameProgram::Ballistic);
+    TestProgram w(SingleWindowProgram::Ballistic);
     QAction* autoLaunch = w.ToggleItem(Toggle::AutoLaunch);
     w.running = true;
     autoLaunch->trigger();
@@ -175,15 +175,15 @@ TEST(SingleWindowFrame, AutoLaunchStartsOnlyAnIdleRun) {
 TEST(SingleWindowFrame, ExitRoutesOfTheRows) {
     EndSeen end;
     struct Case {
-        FrameProgram program;
+        SingleWindowProgram program;
         std::vector<std::string> steps;
         const char* topCaption;
     };
     const Case cases[] = {
-        {FrameProgram::Ballistic, {"unload examples"}, "&Exit"},
-        {FrameProgram::Thrustlab, {"unload examples"}, "&Close"},
-        {FrameProgram::Binstar, {}, "&Quit"},
-        {FrameProgram::Oblatorb, {"quit steps"}, "&Quit"},
+        {SingleWindowProgram::Ballistic, {"unload examples"}, "&Exit"},
+        {SingleWindowProgram::Thrustlab, {"unload examples"}, "&Close"},
+        {SingleWindowProgram::Binstar, {}, "&Quit"},
+        {SingleWindowProgram::Oblatorb, {"quit steps"}, "&Quit"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(FrameProfileOf(c.program).name);
@@ -201,13 +201,13 @@ TEST(SingleWindowFrame, ExitRoutesOfTheRows) {
         EXPECT_TRUE(bar.contains(c.topCaption));
     }
     // velcurve's close box ends the program only when the user closes it.
-    TestProgram velcurve(FrameProgram::Velcurve);
+    TestProgram velcurve(SingleWindowProgram::Velcurve);
     EXPECT_TRUE(velcurve.QueryUnload(tk::CloseReason::Program));
     EXPECT_THROW(velcurve.QueryUnload(tk::CloseReason::User), tk::ProgramEnded);
 }
 
 TEST(SingleWindowFrame, SpeedBarPacesATimerThatTicksOnlyWhileRunning) {
-    TestProgram w(FrameProgram::Ellipselaw);
+    TestProgram w(SingleWindowProgram::Ellipselaw);
     EXPECT_EQ(w.Scroll_Speed->Min(), 200);
     EXPECT_EQ(w.Scroll_Speed->Max(), 1);
     EXPECT_EQ(w.Scroll_Speed->SmallChange(), 2);
@@ -228,10 +228,10 @@ TEST(SingleWindowFrame, SpeedBarPacesATimerThatTicksOnlyWhileRunning) {
 
 TEST(SingleWindowFrame, EnterMovesTheFocusToTheRowsTarget) {
     struct Case {
-        FrameProgram program;
+        SingleWindowProgram program;
         bool toGo;
     };
-    for (const Case c : {Case{FrameProgram::Velcurve, false}, Case{FrameProgram::Ellipselaw, true}}) {
+    for (const Case c : {Case{SingleWindowProgram::Velcurve, false}, Case{SingleWindowProgram::Ellipselaw, true}}) {
         SCOPED_TRACE(FrameProfileOf(c.program).name);
         TestProgram w(c.program);
         auto* box = new tk::TextBox(w.Client());
@@ -246,14 +246,14 @@ TEST(SingleWindowFrame, EnterMovesTheFocusToTheRowsTarget) {
 }
 
 TEST(SingleWindowFrame, StarCountFollowsThePictureAgainstTheScreen) {
-    TestProgram w(FrameProgram::Ballistic);
+    TestProgram w(SingleWindowProgram::Ballistic);
     const int screenPx = tk::TwipsToPixelsX(tk::ScreenWidthTwips());
     w.Sky->resize(screenPx / 2, 100);
     EXPECT_EQ(w.StarCount(w.Sky), 60);
 }
 
 TEST(SingleWindowFrame, ContextMenuOfTheRowOnItsSurfaces) {
-    TestProgram w(FrameProgram::Binstar);
+    TestProgram w(SingleWindowProgram::Binstar);
     QStringList items;
     for (QAction* a : w.Menu_Context->actions()) items << a->text();
     EXPECT_EQ(items.join("|").toStdString(), "Start / Pause|Restart|Input|Exit");
@@ -278,13 +278,13 @@ TEST(SingleWindowFrame, ContextMenuOfTheRowOnItsSurfaces) {
     EXPECT_EQ(shown, 1);
 
     // periodlaw's "Help" item does nothing.
-    TestProgram periodlaw(FrameProgram::Periodlaw);
+    TestProgram periodlaw(SingleWindowProgram::Periodlaw);
     periodlaw.ContextAction(ContextItem::Help)->trigger();
     EXPECT_EQ(periodlaw.goes + periodlaw.restarts + periodlaw.inputs, 0);
 }
 
 TEST(SingleWindowFrame, MinimisingPausesByDefault) {
-    TestProgram w(FrameProgram::Arealaw);
+    TestProgram w(SingleWindowProgram::Arealaw);
     w.show();
     w.running = true;
     w.SetState(tk::WindowState::Minimized);
@@ -297,7 +297,7 @@ TEST(SingleWindowFrame, MinimisingPausesByDefault) {
 // decimal sign into the program's flag, the program's steps before the
 // window shows and after, Restart last; and the picture laid out once shown.
 TEST(SingleWindowFrame, LoadRunsTheRowsStartUpAroundTheProgramsSteps) {
-    for (const FrameProgram program : {FrameProgram::Ballistic, FrameProgram::Binstar}) {
+    for (const SingleWindowProgram program : {SingleWindowProgram::Ballistic, SingleWindowProgram::Binstar}) {
         SCOPED_TRACE(int(program));
         bool stars = false, traces = false, sounds = true, autoLaunch = true, comma = true;
         tk::Integer width = 2;
@@ -314,7 +314,7 @@ TEST(SingleWindowFrame, LoadRunsTheRowsStartUpAroundTheProgramsSteps) {
         EXPECT_TRUE(stars && traces);
         EXPECT_EQ(width, 1) << "Thick Curves off";
         EXPECT_TRUE(sounds) << "kept as the program made it";
-        EXPECT_EQ(autoLaunch, program == FrameProgram::Binstar) << "off in ballistic's row";
+        EXPECT_EQ(autoLaunch, program == SingleWindowProgram::Binstar) << "off in ballistic's row";
         EXPECT_FALSE(comma);
         EXPECT_FALSE(w.DecimalComma());
         EXPECT_TRUE(w.ToggleItem(Toggle::Stars)->isChecked());
@@ -330,7 +330,7 @@ TEST(SingleWindowFrame, LoadRunsTheRowsStartUpAroundTheProgramsSteps) {
 // One minimise and restore hook: minimising reaches the plug once, restoring
 // exposes the window.
 TEST(SingleWindowFrame, MinimiseAndRestoreReachThePlugsOnce) {
-    TestProgram w(FrameProgram::Binstar);
+    TestProgram w(SingleWindowProgram::Binstar);
     w.show();
     Settle();
     w.exposed = 0;
