@@ -17,24 +17,13 @@
 
 namespace {
 
-struct SmallModule {
-    bool PrintingActive = false, WriteDataFile = false;
-    tk::Integer LineThickness = 0;
-    tk::Long FigureLeftPx = 0, FigureTopPx = 0, FigureWidthPx = 0, FigureHeightPx = 0;
-    std::ostream* DataFile = nullptr;
+struct SmallModule : orv::LivePrintFields {
+    bool DecimalComma = false;
 };
 
-struct SmallHost : orv::SingleWindowPrintHost {
+struct SmallHost : orv::ModuleLiveHost<SmallModule> {
     explicit SmallHost(SmallModule& m)
-        : SingleWindowPrintHost(orv::LiveProgram::Velcurve,
-                                {.PrintingActive = &m.PrintingActive,
-                                 .WriteDataFile = &m.WriteDataFile,
-                                 .LineThickness = &m.LineThickness,
-                                 .FigureLeftPx = &m.FigureLeftPx,
-                                 .FigureTopPx = &m.FigureTopPx,
-                                 .FigureWidthPx = &m.FigureWidthPx,
-                                 .FigureHeightPx = &m.FigureHeightPx,
-                                 .DataFile = &m.DataFile}) {}
+        : ModuleLiveHost(orv::SingleWindowProgram::Velcurve, m, nullptr) {}
     void RestartFigure() override { ++restarts; }
     std::string ValuesText() const override {
         return "(transverse initial velocity equals 1.2 units of the circular velocity)";
@@ -48,9 +37,9 @@ TEST_F(LiveHost, TheRowDoesTheRest) {
     SmallModule m;
     auto made = std::make_unique<SmallHost>(m);
     SmallHost& h = *made;
-    dlg = std::make_unique<orv::PrintSet>(std::move(made), h.Profile(), &printer);
+    dlg = orv::MakeLivePrintDialog(std::move(made), &printer);
     orv::PrintSet& d = *dlg;
-    h.ShowFromPrintMenu(d);
+    orv::ShowLivePrintDialog(d);
     EXPECT_EQ(d.Caption(), " Print Job (Velcurve) ");
     EXPECT_EQ(d.Command_Cancel->text().toStdString(), "&Close");
     EXPECT_EQ(d.Mnu_File, nullptr);
@@ -222,6 +211,51 @@ TEST_F(LiveFile, FileSizeLimitIsAnErrorNotTheEnd) {
         std::_Exit(ok ? 0 : 1);
     };
     EXPECT_EXIT(attempt(), ::testing::ExitedWithCode(0), "File too large");
+}
+
+// thrustlab's two frames to print: check boxes of its row that mirror two
+// module flags, set at the load and stored at Click and at Begin.
+struct FrameChoiceModule : orv::LivePrintFields {
+    bool DecimalComma = false;
+    bool PrintInertial = true, PrintRelative = false;
+};
+
+struct FrameChoiceHost : orv::ModuleLiveHost<FrameChoiceModule> {
+    explicit FrameChoiceHost(FrameChoiceModule& m)
+        : ModuleLiveHost(orv::SingleWindowProgram::Thrustlab, m, nullptr) {}
+    void RestartFigure() override {}
+    bool* ExtraCheckFlag(int i) override {
+        return i == 0 ? &M.PrintInertial : i == 1 ? &M.PrintRelative : nullptr;
+    }
+};
+
+TEST_F(LiveHost, ExtraCheckBoxesMirrorTheModulesFlags) {
+    FrameChoiceModule m;
+    dlg = orv::MakeLivePrintDialog(std::make_unique<FrameChoiceHost>(m), &printer);
+    orv::PrintSet& d = *dlg;
+    orv::ShowLivePrintDialog(d);
+    ASSERT_EQ(d.ExtraChecks.size(), 2u);
+    EXPECT_EQ(d.ExtraChecks[0]->objectName().toStdString(), "Check_Inertial");
+    EXPECT_EQ(d.ExtraChecks[0]->text().toStdString(), "&Inertial  (Geocentric)");
+    EXPECT_EQ(d.ExtraChecks[1]->text().toStdString(), "Assosiated with &Station");
+    EXPECT_EQ(d.ExtraChecks[0]->Value(), 1);
+    EXPECT_EQ(d.ExtraChecks[1]->Value(), 0);
+    EXPECT_FALSE(d.Check_Write->isVisible());
+
+    d.ExtraChecks[1]->SetValue(1);
+    EXPECT_TRUE(m.PrintRelative);
+    // Begin stores both, whatever ran their Click.
+    d.ExtraChecks[0]->SetValue(0);
+    m.PrintInertial = true;
+    d.Command_Print_Click();
+    EXPECT_FALSE(m.PrintInertial);
+    EXPECT_TRUE(m.PrintRelative);
+    EXPECT_TRUE(m.PrintingActive);
+
+    // The other programs have none.
+    SmallModule other;
+    auto plain = orv::MakeLivePrintDialog(std::make_unique<SmallHost>(other), &printer);
+    EXPECT_TRUE(plain->ExtraChecks.empty());
 }
 
 }  // namespace
