@@ -6,6 +6,9 @@
 
 namespace periodlaw {
 
+using orv::CopyPen;
+using orv::XorPen;
+
 namespace {
 
 constexpr Color Black = tk::RGB(0, 0, 0), White = tk::RGB(255, 255, 255),
@@ -71,18 +74,6 @@ Color OrbitColor(int k, bool dark) {
     return dark ? kOrbitDark[i] : kOrbitWhite[i];
 }
 
-void CopyPen(tk::Canvas& pic, int width) {
-    pic.DrawMode = tk::DrawMode::Copy;
-    pic.DrawStyle = tk::DrawStyle::Solid;
-    pic.FillStyle = tk::FillStyle::Transparent;
-    pic.DrawWidth = width;
-}
-
-void XorPen(tk::Canvas& pic, int width) {
-    CopyPen(pic, width);
-    pic.DrawMode = tk::DrawMode::Xor;
-}
-
 Drawing::Drawing(const DrawingProfile& profile, tk::Canvas& picture)
     : Profile(profile), Picture1(picture) {
     ApplySkyColors(true);
@@ -129,8 +120,7 @@ void Drawing::DrawStarField(double formWidthTwips, double formHeightTwips,
 
 void Drawing::DrawSunAndAxes() {
     CopyPen(Picture1);
-    orv::Disc(Picture1, x0, y0, Rs, C.sunFill, C.sunOutline);
-    Picture1.FillStyle = tk::FillStyle::Transparent;
+    orv::FilledDisc(Picture1, x0, y0, Rs, C.sunFill, C.sunOutline);
     const Color axes = tk::RGB(128, 128, 128);
     Picture1.Line(x0, 0, x0, Picture1.ScaleHeight(), axes);
     Picture1.Line(0, y0, Picture1.ScaleWidth(), y0, axes);
@@ -145,8 +135,7 @@ void Drawing::XorHead(double px, double py, Color fill) {
 
 void Drawing::MarkDisc(double px, double py) {
     CopyPen(Picture1);
-    orv::Disc(Picture1, px, py, Rp, C.mark, C.outline);
-    Picture1.FillStyle = tk::FillStyle::Transparent;
+    orv::FilledDisc(Picture1, px, py, Rp, C.mark, C.outline);
 }
 
 void Drawing::PlaceHeads(Integer px, Integer py) {

@@ -104,8 +104,4 @@ public:
     bool RingsDrawn() const { return Profile.rings && !Bright; }
 };
 
-// The pens: solid lines of width in copy or XOR mode, no fill.
-void CopyPen(tk::Canvas& pic, int width = 1);
-void XorPen(tk::Canvas& pic, int width = 1);
-
 }  // namespace periodlaw

@@ -10,6 +10,8 @@
 
 namespace periodlaw {
 
+using orv::CopyPen;
+
 namespace {
 constexpr Color RunningColor = tk::RGB(255, 0, 0);
 constexpr Color IdleColor = tk::RGB(0, 0, 0);
@@ -139,10 +141,7 @@ void FormMScene::InitOrbit() {
 
 void FormMScene::DrawStartPicture() {
     CopyPen(Picture1);
-    Picture1.FillStyle = tk::FillStyle::Solid;
-    Picture1.FillColor = Draw.C.background;
-    Picture1.Circle(StartX, StartY, Draw.Rp, Draw.C.outline);
-    Picture1.FillStyle = tk::FillStyle::Transparent;
+    orv::FilledDisc(Picture1, StartX, StartY, Draw.Rp, Draw.C.background, Draw.C.outline);
     if (!(v > 0.6)) return;
     const double vx = Step.Orbit.vx, vy = Step.Orbit.vy;
     const double speed = std::sqrt(vx * vx + vy * vy);

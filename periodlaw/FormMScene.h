@@ -12,6 +12,7 @@
 #include "periodlaw/DrawingFamilies.h"
 #include "periodlaw/OrbitStep.h"
 #include "periodlaw/PERIODLAW_GLB.h"
+#include "shared/views/SceneWindows.h"
 
 namespace periodlaw {
 
@@ -23,11 +24,10 @@ struct Readouts {
     std::string name, label1, value1, label2, value2;
 };
 
-// The window's side; every call has a default that does nothing.
-class FormMWindow {
+// What the scene asks of its window besides the frame's; every call has a
+// default that does nothing.
+class FormMWindow : public virtual orv::SceneWindows {
 public:
-    virtual ~FormMWindow() = default;
-    virtual void SetGoCaption(const std::string& caption) {}
     virtual void SetTimerEnabled(bool on) {}
     // The strip printed on the form in colour c; the two values alone.
     virtual void PrintReadouts(const Readouts& r, Color c) {}

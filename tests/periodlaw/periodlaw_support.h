@@ -8,12 +8,13 @@
 
 #include "periodlaw/FormMScene.h"
 #include "tests/support/recording_canvas.h"
+#include "tests/support/recording_windows.h"
 
 namespace periodlaw::testing {
 
-class RecordingWindow : public FormMWindow {
+class RecordingWindow : public FormMWindow, public testsupport::RecordingSceneWindows {
 public:
-    std::string go, time, input;
+    std::string time, input;
     Readouts strip;
     std::string derived1, derived2;
     Color timeColor = 0, derivedColor = 0;
@@ -22,7 +23,6 @@ public:
     InputQuantity checked = InputVelocity;
     double formWidth = 0, formHeight = 0;
 
-    void SetGoCaption(const std::string& c) override { go = c, ++calls; }
     void SetTimerEnabled(bool on) override { timer = on, ++calls; }
     void PrintReadouts(const Readouts& r, Color) override { strip = r, ++calls; }
     void PrintDerived(const std::string& v1, const std::string& v2, Color c) override {
