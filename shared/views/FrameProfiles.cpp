@@ -123,17 +123,81 @@ const FrameProfile kProfiles[] = {
      .minWidth = 5280, .minHeight = 4000,
      .pictureLessHeight = 2000,
      .width = 0.5, .height = 0.9},
-    // The single-orbit window; the list windows' rows differ (their Part).
+    // The single-orbit window FormM; the list windows' rows are below.
     {.program = SingleWindowProgram::Periodlaw,
      .name = "periodlaw",
      .context = {C::StartPause, C::Restart, C::Help, C::Exit},
+     .startHelp = 3,
      .physicsHelp = 3,
      .speedMin = 120,
      .toggles = {On("&Stars on the Sky"), On("&Traces"), On("Thick &Curves"), On("Time &Marks "),
                  On("&Predicted Curve"), On("&Dark Sky"), {}, {}},
+     .startToggles = {S::On, S::On, S::Off, S::On, S::On, S::On, S::Kept, S::Kept},
+     .darkSky = DarkSkyStyle::BackgroundBox,
      .stars = StarBasis::Own,
      .minWidth = 5568, .minHeight = 4000,
      .pictureLessHeight = 1880},
+};
+
+// periodlaw's list windows: the module's flags (stars, traces, dark sky) are
+// kept, each window's own options start as its menu shows them.
+constexpr std::array<ToggleSpec, kToggleCount> PeriodlawListToggles(bool autolaunch) {
+    return {On("&Stars on the Sky"), {}, On("Thick &Curves"), On("&Time Marks "),
+            On("&Predicted Curve"), On("&Dark Sky"), {},
+            autolaunch ? On("&Autolaunch") : ToggleSpec{}};
+}
+constexpr std::array<StartState, kToggleCount> kPeriodlawListStart = {
+    S::Kept, S::Kept, S::Off, S::On, S::On, S::Kept, S::Kept, S::Off};
+
+const FrameProfile kPeriodlawLists[] = {
+    {.program = SingleWindowProgram::Periodlaw,
+     .name = "periodlaw Form_CPseq",
+     .context = {C::StartPause, C::Restart, C::Input, C::Close, C::Exit},
+     .startHelp = 3,
+     .physicsHelp = 3,
+     .speedMin = 100,
+     .toggles = PeriodlawListToggles(true),
+     .startToggles = kPeriodlawListStart,
+     .stars = StarBasis::Own,
+     .minWidth = 5280, .minHeight = 4000,
+     .pictureLessHeight = 1880,
+     .left = 0.07, .top = 0.07},
+    {.program = SingleWindowProgram::Periodlaw,
+     .name = "periodlaw Form_CPsim",
+     .context = {C::StartPause, C::Restart, C::Input, C::Close, C::Exit},
+     .startHelp = 3,
+     .physicsHelp = 3,
+     .speedMin = 100,
+     .toggles = PeriodlawListToggles(false),
+     .startToggles = kPeriodlawListStart,
+     .stars = StarBasis::Own,
+     .minWidth = 5200, .minHeight = 4000,
+     .pictureLessHeight = 1400,
+     .left = 0.07, .top = 0.07},
+    {.program = SingleWindowProgram::Periodlaw,
+     .name = "periodlaw Form_ARseq",
+     .context = {C::StartPause, C::Restart, C::Help, C::Close, C::Exit},
+     .startHelp = 3,
+     .physicsHelp = 3,
+     .speedMin = 120,
+     .toggles = PeriodlawListToggles(true),
+     .startToggles = kPeriodlawListStart,
+     .stars = StarBasis::Own,
+     .minWidth = 5280, .minHeight = 4000,
+     .pictureLessHeight = 1880,
+     .left = 0.07, .top = 0.07},
+    {.program = SingleWindowProgram::Periodlaw,
+     .name = "periodlaw Form_ARsim",
+     .context = {C::StartPause, C::Restart, C::Help, C::Close, C::Exit},
+     .startHelp = 3,
+     .physicsHelp = 3,
+     .speedMin = 100,
+     .toggles = PeriodlawListToggles(false),
+     .startToggles = kPeriodlawListStart,
+     .stars = StarBasis::Own,
+     .minWidth = 5280, .minHeight = 4000,
+     .pictureLessHeight = 1440,
+     .left = 0.07, .top = 0.07},
 };
 
 }  // namespace
@@ -141,5 +205,7 @@ const FrameProfile kProfiles[] = {
 std::span<const FrameProfile> FrameProfiles() { return kProfiles; }
 
 const FrameProfile& FrameProfileOf(SingleWindowProgram p) { return kProfiles[int(p)]; }
+
+std::span<const FrameProfile> PeriodlawListProfiles() { return kPeriodlawLists; }
 
 }  // namespace orv
