@@ -121,7 +121,10 @@ void OrbitListWindow::Mnu_Head_Click() {
 
 void OrbitListWindow::ApplySkyColors() { scene_->Draw.ApplySkyColors(M.DarkSkyOn); }
 
-void OrbitListWindow::RedrawScene() { scene_->RedrawScene(WidthTwips(), HeightTwips()); }
+void OrbitListWindow::RedrawScene() {
+    scene_->RedrawScene(WidthTwips(), HeightTwips());
+    ShowTime("0.000");
+}
 
 void OrbitListWindow::Form_Resize(WindowState state) {
     const ResizeActions a = OnResize(Which, state, IsRunning());
