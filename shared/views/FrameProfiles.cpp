@@ -140,64 +140,32 @@ const FrameProfile kProfiles[] = {
 };
 
 // periodlaw's list windows: the module's flags (stars, traces, dark sky) are
-// kept, each window's own options start as its menu shows them.
-constexpr std::array<ToggleSpec, kToggleCount> PeriodlawListToggles(bool autolaunch) {
-    return {On("&Stars on the Sky"), {}, On("Thick &Curves"), On("&Time Marks "),
-            On("&Predicted Curve"), On("&Dark Sky"), {},
-            autolaunch ? On("&Autolaunch") : ToggleSpec{}};
+// kept, each window's own options start as its menu shows them; the
+// sequential windows have Autolaunch.
+constexpr FrameProfile PeriodlawList(const char* name, ContextItem third, int speedMin,
+                                     bool sequential, double minWidth,
+                                     double pictureLessHeight) {
+    return {.program = SingleWindowProgram::Periodlaw,
+            .name = name,
+            .context = {C::StartPause, C::Restart, third, C::Close, C::Exit},
+            .startHelp = 3,
+            .physicsHelp = 3,
+            .speedMin = speedMin,
+            .toggles = {On("&Stars on the Sky"), {}, On("Thick &Curves"), On("&Time Marks "),
+                        On("&Predicted Curve"), On("&Dark Sky"), {},
+                        sequential ? On("&Autolaunch") : ToggleSpec{}},
+            .startToggles = {S::Kept, S::Kept, S::Off, S::On, S::On, S::Kept, S::Kept, S::Off},
+            .stars = StarBasis::Own,
+            .minWidth = minWidth, .minHeight = 4000,
+            .pictureLessHeight = pictureLessHeight,
+            .left = 0.07, .top = 0.07};
 }
-constexpr std::array<StartState, kToggleCount> kPeriodlawListStart = {
-    S::Kept, S::Kept, S::Off, S::On, S::On, S::Kept, S::Kept, S::Off};
 
 const FrameProfile kPeriodlawLists[] = {
-    {.program = SingleWindowProgram::Periodlaw,
-     .name = "periodlaw Form_CPseq",
-     .context = {C::StartPause, C::Restart, C::Input, C::Close, C::Exit},
-     .startHelp = 3,
-     .physicsHelp = 3,
-     .speedMin = 100,
-     .toggles = PeriodlawListToggles(true),
-     .startToggles = kPeriodlawListStart,
-     .stars = StarBasis::Own,
-     .minWidth = 5280, .minHeight = 4000,
-     .pictureLessHeight = 1880,
-     .left = 0.07, .top = 0.07},
-    {.program = SingleWindowProgram::Periodlaw,
-     .name = "periodlaw Form_CPsim",
-     .context = {C::StartPause, C::Restart, C::Input, C::Close, C::Exit},
-     .startHelp = 3,
-     .physicsHelp = 3,
-     .speedMin = 100,
-     .toggles = PeriodlawListToggles(false),
-     .startToggles = kPeriodlawListStart,
-     .stars = StarBasis::Own,
-     .minWidth = 5200, .minHeight = 4000,
-     .pictureLessHeight = 1400,
-     .left = 0.07, .top = 0.07},
-    {.program = SingleWindowProgram::Periodlaw,
-     .name = "periodlaw Form_ARseq",
-     .context = {C::StartPause, C::Restart, C::Help, C::Close, C::Exit},
-     .startHelp = 3,
-     .physicsHelp = 3,
-     .speedMin = 120,
-     .toggles = PeriodlawListToggles(true),
-     .startToggles = kPeriodlawListStart,
-     .stars = StarBasis::Own,
-     .minWidth = 5280, .minHeight = 4000,
-     .pictureLessHeight = 1880,
-     .left = 0.07, .top = 0.07},
-    {.program = SingleWindowProgram::Periodlaw,
-     .name = "periodlaw Form_ARsim",
-     .context = {C::StartPause, C::Restart, C::Help, C::Close, C::Exit},
-     .startHelp = 3,
-     .physicsHelp = 3,
-     .speedMin = 100,
-     .toggles = PeriodlawListToggles(false),
-     .startToggles = kPeriodlawListStart,
-     .stars = StarBasis::Own,
-     .minWidth = 5280, .minHeight = 4000,
-     .pictureLessHeight = 1440,
-     .left = 0.07, .top = 0.07},
+    PeriodlawList("periodlaw Form_CPseq", C::Input, 100, true, 5280, 1880),
+    PeriodlawList("periodlaw Form_CPsim", C::Input, 100, false, 5200, 1400),
+    PeriodlawList("periodlaw Form_ARseq", C::Help, 120, true, 5280, 1880),
+    PeriodlawList("periodlaw Form_ARsim", C::Help, 100, false, 5280, 1440),
 };
 
 }  // namespace
