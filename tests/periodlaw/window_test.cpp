@@ -22,7 +22,8 @@ namespace {
 using testsupport::Settle;
 
 struct Rig : testsupport::WindowRig<PERIODLAW_GLB, FormM> {
-    explicit Rig(const std::string& argument = "") : WindowRig(560, 820, argument) {}
+    explicit Rig(const std::string& argument = "", char decimalSign = '.')
+        : WindowRig(560, 820, argument, decimalSign) {}
     const std::vector<tk::ScriptedDialogs::Shown>& shown() { return dialogs.dialogs.shown(); }
     // Types into the input box and leaves it.
     void Enter(const char* keys) {
@@ -115,6 +116,19 @@ TEST(PeriodlawWindow, InputBoxThroughItsKeyFilter) {
     EXPECT_EQ(r.shown()[0].prompt, "Admissible values are between 0.390 and 23.00");
     EXPECT_EQ(r.shown()[0].title, "Period of Revolution");
     EXPECT_EQ(f.Text_Velocity->Text(), "23.0");
+}
+
+TEST(PeriodlawWindow, CommaLocaleTakesTheCommaOnly) {
+    Rig r("", ',');
+    FormM& f = *r.form;
+    EXPECT_TRUE(r.M.DecimalComma);
+    EXPECT_EQ(f.Text_Velocity->Text(), "4,0");
+    Rig::Type(f.Text_Velocity, "1.5,5,");
+    EXPECT_EQ(f.Text_Velocity->Text(), "15,5");
+    r.Enter("2,5");
+    EXPECT_EQ(f.Text_Velocity->Text(), "2,5");
+    EXPECT_EQ(f.Label_Value2->Caption(), "3,953");
+    EXPECT_TRUE(r.shown().empty());
 }
 
 TEST(PeriodlawWindow, RunStopsAtEightAndRestartKeepsTheAccessKey) {
