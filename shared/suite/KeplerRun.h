@@ -51,8 +51,9 @@ public:
     // Restart: Running cleared, InitRun, caption "&Start". The timer is left
     // on; its next tick turns it off.
     void Command_Restart_Click();
-    // The focus picture a dialog sets the focus to: InitRun, Running as it was.
-    void Picture3_GotFocus() { InitRun(); }
+    // The focus picture a dialog sets the focus to: InitRun (a program may
+    // put its own procedure there), Running as it was.
+    virtual void Picture3_GotFocus() { InitRun(); }
     // The timer: the tick while the run goes, else the timer off.
     void Timer1_Timer();
     // Erase: the run goes on over the cleared pictures.
