@@ -135,14 +135,10 @@ void VelcurveScene::AsymptoticVelocities() {
 }
 
 void VelcurveScene::TrailsInTraceColors() {
-    for (tk::Canvas* pic : {&Picture1, &Picture2}) CopyPen(*pic, CurveWidth);
-    for (int i = 0; i + 1 < Trail::kLength; ++i) {
-        Picture1.Line(OrbitTrail.x[i + 1], OrbitTrail.y[i + 1], OrbitTrail.x[i], OrbitTrail.y[i],
-                      OrbitTraceColor);
-        Picture2.Line(TipTrail.x[i + 1], TipTrail.y[i + 1], TipTrail.x[i], TipTrail.y[i],
-                      TipTraceColor);
-    }
-    for (tk::Canvas* pic : {&Picture1, &Picture2}) pic->DrawWidth = 1;
+    CopyPen(Picture1);
+    CopyPen(Picture2);
+    OrbitTrail.Redraw(Picture1, OrbitTraceColor, CurveWidth);
+    TipTrail.Redraw(Picture2, TipTraceColor, CurveWidth);
 }
 
 // ---- the static scene -------------------------------------------------------------------

@@ -25,15 +25,6 @@ double KindVelocity(Integer kind) {
 
 }  // namespace
 
-void Trail::Shift() {
-    for (int i = kLength - 1; i > 0; --i) x[i] = x[i - 1], y[i] = y[i - 1];
-}
-
-void Trail::Fill(Integer px, Integer py) {
-    x.fill(px);
-    y.fill(py);
-}
-
 VelcurveScene::VelcurveScene(VELCURVE_GLB& module, tk::Canvas& picture1, tk::Canvas& picture2)
     : M(module), Picture1(picture1), Picture2(picture2) {
     ApplySkyColors();

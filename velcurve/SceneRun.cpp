@@ -77,8 +77,8 @@ bool VelcurveScene::StepOrbit() {
 void VelcurveScene::StepTick(VelocityArrow& mark, VelocityArrow& previous) {
     if (TickInMark == 0) mark = Current;
     ++TickInMark;
-    TickStartX = OrbitTrail.x[0];
-    TickStartY = OrbitTrail.y[0];
+    TickStartX = OrbitTrail.HeadX[0];
+    TickStartY = OrbitTrail.HeadY[0];
     for (tk::Canvas* pic : {&Picture1, &Picture2}) {
         pic->DrawMode = tk::DrawMode::Copy;
         pic->DrawStyle = tk::DrawStyle::Solid;
@@ -86,7 +86,6 @@ void VelcurveScene::StepTick(VelocityArrow& mark, VelocityArrow& previous) {
     }
     DrawArrow(mark, ArrowColor);  // it may have been overdrawn
 
-    Picture1.DrawWidth = Picture2.DrawWidth = CurveWidth;
     const bool paper = PaperOn();
     for (int call = 0; call < CallsPerTick; ++call) {
         if (!StepOrbit()) {
@@ -96,8 +95,6 @@ void VelcurveScene::StepTick(VelocityArrow& mark, VelocityArrow& previous) {
             Win().SetGoCaption("Go");
             return;
         }
-        OrbitTrail.Shift();
-        TipTrail.Shift();
         if (paper) {
             tk::Canvas& P = *PrinterSheet;
             PaperGeometry& g = Paper;
@@ -111,19 +108,16 @@ void VelcurveScene::StepTick(VelocityArrow& mark, VelocityArrow& previous) {
             P.Line(g.pvx, g.pvy, nvx, nvy, PaperColor);
             g.px = nx, g.py = ny, g.pvx = nvx, g.pvy = nvy;
         }
-        BodyPixel(Orbit.x, Orbit.y, OrbitTrail.x[0], OrbitTrail.y[0]);
-        TipPixel(Orbit.vx, Orbit.vy, TipTrail.x[0], TipTrail.y[0]);
-        Picture1.Line(OrbitTrail.x[1], OrbitTrail.y[1], OrbitTrail.x[0], OrbitTrail.y[0], HeadColor);
-        Picture1.Line(OrbitTrail.x[19], OrbitTrail.y[19], OrbitTrail.x[18], OrbitTrail.y[18],
-                      OrbitTraceColor);
-        Picture2.Line(TipTrail.x[1], TipTrail.y[1], TipTrail.x[0], TipTrail.y[0], HeadColor);
-        Picture2.Line(TipTrail.x[19], TipTrail.y[19], TipTrail.x[18], TipTrail.y[18],
-                      TipTraceColor);
+        // The newest 19 segments red, older ones in the trace colours.
+        Integer bx, by, tx, ty;
+        BodyPixel(Orbit.x, Orbit.y, bx, by);
+        TipPixel(Orbit.vx, Orbit.vy, tx, ty);
+        OrbitTrail.Advance(Picture1, bx, by, HeadColor, OrbitTraceColor, CurveWidth);
+        TipTrail.Advance(Picture2, tx, ty, HeadColor, TipTraceColor, CurveWidth);
     }
 
-    Picture1.DrawWidth = Picture2.DrawWidth = 1;
     previous = Current;
-    Current = ArrowAt(OrbitTrail.x[0], OrbitTrail.y[0], Orbit.vx, Orbit.vy);
+    Current = ArrowAt(OrbitTrail.HeadX[0], OrbitTrail.HeadY[0], Orbit.vx, Orbit.vy);
     VelocityArrow erase = previous;
     erase.x = TickStartX, erase.y = TickStartY;
     DrawArrow(erase, BackgroundColor);
@@ -132,7 +126,7 @@ void VelcurveScene::StepTick(VelocityArrow& mark, VelocityArrow& previous) {
 }
 
 void VelcurveScene::MarkTime() {
-    PlanetDisc(OrbitTrail.x[0], OrbitTrail.y[0]);
+    PlanetDisc(OrbitTrail.HeadX[0], OrbitTrail.HeadY[0]);
     if (!PaperOn()) return;
     tk::Canvas& P = *PrinterSheet;
     P.DrawMode = tk::DrawMode::Copy;
@@ -177,8 +171,9 @@ void VelcurveScene::StartSecondPass() {
     // The state the orbit had at the negative of the elapsed time.
     Orbit.x = -Orbit.x;
     Orbit.vy = -Orbit.vy;
-    BodyPixel(Orbit.x, Orbit.y, OrbitTrail.x[0], OrbitTrail.y[0]);
-    TipPixel(Orbit.vx, Orbit.vy, TipTrail.x[0], TipTrail.y[0]);
+    Integer bx, by, tx, ty;
+    BodyPixel(Orbit.x, Orbit.y, bx, by);
+    TipPixel(Orbit.vx, Orbit.vy, tx, ty);
     if (PaperOn()) {
         PaperGeometry& g = Paper;
         g.px = CInt(g.ox + Orbit.x * g.s);
@@ -207,9 +202,9 @@ void VelcurveScene::StartSecondPass() {
             P.Line(g.vox, g.voy, g.vox + dx, g.voy - dy, PaperColor);
         }
     }
-    Current = ArrowAt(OrbitTrail.x[0], OrbitTrail.y[0], Orbit.vx, Orbit.vy);
-    OrbitTrail.Fill(OrbitTrail.x[0], OrbitTrail.y[0]);
-    TipTrail.Fill(TipTrail.x[0], TipTrail.y[0]);
+    Current = ArrowAt(bx, by, Orbit.vx, Orbit.vy);
+    OrbitTrail.Fill(bx, by);
+    TipTrail.Fill(tx, ty);
     MarksDone = 0;
     FirstPass = false;
 }
@@ -245,7 +240,7 @@ void VelcurveScene::EndOpenRun() {
         P.Circle(g.px, g.py, g.pr, PaperColor);
         P.Line(g.px, g.py, g.px + g.pr, g.py, PaperColor);
     }
-    PlanetDisc(OrbitTrail.x[0], OrbitTrail.y[0]);
+    PlanetDisc(OrbitTrail.HeadX[0], OrbitTrail.HeadY[0]);
     OrbitAxes();
     TrailsInTraceColors();
     if (MotionKind == Hyperbola) Asymptotes(Picture1);

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "shared/physics/CentralForce.h"
+#include "shared/suite/KeplerRun.h"
 #include "toolkit/Canvas.h"
 #include "velcurve/VELCURVE_GLB.h"
 
@@ -47,13 +48,8 @@ struct VelocityArrow {
     Integer x = 0, y = 0, tipX = 0, tipY = 0, head1X = 0, head1Y = 0, head2X = 0, head2Y = 0;
 };
 
-// 20 pixel positions, index 0 the newest.
-struct Trail {
-    static constexpr int kLength = 20;
-    std::array<Integer, kLength> x{}, y{};
-    void Shift();
-    void Fill(Integer px, Integer py);
-};
+// The 20 newest pixels of the orbit and of the hodograph, [0] the newest.
+using Trail = orv::HeadTrailOf<20>;
 
 // The printed figure's geometry, laid out by InitRun while printing.
 struct PaperGeometry {

@@ -142,7 +142,7 @@ TEST(VelcurveRun, OpenOrbitMirrorsAtTheEndOfTheFirstPass) {
     EXPECT_GT(r.Orbit.vx, 0);
     EXPECT_GT(r.Orbit.vy, 0);
     EXPECT_EQ(r.MarksDone, 0);
-    EXPECT_EQ(r.OrbitTrail.x[19], r.OrbitTrail.x[0]);
+    EXPECT_EQ(r.OrbitTrail.HeadX[19], r.OrbitTrail.HeadX[0]);
     EXPECT_TRUE(r.Running);
 }
 

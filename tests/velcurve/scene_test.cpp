@@ -122,7 +122,7 @@ TEST(VelcurveScene, ATickDrawsRedHeadsTraceTailsAndMovesTheArrow) {
     EXPECT_EQ(erased, 3);  // shaft and two head lines
     // The arrow at the body pixel points along the velocity.
     const VelocityArrow& A = r.Current;
-    EXPECT_EQ(A.x, r.OrbitTrail.x[0]);
+    EXPECT_EQ(A.x, r.OrbitTrail.HeadX[0]);
     EXPECT_NEAR(A.tipX - A.x, r.Orbit.vx * r.ArrowScale, 1);
     EXPECT_NEAR(A.y - A.tipY, r.Orbit.vy * r.ArrowScale, 1);
 }
