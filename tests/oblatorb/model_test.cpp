@@ -9,6 +9,7 @@
 
 #include "oblatorb/OblatorbInputs.h"
 #include "oblatorb/OblatorbRun.h"
+#include "tests/support/data_lines.h"
 
 namespace {
 
@@ -117,15 +118,10 @@ TEST(OblatorbModel, DataFileKeepsEnergyAndAngularMomentum) {
     r.M.DataFile = &file;
     r.run.ResetState();  // the start line
     for (int i = 0; i < 300; ++i) r.run.AdvanceTick();
-    std::istringstream in(file.str());
-    std::string line;
     int lines = 0;
     const double E = OblatorbRun::Energy(0.5, 0, 8, 0.55 / std::sqrt(8.0), 0);
     const double L = -8 * 0.55 / std::sqrt(8.0);
-    while (std::getline(in, line)) {
-        std::istringstream ls(line);
-        double x, y, vx, vy;
-        ASSERT_TRUE(ls >> x >> y >> vx >> vy) << line;
+    for (const auto& [x, y, vx, vy] : testsupport::ReadDataLines<4>(file.str())) {
         ++lines;
         SCOPED_TRACE(lines);
         // Seven digits in the file; the pericentre's 1/r^3 term magnifies them.

@@ -3,10 +3,10 @@
 // size on a 1280 x 1024 screen.
 #pragma once
 
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/data_lines.h"
 #include "tests/support/recording_canvas.h"
 #include "velcurve/VELCURVE_GLB.h"
 #include "velcurve/VelcurveScene.h"
@@ -58,18 +58,13 @@ struct Scene {
     VelcurveScene scene;
 };
 
+// A data line x, y, vx, vy.
 struct DataLine {
     double x, y, vx, vy;
 };
 inline std::vector<DataLine> ReadDataLines(const std::string& text) {
     std::vector<DataLine> out;
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line)) {
-        std::istringstream ls(line);
-        DataLine d{};
-        if (ls >> d.x >> d.y >> d.vx >> d.vy) out.push_back(d);
-    }
+    for (const auto& d : testsupport::ReadDataLines<4>(text)) out.push_back({d[0], d[1], d[2], d[3]});
     return out;
 }
 
