@@ -66,8 +66,8 @@ void OblatorbRun::ComputeScale() {
     Out().SetGoCaption("&Start");
 }
 
-void OblatorbRun::ResetState() {
-    Out().SetGoCaption(Running ? "&Pause" : "&Start");
+void OblatorbRun::ResetState(bool running) {
+    Out().SetGoCaption(running ? "&Pause" : "&Start");
     ElapsedTime = 0;
     CallCount = 0;
     const double r0 = M.InitialDistance;
@@ -79,17 +79,12 @@ void OblatorbRun::ResetState() {
 
 bool OblatorbRun::StepPerturbed() { return Orbit.Steps(Substeps); }
 
-void OblatorbRun::AdvanceTick() {
+bool OblatorbRun::AdvanceTick() {
     OblatorbFrames& out = Out();
     for (int frame = 0; frame < 3; ++frame) {
         for (int i = 0; i < CallsPerFrame; ++i) {
             ++CallCount;
-            if (!StepPerturbed()) {
-                // A stage point on the centre: the run stops where it is.
-                Running = false;
-                out.SetGoCaption("&Go");
-                return;
-            }
+            if (!StepPerturbed()) return false;  // a stage point on the centre
             ElapsedTime = Single(ElapsedTime + TimeStep);
             if (CallCount >= CallsPerPeriod) {
                 CallCount = 0;
@@ -101,6 +96,7 @@ void OblatorbRun::AdvanceTick() {
     }
     out.ShowTime(TimeText());
     tk::DoEvents();
+    return true;
 }
 
 OblatorbRun::SideOrbit OblatorbRun::KeplerOrbitPlan() const {

@@ -43,7 +43,6 @@ public:
     double TimeStep = 1.0 / 1000;  // periods per call
     Integer CallCount = 0;        // calls since the last time mark
     Single ElapsedTime = 0;       // periods
-    bool Running = false;
     bool TimeMarksOn = true;
 
     // ---- characteristic values -------------------------------------------------
@@ -59,12 +58,14 @@ public:
     // The apsides, the period, the largest speed and the step counts and
     // step size (ComputeScale without its picture geometry).
     void ComputeScale();
-    // Back to the start (0, r0) with velocity (V/sqrt(r0), 0).
-    void ResetState();
+    // Back to the start (0, r0) with velocity (V/sqrt(r0), 0); Go's caption
+    // "&Pause" while the run goes on, else "&Start".
+    void ResetState(bool running = false);
     // n steps of the perturbed motion; false when a step could not be made.
     bool StepPerturbed();
-    // One timer tick: three frames of CallsPerFrame calls.
-    void AdvanceTick();
+    // One timer tick: three frames of CallsPerFrame calls. False when a step
+    // could not be made (the run must stop).
+    bool AdvanceTick();
 
     // The unperturbed orbit from the current state: a Kepler run on a copy,
     // started from the exact inverse-square factor of the current point, so

@@ -1,7 +1,6 @@
 // The Kepler programs' run commands and head step.
 #include "shared/suite/KeplerRun.h"
 
-
 namespace orv {
 
 KeplerRunWindows& KeplerRun::RunWin() const {
