@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "oblatorb/OblatorbInputs.h"
 #include "shared/suite/Suite.h"
 #include "toolkit/platform.h"
 
@@ -438,6 +439,14 @@ void OblatorbScene::InitRun() {
     ComputeScale();
     ResetState();
     RedrawScene();
+}
+
+bool OblatorbScene::AcceptPanel(std::optional<int>* velocityBar) {
+    const PanelCheck check = CheckPanel(M);
+    if (velocityBar) *velocityBar = check.velocityBar;
+    if (!check.accepted) return false;
+    InitRun();
+    return true;
 }
 
 void OblatorbScene::AdvanceTick() {

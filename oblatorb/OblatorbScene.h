@@ -9,6 +9,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "oblatorb/OblatorbRun.h"
@@ -96,6 +97,11 @@ public:
     // Go: pausing draws the curves the options ask for, resuming at a point
     // past the start its velocity arrow; then the shared Start/Pause.
     void Command_Go_Click();
+    // The open panel accepted (Ok, and Go, Restart or Print with the panel
+    // open): Ok's checks on the module's values, and when they pass a new
+    // start. False, with the run as it was, while the panel must stay open;
+    // velocityBar then says where a corrected velocity puts its bar.
+    bool AcceptPanel(std::optional<int>* velocityBar = nullptr);
     // Begin's focus target: the printer's geometry for the new figure.
     void Picture3_GotFocus() override { ComputeScale(); }
     void InitRun() override;

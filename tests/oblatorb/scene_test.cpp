@@ -7,6 +7,7 @@
 
 #include "oblatorb/OblatorbScene.h"
 #include "tests/support/recording_canvas.h"
+#include "toolkit/platform.h"
 
 namespace {
 
@@ -156,6 +157,29 @@ TEST(OblatorbScene, PrintedOsculatingEllipseIsClippedToTheFigure) {
         EXPECT_GT(op.y2, 1000);
         EXPECT_LT(op.y2, 5000);
     }
+}
+
+TEST(OblatorbScene, EveryAcceptanceOfThePanelRunsOksChecks) {
+    // A velocity at the escape velocity typed into the open panel: refused
+    // and corrected, the run as it was.
+    Scene s(0.5, 8, 0.55);
+    tk::ScopedDialogs scoped;
+    s.scene.Command_Go_Click();
+    for (int i = 0; i < 5; ++i) s.scene.Timer1_Timer();
+    s.scene.Command_Go_Click();
+    const double x = s.scene.Run.Orbit.x;
+    s.M.InitialVelocity = 1.5;
+    std::optional<int> bar;
+    EXPECT_FALSE(s.scene.AcceptPanel(&bar));
+    EXPECT_EQ(s.scene.Run.Orbit.x, x);
+    EXPECT_NEAR(s.M.InitialVelocity, s.scene.Run.EscapeVelocity - 0.01, 1e-12);
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(scoped.dialogs.shown().size(), 1u);
+    // An admissible value passes and starts afresh.
+    s.M.InitialVelocity = 0.7;
+    EXPECT_TRUE(s.scene.AcceptPanel());
+    EXPECT_EQ(s.scene.Run.Orbit.x, 0);
+    EXPECT_EQ(s.scene.Run.CallCount, 0);
 }
 
 }  // namespace
