@@ -8,6 +8,53 @@
 
 namespace oblatorb {
 
+namespace {
+
+// An end whose passing puts the bar there; the bar's Change rewrites the box
+// and the value.
+constexpr orv::BoundEnd End(double value, const char* message) {
+    return {.active = true, .value = value, .message = {message}, .barToEnd = true};
+}
+
+struct PanelRow {
+    orv::BoundedRow row;
+    orv::ModuleField<OBLATORB_GLB> field;
+};
+
+constexpr const char* kOblatRange = "Admissible values are between -1 and 1";
+constexpr const char* kDistanceRange = "Admissible values are between 1 and 20";
+constexpr const char* kVelocityRange = "Admissible values are between 0.35 and 1.35";
+
+const PanelRow kRows[kPanelInputs] = {
+    {.row = {.title = "Oblateness of the Planet",
+             .barMin = -20000, .barMax = 20000, .barScale = 20000,
+             .barFormat = {"0.0####"}, .checkFormat = {"0.0####"}, .emptyFormat = {"0.0##"},
+             .low = End(MinOblateness, kOblatRange), .high = End(MaxOblateness, kOblatRange)},
+     .field = orv::MemberField<OBLATORB_GLB, &OBLATORB_GLB::Oblateness>()},
+    {.row = {.title = "Initial Distance",
+             .barMin = 1000, .barMax = 20000, .barScale = 1000,
+             .barFormat = {"#0.0####"}, .checkFormat = {"#0.0####"}, .emptyFormat = {"0.0##"},
+             .low = End(MinDistanceInput, kDistanceRange),
+             .high = End(MaxDistanceInput, kDistanceRange)},
+     .field = orv::MemberField<OBLATORB_GLB, &OBLATORB_GLB::InitialDistance>()},
+    {.row = {.title = "Initial Velocity",
+             .barMin = 3500, .barMax = 13500, .barScale = 10000,
+             .barFormat = {"0.0####"}, .checkFormat = {"0.0####"}, .emptyFormat = {"0.0##"},
+             .low = End(MinVelocityInput, kVelocityRange),
+             .high = End(MaxVelocityInput, kVelocityRange)},
+     .field = orv::MemberField<OBLATORB_GLB, &OBLATORB_GLB::InitialVelocity>()},
+};
+
+constexpr int kDefaultBars[kPanelInputs] = {10000, 8000, 5500};
+
+}  // namespace
+
+const orv::BoundedRow& PanelRowOf(PanelInput input) { return kRows[input].row; }
+
+const orv::ModuleField<OBLATORB_GLB>& PanelFieldOf(PanelInput input) { return kRows[input].field; }
+
+int DefaultBar(PanelInput input) { return kDefaultBars[input]; }
+
 PanelReadOuts ReadOutsOf(double b, double r0, double V) {
     PanelReadOuts out;
     const Characteristics ch = CharacteristicVelocities(b, r0);

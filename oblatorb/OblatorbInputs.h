@@ -9,8 +9,18 @@
 #include <string>
 
 #include "oblatorb/OblatorbRun.h"
+#include "shared/views/BoundedValue.h"
 
 namespace oblatorb {
+
+// The panel's three inputs, each a box with its bar.
+enum PanelInput { InputOblat, InputDistance, InputVelocity, kPanelInputs };
+// The input's rules (bar, formats, range and warnings) and the module's
+// value it edits (any number the box reads; the lost focus judges it).
+const orv::BoundedRow& PanelRowOf(PanelInput input);
+const orv::ModuleField<OBLATORB_GLB>& PanelFieldOf(PanelInput input);
+// The bars of SetDefaults: r0 = 8, b = 0.5, V = 0.55.
+int DefaultBar(PanelInput input);
 
 // The read-outs of the panel for b, r0 and V as typed so far: the three
 // velocities ("0.0000"; the minimal one only for b > 0) and, when

@@ -14,6 +14,7 @@
 
 #include "oblatorb/OblatorbRun.h"
 #include "shared/suite/KeplerRun.h"
+#include "shared/views/SceneWindows.h"
 #include "toolkit/Canvas.h"
 
 namespace oblatorb {
@@ -25,14 +26,14 @@ struct ValueLabels {
     std::string oblateness, minDistance, maxDistance, velocity, time;
 };
 
-// What the scene needs of the window layer; the defaults do nothing.
-class OblatorbWindows : public orv::KeplerRunWindows {
+// What the scene needs of the window layer besides the frame's (the time
+// read-out, the picture's width) and the run commands' (the Go caption, the
+// timer); the defaults do nothing.
+class OblatorbWindows : public virtual orv::SceneWindows, public orv::KeplerRunWindows {
 public:
     virtual void ShowValueLabels(const ValueLabels& labels) {}
-    virtual void ShowTime(const std::string& text) {}
     virtual void SetRestartCaption(const std::string& caption) {}
-    // The picture's width and the screen's width in twips (star count).
-    virtual double PictureWidthTwips() const { return 0; }
+    // The screen's width in twips (the star count).
     virtual double ScreenWidthTwips() const { return 0; }
 };
 
@@ -45,6 +46,11 @@ public:
     tk::Canvas& Picture1;
     tk::Canvas* PrinterSheet = nullptr;
     OblatorbWindows* Windows = nullptr;
+    // The window layer of the scene and of its run commands.
+    void SetWindows(OblatorbWindows* w) {
+        Windows = w;
+        RunWindows = w;
+    }
     tk::Rnd Random;
 
     // ---- options -----------------------------------------------------------------
@@ -115,7 +121,7 @@ public:
     void DrawTimeMark() override;
     void PlaceHead() override;
     void ShowTime(const std::string& text) override { Win().ShowTime(text); }
-    void SetGoCaption(const std::string& caption) override { Win().SetGoCaption(caption); }
+    void SetGoCaption(const std::string& caption) override { RunWin().SetGoCaption(caption); }
 
     // A world point on the picture and on the sheet.
     void Pixel(double x, double y, Long& px, Long& py) const;
