@@ -84,7 +84,7 @@ void SettingsPanel::BuildControls() {
 
     auto button = [this](const char* text, double left, const char* tip) {
         auto* b = new tk::CommandButton(text, this);
-        orv::PlaceTwips(b, left, 4020, 1200, 375);
+        orv::PlaceTwips(b, left, 4200, 1200, 375);
         tk::SetToolTip(b, tip);
         return b;
     };

@@ -20,7 +20,7 @@ public:
     ~SettingsPanel() override;
 
     // The panel's size in twips.
-    static constexpr double kWidth = 5160, kHeight = 4500;
+    static constexpr double kWidth = 5160, kHeight = 4700;
 
     // ---- handlers -------------------------------------------------------------
     // The bars at r0 = 8, b = 0.5, V = 0.55 (each bar writes its box, each
