@@ -5,6 +5,7 @@
 #include "oblatorb/OblatorbPrint.h"
 #include "oblatorb/SettingsPanel.h"
 #include "shared/dialogs/PrintSet.h"
+#include "shared/views/InputPanel.h"
 #include "toolkit/platform.h"
 
 namespace oblatorb {
@@ -14,23 +15,7 @@ namespace {
 // The picture's top edge below the strip and the read-outs (twips).
 constexpr double kPictureTop = 1110;
 
-tk::Label* ReadoutCaption(const char* text, QWidget* parent, double left) {
-    auto* l = new tk::Label(text, parent);
-    l->setFont(orv::DesignFont(7.8, false));
-    l->setStyleSheet("background: transparent;");
-    l->setWordWrap(false);
-    orv::PlaceTwips(l, left, 560, 1100, 210);
-    return l;
-}
-
-tk::Label* ReadoutValue(QWidget* parent, double left) {
-    auto* l = new tk::Label("", parent);
-    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    l->setAlignment(Qt::AlignCenter);
-    l->setWordWrap(false);
-    orv::PlaceTwips(l, left, 770, 960, 255);
-    return l;
-}
+constexpr double kReadoutLefts[] = {120, 1320, 2520, 3720};
 
 }  // namespace
 
@@ -68,15 +53,18 @@ void Form1::BuildControls() {
     Label_time->setStyleSheet("color: #ff0000; background: #ffff80;");
 
     QWidget* c = Client();
-    constexpr double lefts[] = {120, 1320, 2520, 3720};
-    ReadoutCaption("Oblateness:", c, lefts[0]);
-    ReadoutCaption("Min. distance:", c, lefts[1]);
-    ReadoutCaption("Max. distance:", c, lefts[2]);
-    ReadoutCaption("Init. velocity:", c, lefts[3]);
-    Label_Oblateness = ReadoutValue(c, lefts[0]);
-    Label_mind = ReadoutValue(c, lefts[1]);
-    Label_maxd = ReadoutValue(c, lefts[2]);
-    Label_velocity = ReadoutValue(c, lefts[3]);
+    const char* captions[] = {"Oblateness:", "Min. distance:", "Max. distance:",
+                              "Init. velocity:"};
+    tk::Label* values[4];
+    for (int i = 0; i < 4; ++i) {
+        orv::CaptionLabel(captions[i], c, {kReadoutLefts[i], 560, 1100, 210},
+                          {.points = 7.8, .wrap = false});
+        values[i] = orv::ReadoutLabel(c, {kReadoutLefts[i], 770, 960, 255});
+    }
+    Label_Oblateness = values[0];
+    Label_mind = values[1];
+    Label_maxd = values[2];
+    Label_velocity = values[3];
 
     Picture1 = MakePicture(true, 0x000000);
     SetMainPicture(Picture1, kPictureTop);
