@@ -106,6 +106,27 @@ TEST(OblatorbWindow, ReadOutsFollowTheTyping) {
     EXPECT_TRUE(r.shown().empty());
 }
 
+// Input shows the module's values through the bars, which round them; the
+// run keeps the exact ones. The oblateness' Enter moves the focus nowhere.
+TEST(OblatorbWindow, InputKeepsTheExactValues) {
+    Rig r;
+    r.M.InitialVelocity = 0.551234;
+    r.M.InitialDistance = 7.12345;
+    r.form->Mnu_Input_Click();
+    SettingsPanel& p = r.panel();
+    EXPECT_EQ(p.Scroll_Velocity->Value(), 5512);
+    EXPECT_EQ(p.Text_Velocity->Text(), "0.5512");
+    EXPECT_EQ(p.Scroll_Distance->Value(), 7123);
+    EXPECT_EQ(r.M.InitialVelocity, 0.551234);
+    EXPECT_EQ(r.M.InitialDistance, 7.12345);
+    p.Text_Oblat->setFocus();
+    QTest::keyClick(p.Text_Oblat, Qt::Key_Return);
+    EXPECT_FALSE(r.form->Command_Restart->hasFocus());
+    p.Text_Distance->setFocus();
+    QTest::keyClick(p.Text_Distance, Qt::Key_Return);
+    EXPECT_TRUE(r.form->Command_Restart->hasFocus());
+}
+
 TEST(OblatorbWindow, BoxesOutOfRangeAtTheirLostFocus) {
     struct Case {
         const char* typed;
