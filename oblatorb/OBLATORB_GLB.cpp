@@ -1,10 +1,8 @@
 // oblatorb's module: the characteristic velocities, the other apsis, the
-// read-outs and the data line.
+// read-outs.
 #include "oblatorb/OBLATORB_GLB.h"
 
 #include <cmath>
-
-#include "shared/suite/DataLine.h"
 
 namespace oblatorb {
 
@@ -37,11 +35,6 @@ std::optional<double> OtherApsis(double b, double r0, double V) {
     }
     if (!(u > 0) || !std::isfinite(u)) return std::nullopt;
     return r0 / u;
-}
-
-void OBLATORB_GLB::WriteDataLine(double x, double y, double vx, double vy) {
-    if (!WriteDataFile || !DataFile) return;
-    orv::WriteDataLine(*DataFile, {x, y, vx, vy});
 }
 
 std::string VelocityText(double v) { return tk::Format(v, "0.0000"); }

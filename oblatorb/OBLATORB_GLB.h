@@ -1,14 +1,14 @@
 // oblatorb's global module: the planet's oblateness and the satellite's
 // start (distance and velocity) as the input panel last gave them, the
 // apsides of the run, the printer's scale, the decimal sign and the print
-// hand-over; and the closed forms of the problem: the characteristic
+// job's fields; and the closed forms of the problem: the characteristic
 // velocities and the other apsis. No Qt here.
 #pragma once
 
 #include <optional>
-#include <ostream>
 #include <string>
 
+#include "shared/dialogs/LivePrintFields.h"
 #include "toolkit/basic.h"
 
 namespace oblatorb {
@@ -42,26 +42,16 @@ Characteristics CharacteristicVelocities(double b, double r0);
 // (the orbit does not come back, or the root is not real).
 std::optional<double> OtherApsis(double b, double r0, double V);
 
-struct OBLATORB_GLB {
+// The print job's fields and the data line x, y, vx, vy come with
+// LivePrintFields.
+struct OBLATORB_GLB : orv::LivePrintFields {
     double Oblateness = 0.5;      // b, -1..1
     double InitialDistance = 8;   // r0, 1..20 planet radii
     double InitialVelocity = 0.55;  // V, units of 1/sqrt(r0)
     double MaxDistance = 8, MinDistance = 8;
     Single PrinterScale = 1;
-    bool DecimalComma = false;
-
-    // ---- print job hand-over ------------------------------------------------
-    bool PrintingActive = false;
-    bool WriteDataFile = false;
-    bool PrintFrame = true;
     bool PrintValues = true;
-    Integer LineThickness = 2;
-    Long FigureWidthPx = 0, FigureHeightPx = 0, FigureLeftPx = 0, FigureTopPx = 0;
-    // File number 1 while the print job has it open; nullptr otherwise.
-    std::ostream* DataFile = nullptr;
-
-    // One data line x, y, vx, vy, written only while the file is open.
-    void WriteDataLine(double x, double y, double vx, double vy);
+    bool DecimalComma = false;
 };
 
 // The panel's read-outs of the characteristic velocities ("0.0000") and of

@@ -6,35 +6,20 @@
 #include <cmath>
 
 #include "oblatorb/OblatorbInputs.h"
+#include "shared/suite/Glyphs.h"
 #include "shared/suite/Suite.h"
 #include "toolkit/platform.h"
 
 namespace oblatorb {
 
+using orv::CopyPen;
+using orv::Ring;
 using tk::CInt;
 using tk::CLng;
 
 namespace {
 
 constexpr Color kBlack = tk::RGB(0, 0, 0);
-
-void CopyPen(tk::Canvas& pic, int width = 1) {
-    pic.DrawMode = tk::DrawMode::Copy;
-    pic.DrawStyle = tk::DrawStyle::Solid;
-    pic.DrawWidth = width;
-}
-
-void Disc(tk::Canvas& pic, double x, double y, double r, Color fill, Color border) {
-    pic.FillStyle = tk::FillStyle::Solid;
-    pic.FillColor = fill;
-    pic.Circle(x, y, r, border);
-    pic.FillStyle = tk::FillStyle::Transparent;
-}
-
-void Ring(tk::Canvas& pic, double x, double y, double r, Color c) {
-    pic.FillStyle = tk::FillStyle::Transparent;
-    pic.Circle(x, y, r, c);
-}
 
 }  // namespace
 
@@ -144,7 +129,7 @@ void OblatorbScene::XorSatellite(Long x, Long y) {
     P.DrawMode = tk::DrawMode::Xor;
     P.DrawWidth = 1;
     if (!BrightHead) Ring(P, x, y, RingRadius, White);
-    Disc(P, x, y, SatelliteRadius, SatelliteFill, White);
+    orv::FilledDisc(P, x, y, SatelliteRadius, SatelliteFill, White);
     P.DrawMode = tk::DrawMode::Copy;
 }
 
@@ -171,7 +156,7 @@ void OblatorbScene::RedrawScene() {
     }
     if (Run.CallCount == 0 && (UnperturbedCurveOn || OsculatingOrbitOn)) DrawUnperturbedEllipse();
     CopyPen(P);
-    Disc(P, CentreX, CentreY, PlanetRadius, PlanetFill, PlanetOutline);
+    orv::FilledDisc(P, CentreX, CentreY, PlanetRadius, PlanetFill, PlanetOutline);
     P.Line(0, CentreY, W, CentreY, AxesColor);
     P.Line(CentreX, 0, CentreX, H, AxesColor);
     Ring(P, CentreX, CentreY, M.MaxDistance * S, ApsidesColor);
@@ -183,7 +168,7 @@ void OblatorbScene::RedrawScene() {
     HeadY = {py, py};
     CopyPen(P);
     if (Run.CallCount == 0 && Run.TimeMarksOn)
-        Disc(P, px, py, SatelliteRadius, MarkFill, PlanetOutline);
+        orv::FilledDisc(P, px, py, SatelliteRadius, MarkFill, PlanetOutline);
     XorSatellite(px, py);
 
     if (PaperOn()) {
@@ -214,7 +199,7 @@ void OblatorbScene::RedrawScene() {
         Q.DrawStyle = tk::DrawStyle::Solid;
         Q.DrawWidth = t;
         PaperPoint(Run.Orbit.x, Run.Orbit.y, PrinterSatX, PrinterSatY);
-        Disc(Q, PrinterSatX, PrinterSatY, PrinterSatelliteRadius, White, PaperColor);
+        orv::FilledDisc(Q, PrinterSatX, PrinterSatY, PrinterSatelliteRadius, White, PaperColor);
         Q.CurrentX = PrinterSatX, Q.CurrentY = PrinterSatY;
     }
     ShowValueLabels();
@@ -251,13 +236,13 @@ void OblatorbScene::DrawTimeMark() {
         tk::Canvas& Q = *PrinterSheet;
         PaperPoint(Run.Orbit.x, Run.Orbit.y, PrinterSatX, PrinterSatY);
         Q.DrawWidth = ThinPaper();
-        Disc(Q, PrinterSatX, PrinterSatY, PrinterSatelliteRadius, White, PaperColor);
+        orv::FilledDisc(Q, PrinterSatX, PrinterSatY, PrinterSatelliteRadius, White, PaperColor);
         Q.DrawWidth = M.LineThickness;
         Q.CurrentX = PrinterSatX, Q.CurrentY = PrinterSatY;
     }
     XorSatellite(HeadX[1], HeadY[1]);
     CopyPen(Picture1);
-    Disc(Picture1, HeadX[0], HeadY[0], SatelliteRadius, MarkFill, PlanetOutline);
+    orv::FilledDisc(Picture1, HeadX[0], HeadY[0], SatelliteRadius, MarkFill, PlanetOutline);
     XorSatellite(HeadX[0], HeadY[0]);
 }
 
@@ -338,10 +323,10 @@ void OblatorbScene::DrawOsculatingEllipse() {
         if (!paper) {
             pic.Line(ax, ay, bx, by, OsculatingColor);
             const Integer fr = CInt(0.6 * SatelliteRadius) < 5 ? CInt(0.6 * SatelliteRadius) : 4;
-            Disc(pic, fx, fy, fr, g - d < 1 ? PlanetFill : Background, OsculatingColor);
+            orv::FilledDisc(pic, fx, fy, fr, g - d < 1 ? PlanetFill : Background, OsculatingColor);
         } else {
             if (InsideFigure(ax, ay) && InsideFigure(bx, by)) pic.Line(ax, ay, bx, by, PaperColor);
-            Disc(pic, fx, fy, 0.6 * PrinterSatelliteRadius, White, PaperColor);
+            orv::FilledDisc(pic, fx, fy, 0.6 * PrinterSatelliteRadius, White, PaperColor);
         }
     };
     CopyPen(Picture1);
@@ -394,7 +379,7 @@ void OblatorbScene::DrawVelocityArrow() {
         tk::XorGroup group(P);
         P.DrawMode = tk::DrawMode::Xor;
         P.DrawWidth = 1;
-        Disc(P, HeadX[0], HeadY[0], SatelliteRadius, kBlack, White);
+        orv::FilledDisc(P, HeadX[0], HeadY[0], SatelliteRadius, kBlack, White);
         arrow(P, HeadX[0], HeadY[0], VelocityScale, ArrowLength, ArrowHalfWidth, White);
     }
     P.DrawMode = tk::DrawMode::Copy;
@@ -404,7 +389,7 @@ void OblatorbScene::DrawVelocityArrow() {
         arrow(Q, PrinterSatX, PrinterSatY, PrinterVelocityScale, PrinterArrowLength,
               PrinterArrowHalfWidth, PaperColor);
         Q.DrawWidth = M.LineThickness;
-        Disc(Q, PrinterSatX, PrinterSatY, PrinterSatelliteRadius, White, PaperColor);
+        orv::FilledDisc(Q, PrinterSatX, PrinterSatY, PrinterSatelliteRadius, White, PaperColor);
         Q.PSet(PrinterSatX, PrinterSatY, PaperColor);
     }
 }
