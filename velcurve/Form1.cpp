@@ -20,8 +20,8 @@ namespace velcurve {
 namespace {
 
 // The pictures' top edge below the controls and their captions (twips).
-constexpr double kPictureTop = 980;
-constexpr double kCaptionTop = 720;
+constexpr double kPictureTop = 1010;
+constexpr double kCaptionTop = 790;
 
 // Image1: the central body as the dark scheme shows it, 864 twips square.
 QPixmap CentralBodyImage(int size) {
@@ -64,27 +64,27 @@ Form1::~Form1() {
 
 void Form1::BuildControls() {
     orv::ControlStrip strip;
-    strip.buttonTop = 120, strip.buttonWidth = 900;
-    strip.goLeft = 5040, strip.restartLeft = 6000;
+    strip.buttonTop = 60, strip.buttonWidth = 900;
+    strip.goLeft = 2460, strip.restartLeft = 3420;
     strip.erase = false;
-    strip.barLeft = 7140, strip.barTop = 120, strip.barWidth = 1200;
-    strip.slowLeft = 7020, strip.speedRight = 7680, strip.speedLabelsTop = 360;
+    strip.barLeft = 4560, strip.barTop = 60, strip.barWidth = 1500;
+    strip.slowLeft = 4440, strip.speedRight = 5400, strip.speedLabelsTop = 300;
     strip.readout = false;
     strip.focusPicture = false;
     BuildFrameStrip(strip);
 
     QWidget* c = Client();
     Combo1 = new tk::ComboBox(c);
-    orv::PlaceTwips(Combo1, 120, 120, 1900, 315);
+    orv::PlaceTwips(Combo1, 120, 80, 2200, 315);
     tk::SetToolTip(Combo1, " Elliptic, parabolic, or hyperbolic motion  ");
     Combo1->Click = [this] { Combo1_Click(); };
 
     Label4 = new tk::Label("Initial velocity (horizontal):", c);
     Label4->setStyleSheet("background: transparent;");
-    orv::PlaceTwips(Label4, 2160, 0, 2760, 255);
+    orv::PlaceTwips(Label4, 120, 510, 2650, 255);
     Text_Velocity = new tk::TextBox(c);
     Text_Velocity->setAlignment(Qt::AlignCenter);
-    orv::PlaceTwips(Text_Velocity, 2160, 255, 780, 285);
+    orv::PlaceTwips(Text_Velocity, 2820, 480, 780, 285);
     tk::SetToolTip(Text_Velocity,
                    " Transverse initial velocity (in units of the circular velocity) ");
     Text_Velocity->GotFocus = [this] { Text_Velocity_GotFocus(); };
@@ -93,7 +93,7 @@ void Form1::BuildControls() {
     AttachKeyFilter(Text_Velocity, false);
 
     Scroll_Velocity = new tk::ScrollBar(c);
-    orv::PlaceTwips(Scroll_Velocity, 3000, 280, 1900, 240);
+    orv::PlaceTwips(Scroll_Velocity, 3660, 500, 1900, 240);
     Scroll_Velocity->SetRange(350, 1350);
     Scroll_Velocity->SetSmallChange(10);
     Scroll_Velocity->SetLargeChange(100);
@@ -102,9 +102,9 @@ void Form1::BuildControls() {
 
     Label_Background = new tk::Label("Background :", c);
     Label_Background->setStyleSheet("background: transparent;");
-    orv::PlaceTwips(Label_Background, 120, 600, 1140, 255);
+    orv::PlaceTwips(Label_Background, 5760, 510, 1100, 255);
     Check_Background = new tk::CheckBox("&Dark/White", c);
-    orv::PlaceTwips(Check_Background, 1260, 570, 1500, 300);
+    orv::PlaceTwips(Check_Background, 6860, 480, 1500, 300);
     tk::SetToolTip(Check_Background, " Black/white background ");
     Check_Background->Click = [this] { Check_Background_Click(); };
 
@@ -130,7 +130,7 @@ void Form1::BuildControls() {
     // The print dialog's Begin sends the focus here.
     Picture3 = new QWidget(c);
     Picture3->setFocusPolicy(Qt::NoFocus);
-    orv::PlaceTwips(Picture3, 4980, 600, 135, 135);
+    orv::PlaceTwips(Picture3, 6240, 60, 135, 135);
 }
 
 void Form1::BuildMenus() {
