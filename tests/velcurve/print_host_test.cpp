@@ -4,13 +4,11 @@
 // holds one line per 300 steps under its header.
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QTemporaryDir>
 #include <memory>
 #include <regex>
 
 #include "shared/dialogs/PrintSet.h"
-#include "tests/support/files.h"
+#include "tests/support/live_print_rig.h"
 #include "tests/support/pdf.h"
 #include "tests/velcurve/velcurve_support.h"
 #include "toolkit/Printer.h"
@@ -20,35 +18,8 @@
 namespace velcurve {
 namespace {
 
-struct HostRig : testing::Scene {
-    HostRig() {
-        EXPECT_TRUE(dir.isValid());
-        previous = QDir::currentPath();
-        QDir::setCurrent(dir.path());
-        tk::SetDecimalSign('.');
-        printer.SetPaperTwips(11906, 16838);
-        printer.SetPdfOutput(Pdf());
-        scene.Command_Restart_Click();
-        auto h = std::make_unique<VelcurvePrintHost>(M, scene);
-        host = h.get();
-        dlg = orv::MakeLivePrintDialog(std::move(h), &printer);
-        dlg->ShowDialog();
-    }
-    ~HostRig() {
-        dlg.reset();
-        QDir::setCurrent(previous);
-    }
-    std::string Pdf() const { return dir.filePath("sheet.pdf").toStdString(); }
-    std::string Read(const std::string& name) const {
-        return testsupport::ReadBytes(dir.filePath(QString::fromStdString(name)).toStdString());
-    }
-
-    QTemporaryDir dir;
-    QString previous;
-    tk::ScopedDialogs ui;
-    tk::Printer printer;
-    VelcurvePrintHost* host = nullptr;
-    std::unique_ptr<orv::PrintSet> dlg;
+struct HostRig : testsupport::LivePrintRig<testing::Scene, VelcurvePrintHost> {
+    HostRig() { EXPECT_TRUE(Valid()); }
 };
 
 TEST(VelcurvePrintHost, AFigureOfTheDefaultRun) {
