@@ -8,6 +8,55 @@
 
 namespace oblatorb {
 
+namespace {
+
+// An end whose passing puts the bar to that end; the bar writes the box.
+constexpr orv::BoundEnd End(double value, const char* message) {
+    return {.active = true, .value = value, .message = {message}, .barToEnd = true};
+}
+
+const orv::BoundedRow kRows[kPanelInputs] = {
+    {.title = "Oblateness of the Planet",
+     .barMin = -20000, .barMax = 20000, .smallChange = 10, .largeChange = 100,
+     .barScale = 20000,
+     .signedBox = true,
+     .barFormat = {"0.0####"},
+     .checkFormat = {"0.0####"},
+     .emptyFormat = {"0.0##"},
+     .low = End(MinOblateness, "Admissible values are between -1 and 1"),
+     .high = End(MaxOblateness, "Admissible values are between -1 and 1")},
+    {.title = "Initial Distance",
+     .barMin = 1000, .barMax = 20000, .smallChange = 10, .largeChange = 100,
+     .barScale = 1000,
+     .barFormat = {"#0.0####"},
+     .checkFormat = {"#0.0####"},
+     .emptyFormat = {"0.0##"},
+     .low = End(MinDistanceInput, "Admissible values are between 1 and 20"),
+     .high = End(MaxDistanceInput, "Admissible values are between 1 and 20")},
+    {.title = "Initial Velocity",
+     .barMin = 3500, .barMax = 13500, .smallChange = 10, .largeChange = 100,
+     .barScale = 10000,
+     .barFormat = {"0.0####"},
+     .checkFormat = {"0.0####"},
+     .emptyFormat = {"0.0##"},
+     .low = End(MinVelocityInput, "Admissible values are between 0.35 and 1.35"),
+     .high = End(MaxVelocityInput, "Admissible values are between 0.35 and 1.35")},
+};
+
+const orv::ModuleField<OBLATORB_GLB> kFields[kPanelInputs] = {
+    orv::MemberField<OBLATORB_GLB, &OBLATORB_GLB::Oblateness>(),
+    orv::MemberField<OBLATORB_GLB, &OBLATORB_GLB::InitialDistance>(),
+    orv::MemberField<OBLATORB_GLB, &OBLATORB_GLB::InitialVelocity>(),
+};
+
+constexpr int kDefaultBars[kPanelInputs] = {10000, 8000, 5500};
+
+}  // namespace
+
+const orv::BoundedRow& PanelRowOf(PanelInput input) { return kRows[input]; }
+const orv::ModuleField<OBLATORB_GLB>& PanelFieldOf(PanelInput input) { return kFields[input]; }
+int DefaultBar(PanelInput input) { return kDefaultBars[input]; }
+
 PanelReadOuts ReadOutsOf(double b, double r0, double V) {
     PanelReadOuts out;
     const Characteristics ch = CharacteristicVelocities(b, r0);

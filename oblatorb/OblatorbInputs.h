@@ -9,6 +9,7 @@
 #include <string>
 
 #include "oblatorb/OblatorbRun.h"
+#include "shared/views/BoundedValue.h"
 
 namespace oblatorb {
 
@@ -48,6 +49,13 @@ inline constexpr int kExamples = 5;
 const std::array<Example, kExamples>& Examples();
 // The example's texts read into the module (the run stops first, elsewhere).
 void ApplyExample(OBLATORB_GLB& M, int index);
+
+// The panel's three inputs: their rules (bar, formats, range, warning) and
+// the module's field each edits; the bars' defaults (SetDefaults).
+enum PanelInput { InputOblat, InputDistance, InputVelocity, kPanelInputs };
+const orv::BoundedRow& PanelRowOf(PanelInput input);
+const orv::ModuleField<OBLATORB_GLB>& PanelFieldOf(PanelInput input);
+int DefaultBar(PanelInput input);
 
 // The command line: 1 Dilate Spheroid, 2 Spherical Symmetry, 3 Closed Orbit
 // (b > 0), 4 Closed Orbit (b < 0); the example's index, or nothing.
