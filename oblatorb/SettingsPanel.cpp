@@ -93,14 +93,7 @@ void SettingsPanel::BuildControls() {
 }
 
 void SettingsPanel::SetDefaults() {
-    for (int i = 0; i < kPanelInputs; ++i) {
-        orv::BoundedInput& b = Input(PanelInput(i));
-        const int bar = DefaultBar(PanelInput(i));
-        if (b.Scroll->Value() == bar)
-            b.Scroll_Change();
-        else
-            b.Scroll->SetValue(bar);
-    }
+    for (int i = 0; i < kPanelInputs; ++i) Input(PanelInput(i)).SetBar(DefaultBar(PanelInput(i)));
     ShowCharacteristicVelocities();
 }
 
