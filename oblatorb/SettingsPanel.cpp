@@ -2,6 +2,7 @@
 #include "oblatorb/SettingsPanel.h"
 
 #include "oblatorb/Form1.h"
+#include "shared/suite/KeyFilters.h"
 #include "toolkit/Forms.h"
 
 namespace oblatorb {
@@ -53,6 +54,16 @@ void SettingsPanel::BuildControls() {
         in.Changed = [this] { ShowCharacteristicVelocities(); };
     }
     Text_Oblat = Input(InputOblat).Text;
+    // Its own keys: a leading "-", and Enter stays in the box.
+    Text_Oblat->KeyPress = [this](int& key) {
+        if (key == 13) {
+            key = 0;
+            return;
+        }
+        if (orv::AngleKey(key, Text_Oblat->Text(), Text_Oblat->SelStart(), Text_Oblat->SelLength(),
+                          M.DecimalComma) != orv::KeyVerdict::Pass)
+            key = 0;
+    };
     Text_Distance = Input(InputDistance).Text;
     Text_Velocity = Input(InputVelocity).Text;
     Scroll_Oblat = Input(InputOblat).Scroll;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <cmath>
 #include <string>
 
 #include "oblatorb/Form1.h"
@@ -75,6 +76,19 @@ TEST(OblatorbWindow, EveryWayToAcceptThePanelRunsOksChecks) {
     EXPECT_FALSE(f.PanelVisible());
     EXPECT_TRUE(f.IsRunning());
     EXPECT_EQ(f.Label_velocity->Caption(), "0.800");
+}
+
+TEST(OblatorbWindow, TheOblatenessBoxTakesALeadingMinus) {
+    Rig r;
+    r.form->Mnu_Input_Click();
+    tk::TextBox* box = r.panel().Text_Oblat;
+    box->setFocus();
+    Rig::Type(box, "-");
+    EXPECT_DOUBLE_EQ(r.M.Oblateness, 0.5);  // "-" alone is no number yet
+    QTest::keyClicks(box, "0.3-");
+    EXPECT_EQ(box->Text(), "-0.3");
+    EXPECT_DOUBLE_EQ(r.M.Oblateness, -0.3);
+    EXPECT_EQ(r.panel().Label_circ->Caption(), tk::Format(std::sqrt(1 - 0.3 / 64), "0.0000"));
 }
 
 TEST(OblatorbWindow, AVelocityAtEscapeIsCorrectedInTheBox) {
