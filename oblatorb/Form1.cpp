@@ -99,9 +99,11 @@ void Form1::BuildMenus() {
         Mnu_Example[std::size_t(i)] =
             AddItem(Mnu_Examples, Examples()[std::size_t(i)].caption, [this, i] { Mnu_Example_Click(i); });
     connect(Mnu_Examples, &QMenu::aboutToShow, this, [this] {
+        EndHiddenFigure();
         // An open panel is taken as it stands.
         if (PanelVisible()) AcceptOpenPanel();
     });
+    connect(Mnu_Zoom, &QMenu::aboutToShow, this, [this] { EndHiddenFigure(); });
 
     Mnu_Help = AddMenu("&Help");
     AddFrameHelpMenu(Mnu_Help);
@@ -144,6 +146,11 @@ bool Form1::AcceptOpenPanel() {
 
 void Form1::Command_Ok_Click() { AcceptOpenPanel(); }
 
+void Form1::EndHiddenFigure() {
+    if (!print_ || !print_->isHidden()) return;
+    if (M.PrintingActive || M.DataFile) orv::ShowLivePrintDialog(*print_);
+}
+
 void Form1::Command_Go_Click() {
     if (!scene_->Running && PanelVisible()) {
         if (!AcceptOpenPanel()) return;
@@ -156,10 +163,12 @@ void Form1::Command_Restart_Click() {
         if (AcceptOpenPanel()) scene_->Command_Go_Click();
         return;
     }
+    EndHiddenFigure();
     scene_->Command_Restart_Click();
 }
 
 void Form1::Mnu_Input_Click() {
+    EndHiddenFigure();
     if (scene_->Running) {
         scene_->Running = false;
         SetGoCaption("&Go");

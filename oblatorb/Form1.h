@@ -90,6 +90,10 @@ private:
     // The open panel taken through Ok's checks; true when it was accepted
     // (hidden, the run set up afresh).
     bool AcceptOpenPanel();
+    // While a figure is printed or a file written with the print dialog
+    // hidden, the dialog shows and the figure ends (Input, Zoom, Examples,
+    // Restart).
+    void EndHiddenFigure();
 
     std::unique_ptr<OblatorbScene> scene_;
     std::unique_ptr<orv::PrintSet> print_;

@@ -3,12 +3,14 @@
 // the other ways to accept the open panel, the examples.
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
 #include <string>
 
 #include "oblatorb/Form1.h"
 #include "oblatorb/SettingsPanel.h"
+#include "shared/dialogs/PrintSet.h"
 #include "tests/support/events.h"
 #include "tests/support/window_rig.h"
 #include "toolkit/platform.h"
@@ -101,6 +103,25 @@ TEST(OblatorbWindow, AVelocityAtEscapeIsCorrectedInTheBox) {
     EXPECT_NEAR(r.M.InitialVelocity, 1.4161 - 0.01, 1e-4);
     EXPECT_EQ(r.panel().Scroll_Velocity->Value(), 13500);
     EXPECT_EQ(r.panel().Text_Velocity->Text(), tk::Format(r.M.InitialVelocity, "0.0####"));
+}
+
+TEST(OblatorbWindow, InputEndsAFigureWhoseDialogIsHidden) {
+    Rig r;
+    Form1& f = *r.form;
+    f.Mnu_Print->trigger();
+    orv::PrintSet& d = *f.PrintDialog();
+    ASSERT_TRUE(d.isVisible());
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    r.dialogs.dialogs.PushText(dir.filePath("orbit.dat").toStdString());
+    d.Check_Write->SetValue(1);
+    d.Command_Print_Click();  // Begin: the data file opens
+    ASSERT_NE(r.M.DataFile, nullptr);
+    d.hide();
+    f.Mnu_Input_Click();
+    EXPECT_EQ(r.M.DataFile, nullptr);
+    EXPECT_TRUE(d.isVisible());
+    d.Command_Cancel_Click();
 }
 
 TEST(OblatorbWindow, ExamplesSetTheValuesAndStartAgain) {
