@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <cstdlib>
 
+#include "bench/qt_main.h"
 #include "toolkit/Picture.h"
 #include "velcurve/VelcurveScene.h"
 
@@ -63,11 +64,4 @@ BENCHMARK(BM_TickHyperbola)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+ORV_QT_BENCHMARK_MAIN()

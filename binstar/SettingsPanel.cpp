@@ -111,15 +111,7 @@ void SettingsPanel::SetDefaults() {
     MirrorFrame();
     form_.Scene().BrightHead = false;
     form_.Mnu_BrightHead->setChecked(false);
-    for (int i = 0; i < kPanelInputs; ++i) {
-        orv::BoundedInput& b = Input(PanelInput(i));
-        const int bar = DefaultBar(PanelInput(i));
-        // A bar already there has no Change of its own: the box follows anyway.
-        if (b.Scroll->Value() == bar)
-            b.Scroll_Change();
-        else
-            b.Scroll->SetValue(bar);
-    }
+    for (int i = 0; i < kPanelInputs; ++i) Input(PanelInput(i)).SetBar(DefaultBar(PanelInput(i)));
 }
 
 void SettingsPanel::Command_Ok_Click() {

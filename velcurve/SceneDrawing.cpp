@@ -3,33 +3,18 @@
 // velocities, and the same pieces on the printed sheet.
 #include <cmath>
 
+#include "shared/suite/Glyphs.h"
 #include "shared/suite/Suite.h"
 #include "velcurve/VelcurveScene.h"
 
 namespace velcurve {
 
+using orv::CopyPen;
+using orv::Disc;
+using orv::Ring;
 using tk::CInt;
 
 namespace {
-
-void CopyPen(tk::Canvas& pic, int width = 1) {
-    pic.DrawMode = tk::DrawMode::Copy;
-    pic.DrawStyle = tk::DrawStyle::Solid;
-    pic.DrawWidth = width;
-}
-
-void Disc(tk::Canvas& pic, double x, double y, double r, Color fill, Color border) {
-    pic.FillStyle = tk::FillStyle::Solid;
-    pic.FillColor = fill;
-    pic.Circle(x, y, r, border);
-}
-
-void Ring(tk::Canvas& pic, double x, double y, double r, Color c) {
-    const tk::FillStyle keep = pic.FillStyle;
-    pic.FillStyle = tk::FillStyle::Transparent;
-    pic.Circle(x, y, r, c);
-    pic.FillStyle = keep;
-}
 
 int ThinPaperWidth(int t) { return t <= 2 ? 1 : t - 2; }
 

@@ -1,9 +1,7 @@
-// velcurve's module: the velocities a run accepts and the data line.
+// velcurve's module: the velocities a run accepts.
 #include "velcurve/VELCURVE_GLB.h"
 
 #include <cmath>
-
-#include "shared/suite/DataLine.h"
 
 namespace velcurve {
 
@@ -15,11 +13,6 @@ bool VelocityFits(Integer kind, double V) {
     case Parabola: return true;
     }
     return false;
-}
-
-void VELCURVE_GLB::WriteDataLine(double x, double y, double vx, double vy) {
-    if (!WriteDataFile || !DataFile) return;
-    orv::WriteDataLine(*DataFile, {x, y, vx, vy});
 }
 
 }  // namespace velcurve

@@ -1,10 +1,9 @@
 // velcurve's global module: the start velocity as the velocity box last
 // gave it, the velocity saved when the box got the focus, the decimal sign
-// and the print hand-over. No Qt here.
+// and the print job's fields. No Qt here.
 #pragma once
 
-#include <ostream>
-
+#include "shared/dialogs/LivePrintFields.h"
 #include "toolkit/basic.h"
 
 namespace velcurve {
@@ -25,22 +24,12 @@ enum MotionKindIndex : Integer { Ellipse = 0, Parabola = 1, Hyperbola = 2 };
 // 1 - 2/V^2); the parabola always runs at sqrt(2).
 bool VelocityFits(Integer kind, double V);
 
-struct VELCURVE_GLB {
+// The print job's fields and the data line x, y, vx, vy come with
+// LivePrintFields.
+struct VELCURVE_GLB : orv::LivePrintFields {
     double InitialVelocity = 1.2;  // V, transverse, units of the circular velocity
     double SavedVelocity = 1.2;    // V when the velocity box got the focus
     bool DecimalComma = false;
-
-    // ---- print job hand-over ------------------------------------------------
-    bool PrintingActive = false;
-    bool WriteDataFile = false;
-    bool PrintFrame = true;
-    Integer LineThickness = 2;
-    Long FigureWidthPx = 0, FigureHeightPx = 0, FigureLeftPx = 0, FigureTopPx = 0;
-    // File number 1 while the print job has it open; nullptr otherwise.
-    std::ostream* DataFile = nullptr;
-
-    // One data line x, y, vx, vy, written only while the file is open.
-    void WriteDataLine(double x, double y, double vx, double vy);
 };
 
 }  // namespace velcurve

@@ -14,6 +14,7 @@
 
 #include "shared/physics/CentralForce.h"
 #include "shared/suite/KeplerRun.h"
+#include "shared/views/SceneWindows.h"
 #include "toolkit/Canvas.h"
 #include "velcurve/VELCURVE_GLB.h"
 
@@ -21,12 +22,11 @@ namespace velcurve {
 
 using Color = tk::Color;
 
-// What the run needs of the window layer; every call has a default that
-// does nothing, so a host writes only what it shows.
-class VelcurveWindows {
+// What the run needs of the window layer besides every scene's (the Go
+// caption); every call has a default that does nothing, so a host writes
+// only what it shows.
+class VelcurveWindows : public virtual orv::SceneWindows {
 public:
-    virtual ~VelcurveWindows() = default;
-    virtual void SetGoCaption(const std::string& caption) {}
     // Label7, the closing remark inside the velocity picture.
     virtual void ShowRemark(const std::string& text, Color textColor) {}
     virtual void HideRemark() {}

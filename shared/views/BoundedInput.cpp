@@ -39,6 +39,13 @@ void BoundedInput::Text_Change() {
     if (Changed) Changed();
 }
 
+void BoundedInput::SetBar(int barValue) {
+    if (Scroll->Value() == barValue)
+        Scroll_Change();
+    else
+        Scroll->SetValue(barValue);
+}
+
 void BoundedInput::SetBarKeeping(double value) {
     Scroll->SetValue(row_->BarFor(value));
     if (Set) Set(value);

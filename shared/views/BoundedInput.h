@@ -40,6 +40,9 @@ public:
     // The box's LostFocus; true when it warned (the focus is back in the box).
     bool Text_LostFocus();
 
+    // The bar at a position; its Change writes the box, and a bar already
+    // there (no Change of its own) writes it all the same.
+    void SetBar(int barValue);
     // The bar put at a value (its Change writes the box), the value kept.
     void SetBarKeeping(double value);
     // The bar at the value and the box in one of the row's formats, the value

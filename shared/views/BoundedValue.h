@@ -35,6 +35,8 @@ struct BoundedRow {
     // An angle in degrees: a signed box, the value brought into -180..180 by
     // steps of 360, and a lone "-" is no number.
     bool angle = false;
+    // A box that takes a leading "-" (not an angle: no bringing into range).
+    bool signedBox = false;
     const char* barFormat[kUnitSystems] = {};    // the box written from the bar
     const char* checkFormat[kUnitSystems] = {};  // the box after an admissible value
                                                  // (none: as the bar wrote it)

@@ -73,16 +73,18 @@ void SimWindow::BuildControlStrip(const ControlStrip& s) {
     Label2->adjustSize();
     Label2->move(PxX(s.speedRight), PxY(s.speedLabelsTop));
 
-    Label3 = new tk::Label(s.readoutCaption, c);
-    Label3->setAlignment(Qt::AlignCenter);
-    Label3->setStyleSheet("background: transparent;");
-    PlaceTwips(Label3, s.readoutLeft, s.readoutCaptionTop, s.readoutWidth, s.readoutCaptionHeight);
+    if (s.readout) {
+        Label3 = new tk::Label(s.readoutCaption, c);
+        Label3->setAlignment(Qt::AlignCenter);
+        Label3->setStyleSheet("background: transparent;");
+        PlaceTwips(Label3, s.readoutLeft, s.readoutCaptionTop, s.readoutWidth, s.readoutCaptionHeight);
 
-    Label_Years = new tk::Label("0", c);
-    Label_Years->setFont(DesignFont(12, true));
-    Label_Years->setAlignment(Qt::AlignCenter);
-    Label_Years->setStyleSheet(QString("background: %1; color: #000000;").arg(s.readoutBack));
-    PlaceTwips(Label_Years, s.readoutLeft, s.readoutTop, s.readoutWidth, s.readoutHeight);
+        Label_Years = new tk::Label("0", c);
+        Label_Years->setFont(DesignFont(12, true));
+        Label_Years->setAlignment(Qt::AlignCenter);
+        Label_Years->setStyleSheet(QString("background: %1; color: #000000;").arg(s.readoutBack));
+        PlaceTwips(Label_Years, s.readoutLeft, s.readoutTop, s.readoutWidth, s.readoutHeight);
+    }
 
     if (s.focusPicture) {
         Picture1 = new QWidget(c);

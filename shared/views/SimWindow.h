@@ -47,6 +47,8 @@ struct ControlStrip {
     // Windows without an Erase button or a focus picture leave them out.
     bool erase = true;
     bool focusPicture = true;
+    // Windows without the read-out (velcurve) leave it out too.
+    bool readout = true;
 };
 
 // How the pictures fill the client area, in twips of the outer window

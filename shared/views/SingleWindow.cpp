@@ -343,7 +343,7 @@ void SingleWindow::AttachKeyFilter(tk::TextBox* box, bool signedBox, QWidget* en
 }
 
 void SingleWindow::AttachInput(BoundedInput& input, QWidget* enterTarget) {
-    AttachKeyFilter(input.Text, input.Row().angle, enterTarget);
+    AttachKeyFilter(input.Text, input.Row().angle || input.Row().signedBox, enterTarget);
 }
 
 // ---- stars, sizes, placement --------------------------------------------------------------------

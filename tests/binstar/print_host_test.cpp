@@ -3,8 +3,6 @@
 // holds both stars per frame with a centre of mass moving as V t.
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QTemporaryDir>
 #include <cmath>
 #include <fstream>
 #include <memory>
@@ -14,7 +12,7 @@
 #include "binstar/BinstarPrint.h"
 #include "shared/dialogs/PrintSet.h"
 #include "tests/binstar/binstar_support.h"
-#include "tests/support/files.h"
+#include "tests/support/live_print_rig.h"
 #include "tests/support/pdf.h"
 #include "toolkit/Printer.h"
 #include "toolkit/platform.h"
@@ -22,35 +20,8 @@
 namespace binstar {
 namespace {
 
-struct HostRig : testing::Scene {
-    HostRig() {
-        EXPECT_TRUE(dir.isValid());
-        previous = QDir::currentPath();
-        QDir::setCurrent(dir.path());
-        tk::SetDecimalSign('.');
-        printer.SetPaperTwips(11906, 16838);
-        printer.SetPdfOutput(Pdf());
-        scene.Command_Restart_Click();
-        auto h = std::make_unique<BinstarPrintHost>(M, scene);
-        host = h.get();
-        dlg = orv::MakeLivePrintDialog(std::move(h), &printer);
-        dlg->ShowDialog();
-    }
-    ~HostRig() {
-        dlg.reset();
-        QDir::setCurrent(previous);
-    }
-    std::string Pdf() const { return dir.filePath("sheet.pdf").toStdString(); }
-    std::string Read(const std::string& name) const {
-        return testsupport::ReadBytes(dir.filePath(QString::fromStdString(name)).toStdString());
-    }
-
-    QTemporaryDir dir;
-    QString previous;
-    tk::ScopedDialogs ui;
-    tk::Printer printer;
-    BinstarPrintHost* host = nullptr;
-    std::unique_ptr<orv::PrintSet> dlg;
+struct HostRig : testsupport::LivePrintRig<testing::Scene, BinstarPrintHost> {
+    HostRig() { EXPECT_TRUE(Valid()); }
 };
 
 TEST(BinstarPrintHost, AFigureOfTheDefaultRun) {

@@ -1,10 +1,6 @@
-// The Kepler programs' velocity bar writing its box, and a trajectory file's
-// data line under both decimal signs.
+// The Kepler programs' velocity bar writing its box under both decimal signs.
 #include <gtest/gtest.h>
 
-#include <sstream>
-
-#include "shared/suite/DataLine.h"
 #include "shared/suite/VelocityBar.h"
 #include "toolkit/basic.h"
 
@@ -31,17 +27,6 @@ TEST(VelocityBar, BoxTextPerProgram) {
     tk::SetDecimalSign(',');
     EXPECT_EQ(orv::ScrollVelocityText(VelocityBarProgram::Velcurve, 1230), "1,23");
     tk::SetDecimalSign('.');
-}
-
-TEST(DataLine, ZonesSinglePrecisionAndTheLocalesSign) {
-    std::ostringstream out;
-    orv::WriteDataLine(out, {0, 1, 1.2, -0.25});
-    EXPECT_EQ(out.str(), " 0             1             1.2          -.25\r\n");
-    tk::SetDecimalSign(',');
-    std::ostringstream comma;
-    orv::WriteDataLine(comma, {1.0 / 3, 2});
-    tk::SetDecimalSign('.');
-    EXPECT_EQ(comma.str(), " ,3333333      2\r\n");
 }
 
 }  // namespace

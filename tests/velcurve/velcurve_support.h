@@ -8,17 +8,17 @@
 
 #include "tests/support/data_lines.h"
 #include "tests/support/recording_canvas.h"
+#include "tests/support/recording_windows.h"
 #include "velcurve/VELCURVE_GLB.h"
 #include "velcurve/VelcurveScene.h"
 
 namespace velcurve::testing {
 
-class RecordingWindows : public VelcurveWindows {
+class RecordingWindows : public VelcurveWindows, public testsupport::RecordingSceneWindows {
 public:
-    std::string go, remark;
+    std::string remark;
     bool remarkShown = false, imageShown = false;
     int finished = 0;
-    void SetGoCaption(const std::string& c) override { go = c; }
     void ShowRemark(const std::string& t, Color) override { remark = t, remarkShown = true; }
     void HideRemark() override { remarkShown = false; }
     void ShowCentralImage(Integer, Integer) override { imageShown = true; }
