@@ -1,8 +1,6 @@
 // ellipselaw's module: the data line.
 #include "ellipselaw/ELLIPSELAW_GLB.h"
 
-#include <string>
-
 namespace ellipselaw {
 
 namespace {
@@ -24,6 +22,11 @@ void ELLIPSELAW_GLB::WriteDataLine(double x, double y, double s1, double s2) {
     tk::ZoneWriter z(*DataFile);
     z.Item(DataNumber(x)).Item(DataNumber(y)).Item(DataNumber(s1)).Item(DataNumber(s2));
     z.EndLine();
+}
+
+std::string ELLIPSELAW_GLB::ValuesText() const {
+    return "(transverse initial velocity equals " + tk::Format(InitialVelocity, "#0.0#") +
+           " units of the circular velocity)";
 }
 
 }  // namespace ellipselaw

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <ostream>
+#include <string>
 
 #include "toolkit/basic.h"
 
@@ -37,6 +38,8 @@ struct ELLIPSELAW_GLB {
 
     // One data line x, y, s1, s2, written only while the file is open.
     void WriteDataLine(double x, double y, double s1, double s2);
+    // The printed figure's values line.
+    std::string ValuesText() const;
 };
 
 }  // namespace ellipselaw
