@@ -36,30 +36,4 @@ void KeplerRun::Menu_Erase_Click() {
     DrawStaticScene();
 }
 
-void HeadTrail::Fill(tk::Integer x, tk::Integer y) {
-    HeadX.fill(x);
-    HeadY.fill(y);
-}
-
-void HeadTrail::Advance(tk::Canvas& pic, tk::Integer x, tk::Integer y, tk::Color head,
-                        tk::Color trace, int width) {
-    for (int i = kLength - 1; i > 0; --i) {
-        HeadX[i] = HeadX[i - 1];
-        HeadY[i] = HeadY[i - 1];
-    }
-    HeadX[0] = x;
-    HeadY[0] = y;
-    pic.DrawWidth = width;
-    pic.Line(HeadX[1], HeadY[1], HeadX[0], HeadY[0], head);
-    pic.Line(HeadX[9], HeadY[9], HeadX[8], HeadY[8], trace);
-    pic.DrawWidth = 1;
-}
-
-void HeadTrail::Redraw(tk::Canvas& pic, tk::Color trace, int width) const {
-    pic.DrawWidth = width;
-    for (int i = kLength - 1; i > 0; --i)
-        pic.Line(HeadX[i], HeadY[i], HeadX[i - 1], HeadY[i - 1], trace);
-    pic.DrawWidth = 1;
-}
-
 }  // namespace orv

@@ -63,22 +63,47 @@ protected:
     KeplerRunWindows& RunWin() const;
 };
 
-// The head of a trajectory: the pixels of its ten newest points, [0] the
-// newest. The newest nine segments show in the head colour; older ones in
-// the trace colour.
-struct HeadTrail {
-    static constexpr int kLength = 10;
-    std::array<tk::Integer, kLength> HeadX{}, HeadY{};
+// The head of a trajectory: the pixels of its N newest points, [0] the
+// newest. The newest N - 1 segments show in the head colour; older ones in
+// the trace colour. ellipselaw, arealaw and oblatorb keep ten, velcurve
+// twenty.
+template <int N>
+struct HeadTrailOf {
+    static constexpr int kLength = N;
+    std::array<tk::Integer, N> HeadX{}, HeadY{};
 
     // Every entry at one pixel (a start).
-    void Fill(tk::Integer x, tk::Integer y);
-    // AdvanceHead: the entries move one place back and (x, y) becomes the
-    // newest; at the given width the segment 1 -> 0 in the head colour and
-    // 9 -> 8 in the trace colour; width 1 again.
+    void Fill(tk::Integer x, tk::Integer y) {
+        HeadX.fill(x);
+        HeadY.fill(y);
+    }
+    // The entries move one place back and (x, y) becomes the newest.
+    void Push(tk::Integer x, tk::Integer y) {
+        for (int i = N - 1; i > 0; --i) {
+            HeadX[i] = HeadX[i - 1];
+            HeadY[i] = HeadY[i - 1];
+        }
+        HeadX[0] = x;
+        HeadY[0] = y;
+    }
+    // AdvanceHead: Push, then at the given width the segment 1 -> 0 in the
+    // head colour and N-1 -> N-2 in the trace colour; width 1 again.
     void Advance(tk::Canvas& pic, tk::Integer x, tk::Integer y, tk::Color head,
-                 tk::Color trace, int width);
-    // The nine segments of the head in the trace colour (a run's end); width 1 again.
-    void Redraw(tk::Canvas& pic, tk::Color trace, int width) const;
+                 tk::Color trace, int width) {
+        Push(x, y);
+        pic.DrawWidth = width;
+        pic.Line(HeadX[1], HeadY[1], HeadX[0], HeadY[0], head);
+        pic.Line(HeadX[N - 1], HeadY[N - 1], HeadX[N - 2], HeadY[N - 2], trace);
+        pic.DrawWidth = 1;
+    }
+    // The N - 1 segments of the head in the trace colour (a run's end); width 1 again.
+    void Redraw(tk::Canvas& pic, tk::Color trace, int width) const {
+        pic.DrawWidth = width;
+        for (int i = N - 1; i > 0; --i)
+            pic.Line(HeadX[i], HeadY[i], HeadX[i - 1], HeadY[i - 1], trace);
+        pic.DrawWidth = 1;
+    }
 };
+using HeadTrail = HeadTrailOf<10>;
 
 }  // namespace orv
