@@ -12,24 +12,16 @@ namespace arealaw {
 namespace {
 
 // The window's font: "MS Sans Serif" 7.8, bold or regular.
-void WindowFont(tk::Canvas& c, bool bold) {
-    tk::FontSpec f = c.Font();
-    f.name = "MS Sans Serif";
-    f.size = 7.8;
-    f.bold = bold;
-    c.SetFont(f);
-}
+void WindowFont(tk::Canvas& c, bool bold) { orv::SetCanvasFont(c, "MS Sans Serif", 7.8, bold); }
 
 }  // namespace
 
 void ArealawScene::DrawStarField() {
-    Picture1.Cls();
-    if (!StarsOn) return;
     const ArealawWindows& win = Win();
     const int n = orv::StarCount(100, win.PictureWidthTwips() + win.PictureHeightTwips(),
                                  M.ScreenWidthTwips);
-    const double w = tk::CInt(Picture1.ScaleWidth()), h = tk::CInt(Picture1.ScaleHeight());
-    orv::DrawStarField(Picture1, n + 1, w, h, Random);
+    tk::Canvas* one[] = {&Picture1};
+    orv::ClearWithStars(one, StarsOn, n + 1, Random);
 }
 
 void ArealawScene::DrawSunAndAxes() {

@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "shared/suite/KeplerRun.h"
+
 namespace ellipselaw {
 
 namespace {
@@ -81,12 +83,9 @@ KindSettings KindSettingsOf(Integer kind) {
 }
 
 std::optional<Integer> CommandLineKind(const std::string& argument) {
-    if (argument.empty()) return std::nullopt;
-    const double n = tk::Val(argument);
-    if (!(n < 3)) return std::nullopt;
-    const Integer index = tk::CInt(n);
-    if (index < 0 || index > 2) return std::nullopt;
-    return index;
+    const std::optional<int> kind = orv::MotionKindFromCommandLine(argument);
+    if (!kind) return std::nullopt;
+    return Integer(*kind);
 }
 
 std::string BriefExplanation(Integer kind) {
