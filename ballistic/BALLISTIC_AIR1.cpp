@@ -5,29 +5,15 @@
 #include <cmath>
 #include <sstream>
 
+#include "shared/physics/Angles.h"
+
 namespace ballistic {
 
 namespace {
 
 constexpr double Pi = tk::Pi;
 
-// The display conversion of a data-file number: Str of the Single with the
-// locale's decimal sign.
-std::string DataNumber(double v) {
-    std::string s = tk::StrSingle(float(v));
-    const char sign = tk::DecimalSign();
-    if (sign != '.')
-        for (char& ch : s)
-            if (ch == '.') ch = sign;
-    return s;
-}
-
 }  // namespace
-
-double AtanOfRatio(double num, double den) {
-    if (den != 0) return std::atan(num / den);
-    return num > 0 ? Pi / 2 : num < 0 ? -Pi / 2 : 0.0;
-}
 
 void BALLISTIC_AIR1::RedimLaunches(int n) {
     if (n < 0) n = 0;
@@ -50,7 +36,7 @@ LaunchElements ComputeLaunchElements(double h, double v, double angle) {
             if (std::fabs(angle) == 90 || v == 0)
                 nu0 = 0;
             else
-                nu0 = AtanOfRatio(std::cos(alpha) * std::sin(alpha),
+                nu0 = orv::AtanOfRatio(std::cos(alpha) * std::sin(alpha),
                                   std::sin(alpha) * std::sin(alpha) - 1 / (v * v));
             if (std::fabs(v * std::sin(alpha)) < 1) nu0 = nu0 + Pi;
         } else {
@@ -153,13 +139,6 @@ void BALLISTIC_AIR1::LoadDefaultLaunches() {
         Windows->FillLaunchPanel();
     }
     CurrentLaunch = 1;
-}
-
-void BALLISTIC_AIR1::WriteDataLine(double x, double y, double vx, double vy) {
-    if (!WriteDataFile || !DataFile) return;
-    tk::ZoneWriter z(*DataFile);
-    z.Item(DataNumber(x)).Item(DataNumber(y)).Item(DataNumber(vx)).Item(DataNumber(vy));
-    z.EndLine();
 }
 
 void BALLISTIC_AIR1::WriteDataBreak() {

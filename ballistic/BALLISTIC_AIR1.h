@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "shared/dialogs/LivePrintFields.h"
+#include "shared/views/SceneWindows.h"
 #include "toolkit/basic.h"
 
 namespace ballistic {
@@ -23,23 +25,19 @@ inline constexpr double LowOrbitHours = 1.4064196502471686;
 // Semi-axis (and perigee) that marks an open orbit; its period is 4.
 inline constexpr double kOpenSemiAxis = 64;
 
-// What the module and the scene need of the window layer; every call has a
-// default that does nothing, so a host writes only what it shows.
-class BallisticWindows {
+// What the module and the scene need of the window layer besides what every
+// scene asks; every call has a default that does nothing, so a host writes
+// only what it shows.
+class BallisticWindows : public virtual orv::SceneWindows {
 public:
-    virtual ~BallisticWindows() = default;
-    // Form1's buttons and time read-out.
-    virtual void SetGoCaption(const std::string& caption) {}
+    // Form1's Restart button (Restart, Next).
     virtual void SetRestartCaption(const std::string& caption) {}
-    virtual void ShowTime(const std::string& text) {}
     // The launch list List1: 1-based selection, 0 for none.
     virtual void ClearLaunchList() {}
     virtual void AppendLaunchLine(const std::string& line) {}
     virtual int SelectedLaunch() const { return 0; }
     virtual void ClearLaunchSelection() {}
     // The input panel.
-    virtual bool PanelVisible() const { return false; }
-    virtual void HidePanel() {}
     virtual void FillLaunchPanel() {}
     virtual void ClickPanelOk() {}
     // Menu checks, the panel's check and option buttons from the module's
@@ -49,8 +47,7 @@ public:
     virtual void EnableZoomMenu(bool enabled) {}
     virtual void EnableRescale(bool enabled) {}
     virtual bool IsMaximized() const { return false; }
-    // Widths in twips for the star count: Picture1's and the screen's.
-    virtual double PictureWidthTwips() const { return 0; }
+    // The screen's width in twips (for the star count, with Picture1's).
     virtual double ScreenWidthTwips() const { return 0; }
     // The zoom window: the Zoom command, its fit and hiding it.
     virtual void Zoom() {}
@@ -87,7 +84,8 @@ struct LaunchRow {
     double Drag = 0;                // k
 };
 
-struct BALLISTIC_AIR1 {
+// The print job's hand-over is the base's.
+struct BALLISTIC_AIR1 : orv::LivePrintFields {
     // ---- the launch table: rows 1..LaunchCount (row 0 unused) -------------
     std::vector<LaunchRow> Launch = std::vector<LaunchRow>(1);
     Integer LaunchCount = 0;
@@ -122,15 +120,6 @@ struct BALLISTIC_AIR1 {
     // ---- the scene's box in model units (sine and cosine coordinates) ------
     Single BoxMaxSin = 0, BoxMinSin = 0, BoxMaxCos = 0, BoxMinCos = 0;
 
-    // ---- print job hand-over ------------------------------------------------
-    bool PrintingActive = false;
-    bool WriteDataFile = false;
-    bool PrintFrame = true;
-    Integer LineThickness = 2;
-    Long FigureWidthPx = 0, FigureHeightPx = 0, FigureLeftPx = 0, FigureTopPx = 0;
-    // File number 1 while the print job has it open; nullptr otherwise.
-    std::ostream* DataFile = nullptr;
-
     // ---- the window layer ---------------------------------------------------
     BallisticWindows* Windows = nullptr;
 
@@ -147,13 +136,10 @@ struct BALLISTIC_AIR1 {
     void LoadDefaultLaunches();
     // Puts row i's inputs into the edit record.
     void EditFromRow(int i);
-    // Data line of one completed step, written only while the file is open.
-    void WriteDataLine(double x, double y, double vx, double vy);
-    // The empty line after a launch, likewise.
+    // After a data line of each completed step (x, y, vx, vy by the print
+    // fields' WriteDataLine), the empty line after a launch, likewise.
     void WriteDataBreak();
 };
 
-// atan(num / den), or the limit +-pi/2 (0 for 0/0) where den is 0.
-double AtanOfRatio(double num, double den);
 
 }  // namespace ballistic

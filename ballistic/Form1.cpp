@@ -10,6 +10,7 @@
 #include "ballistic/BallisticPrint.h"
 #include "ballistic/Form_Zoom.h"
 #include "ballistic/LaunchPanel.h"
+#include "shared/dialogs/StartupExample.h"
 #include "toolkit/platform.h"
 
 namespace ballistic {
@@ -25,7 +26,7 @@ constexpr int kSettleMs = 400;
 }  // namespace
 
 Form1::Form1(BALLISTIC_AIR1& module)
-    : orv::SingleWindow(orv::FrameProfileOf(orv::FrameProgram::Ballistic)), M(module) {
+    : orv::SingleWindow(orv::FrameProfileOf(orv::SingleWindowProgram::Ballistic)), M(module) {
     SetCaption(" Ballistic");
     BuildControls();
     scene_ = std::make_unique<BallisticScene>(M, *Picture1);
@@ -37,13 +38,16 @@ Form1::Form1(BALLISTIC_AIR1& module)
                .DarkSkyOn = &s.DarkSkyOn,
                .SoundsOn = &s.SoundsOn,
                .AutoLaunchOn = &s.AutoLaunchOn,
-               .CurveWidth = &s.CurveWidth});
+               .CurveWidth = &s.CurveWidth,
+               .DecimalComma = &M.DecimalComma});
     M.Windows = this;
     BuildMenus();
-    settle_ = new QTimer(this);
-    settle_->setSingleShot(true);
-    settle_->setInterval(kSettleMs);
-    connect(settle_, &QTimer::timeout, this, [this] { RunPendingExample(); });
+    startup_ = new orv::StartupExample(
+        this, [this] { AfterExampleApplied(false); },
+        [this] {
+            if (!IsRunning()) Command_Go_Click();
+        },
+        kSettleMs);
 }
 
 Form1::~Form1() {
@@ -57,8 +61,10 @@ void Form1::BuildControls() {
     Label_time = Label_Years;
 
     Picture1 = MakePicture(true, 0x000000);
+    SetMainPicture(Picture1, kSkyTop);
     Panel_Settings = new LaunchPanel(*this, M, Picture1);
     Panel_Settings->hide();
+    SetInputPanel(Panel_Settings);
 }
 
 void Form1::BuildMenus() {
@@ -95,72 +101,40 @@ void Form1::BuildMenus() {
     Mnu_About = help.about;
 
     Mnu_Close = AddTopExit();
-    BuildFrameContextMenu({Picture1});
+    BuildFrameContextMenu({.Picture1 = Picture1});
 }
 
 // ---- start-up ----------------------------------------------------------------------------
 
-void Form1::Form_Load(const std::string& argument) {
-    tk::BusyPointer busy;
-    HelpContext = 5;
+void Form1::LoadSteps(const std::string& argument) {
     M.HelpTopic = 5;
-    HidePanel();
-    M.DecimalComma = tk::DecimalSignTest();
-    Scroll_Speed_Change();
     BallisticScene& s = *scene_;
     s.Running = false;
     M.ZoomShown = false;
     M.SequentialLaunch = true;
     M.NaturalUnits = true;
-    s.StarsOn = M.ShowPredicted = s.DarkSkyOn = M.BrightHead = s.TracesOn = M.AutoScaling =
-        M.TimeMarksOn = true;
-    s.AutoLaunchOn = false;
+    M.BrightHead = M.AutoScaling = true;
     Panel_Settings->SetLaunchEdited();
     s.ApplySkyColors();
-    s.CurveWidth = 1;
     M.CurrentLaunch = 1;
     M.LoadDefaultLaunches();
     MirrorOptionChecks();
     ZoomWindow().PlaceFraction(0.5, 0.025, 0.475, 0.95);
     // A command-line number other than 0 starts that example of the basic set.
-    if (!argument.empty() && tk::Val(argument) != 0) {
+    if (startup_->Run(argument, examples_, [this] { return MakeBallisticExamples(*this); }))
         M.StartedWithArgument = true;
-        examples_ = std::make_unique<BallisticExamples>(*this);
-        if (examples_->LoadExamples()) {
-            examples_->ShowExamples();
-            examples_->RunCommandLine(argument);
-        }
-    }
-    PlaceFromProfile();
-    show();
-    LayoutSky();
-    s.AutoScaleLayout();
-    Command_Restart_Click();
-    loaded_ = true;
+}
+
+void Form1::ShownSteps() {
+    scene_->AutoScaleLayout();
     // The example's set-up waits until the window manager has framed and
     // sized the window: a resize restarts the launch.
-    if (applyPending_) settle_->start();
+    startup_->Loaded();
 }
 
-void Form1::RunPendingExample() {
-    if (goPending_) {
-        goPending_ = false;
-        if (!IsRunning()) Command_Go_Click();
-        return;
-    }
-    if (!applyPending_) return;
-    applyPending_ = false;
-    AfterExampleApplied(false);
-    // Go once the zoom window it may have opened has settled too.
-    if (startPending_) {
-        goPending_ = true;
-        settle_->start();
-    }
-}
+void Form1::StartUpResized() { startup_->Resized(); }
 
-void Form1::StartUpResized() {
-    if (loaded_ && (applyPending_ || goPending_)) settle_->start();
-}
+bool Form1::ExamplePending() const { return startup_->Pending(); }
 
 // ---- commands ------------------------------------------------------------------------------
 
@@ -189,20 +163,12 @@ void Form1::Mnu_Examples_Click() {
     PauseIfRunning();
     M.ZoomShown = false;
     HideZoomWindow();
-    if (!examples_) {
-        examples_ = std::make_unique<BallisticExamples>(*this);
-        if (!examples_->LoadExamples()) return;
-    }
-    examples_->ShowExamples();
+    orv::ShowExamplesDialog(examples_, [this] { return MakeBallisticExamples(*this); });
 }
 
 void Form1::AfterExampleApplied(bool start) {
     if (examples_) examples_->show();  // the dialog stays open
-    if (!loaded_) {
-        applyPending_ = true;
-        startPending_ = start;
-        return;
-    }
+    if (startup_->Hold(start)) return;
     if (State() != tk::WindowState::Normal) SetState(tk::WindowState::Normal);
     if (M.StartedWithArgument && !isVisible()) show();
     Picture2_GotFocus();
@@ -259,8 +225,7 @@ void Form1::Command_Default_Click() { Panel_Settings->Command_Default_Click(); }
 
 orv::PrintSet& Form1::PrintDialog() {
     if (!print_) {
-        print_ = std::make_unique<orv::PrintSet>(std::make_unique<BallisticPrintHost>(*this),
-                                                 BallisticPrintProfile());
+        print_ = orv::MakeLivePrintDialog(std::make_unique<BallisticPrintHost>(*this));
         scene_->PrinterSheet = &print_->Printer();
     }
     return *print_;
@@ -285,9 +250,8 @@ void Form1::Mnu_Print_Click() {
     } else if (switched) {
         scene_->DrawBackground();
     }
-    orv::PrintSet& dlg = PrintDialog();
     // An unfinished figure or an open file ends first.
-    static_cast<BallisticPrintHost&>(dlg.Host()).ShowFromPrintMenu(dlg);
+    orv::ShowLivePrintDialog(PrintDialog());
 }
 
 void Form1::Mnu_Simultaneous_Click() { scene_->Mnu_Simultaneous_Click(); }
@@ -317,16 +281,9 @@ void Form1::Form_Minimised() {
     HideZoomWindow();
 }
 
-bool Form1::LayoutSky() {
-    LayoutMainPicture(Picture1, kSkyTop);
-    const bool changed = Picture1->size() != skySize_;
-    skySize_ = Picture1->size();
-    return changed;
-}
-
 void Form1::Form_Resized() {
     if (!scene_ || !Panel_Settings) return;
-    const bool changed = LayoutSky();
+    const bool changed = LayoutPicture();
     StartUpResized();
     if (State() == tk::WindowState::Maximized) {
         EnableZoomMenu(false);
@@ -336,7 +293,7 @@ void Form1::Form_Resized() {
         EnableZoomMenu(M.SequentialLaunch);
     }
     // The open panel's Ok redraws at the new size.
-    if (!loaded_ || !changed || PanelVisible()) return;
+    if (!Loaded() || !changed || PanelVisible()) return;
     scene_->AutoScaleLayout();
     if (M.ZoomShown) FitZoomScale();
     Command_Restart_Click();
@@ -344,11 +301,7 @@ void Form1::Form_Resized() {
 
 // ---- the window layer ----------------------------------------------------------------------------
 
-void Form1::SetGoCaption(const std::string& caption) { Command_Go->SetCaption(caption); }
-
 void Form1::SetRestartCaption(const std::string& caption) { Command_Restart->SetCaption(caption); }
-
-void Form1::ShowTime(const std::string& text) { Label_time->SetCaption(text); }
 
 void Form1::ClearLaunchList() { Panel_Settings->List1->Clear(); }
 
@@ -357,13 +310,6 @@ void Form1::AppendLaunchLine(const std::string& line) { Panel_Settings->List1->A
 int Form1::SelectedLaunch() const { return std::max(0, Panel_Settings->List1->ListIndex() + 1); }
 
 void Form1::ClearLaunchSelection() { Panel_Settings->List1->SetListIndex(-1); }
-
-bool Form1::PanelVisible() const { return !Panel_Settings->isHidden(); }
-
-void Form1::HidePanel() {
-    Panel_Settings->hide();
-    SetPanelShown(false);
-}
 
 void Form1::FillLaunchPanel() { Panel_Settings->FillLaunchPanel(); }
 
@@ -391,8 +337,6 @@ void Form1::EnableZoomMenu(bool enabled) {
 void Form1::EnableRescale(bool enabled) { Panel_Settings->Command_Rescale->setEnabled(enabled); }
 
 bool Form1::IsMaximized() const { return State() == tk::WindowState::Maximized; }
-
-double Form1::PictureWidthTwips() const { return StarBasisTwips(Picture1); }
 
 double Form1::ScreenWidthTwips() const { return tk::ScreenWidthTwips(); }
 

@@ -177,10 +177,17 @@ void BallisticScene::InitSimultaneousRun() {
         Y[k] = st.y;
         VX[k] = st.vx;
         VY[k] = st.vy;
-        R[k] = std::sqrt(st.x * st.x + st.y * st.y);
+        // The radius it was set at: from the surface, x and y can round to
+        // just below 1, which is neither flying nor landed.
+        R[k] = st.r0;
         S[k] = std::sqrt(st.vx * st.vx + st.vy * st.vy);
         StartSpeed[k] = S[k] == 0 ? 0.6f : Single(S[k]);
         Finished[k] = 0;
+        // One that cannot fly all the same is done at once.
+        if (!Flying(j)) {
+            Finished[k] = 1;
+            ++FinishedCount;
+        }
         HeadX[k][0] = HeadX[k][1] = PixelX(X[k]);
         HeadY[k][0] = HeadY[k][1] = PixelY(Y[k]);
     }
@@ -200,8 +207,9 @@ void BallisticScene::InitSimultaneousRun() {
         const std::size_t k = std::size_t(j);
         pic.Line(X0, Y0, HeadX[k][0], HeadY[k][0], BackgroundCurveColor);
         if (StartSpeed[k] > 0.25)
-            Arrow(pic, HeadX[k][0], HeadY[k][0], HeadX[k][0] + VX[k] * ArrowScale,
-                  HeadY[k][0] - VY[k] * ArrowScale, ArrowHeadLength, ArrowHalfWidth, ArrowColor);
+            CopyArrow(pic, HeadX[k][0], HeadY[k][0], HeadX[k][0] + VX[k] * ArrowScale,
+                      HeadY[k][0] - VY[k] * ArrowScale, ArrowHeadLength, ArrowHalfWidth,
+                      ArrowColor);
         Disc(pic, HeadX[k][0], HeadY[k][0], HeadRadius, MarkFill, PictureForeColor);
     }
 }
@@ -386,6 +394,16 @@ void BallisticScene::TickSimultaneous() {
     Step.H = M.AtmosphereHeight;
     Step.DragCutoff = M.DragCutoff;
     tk::Canvas& pic = Picture1;
+    const auto endRun = [&] {
+        if (SoundsOn) tk::Beep();
+        Running = false;
+        ShowTime();
+        InitSimultaneousRun();
+    };
+    if (FinishedCount >= n) {  // none of them could fly
+        endRun();
+        return;
+    }
     for (int segment = 0; segment < 3; ++segment) {
         for (int step = 0; step < StepsPerSegment; ++step) {
             ++M.StepCount;
@@ -407,10 +425,7 @@ void BallisticScene::TickSimultaneous() {
                     }
                     LandingMark(j);
                     if (FinishedCount >= n) {
-                        if (SoundsOn) tk::Beep();
-                        Running = false;
-                        ShowTime();
-                        InitSimultaneousRun();
+                        endRun();
                         return;
                     }
                 }
@@ -469,8 +484,8 @@ void BallisticScene::TickSimultaneous() {
 void BallisticScene::DrawStartOfLaunch() {
     tk::Canvas& pic = Picture1;
     const double hx = HeadX[0][0], hy = HeadY[0][0];
-    Arrow(pic, hx, hy, hx + vx * ArrowScale, hy - vy * ArrowScale, ArrowHeadLength, ArrowHalfWidth,
-          ArrowColor);
+    CopyArrow(pic, hx, hy, hx + vx * ArrowScale, hy - vy * ArrowScale, ArrowHeadLength,
+              ArrowHalfWidth, ArrowColor);
     if (M.ShowPredicted) DrawPredictedCurve(M.CurrentLaunch);
     Disc(pic, hx, hy, HeadRadius, SkyColor, HeadBorderColor);
     XorHead(pic, hx, hy, MainHead());
@@ -481,8 +496,8 @@ void BallisticScene::DrawStartOfLaunch() {
         ZoomHeadX[0] = ZoomHeadX[1] = ZoomPixelX(x);
         ZoomHeadY[0] = ZoomHeadY[1] = ZoomPixelY(y);
         const double zx = ZoomHeadX[0], zy = ZoomHeadY[0];
-        Arrow(z, zx, zy, zx + vx * ArrowScale, zy - vy * ArrowScale, ArrowHeadLength,
-              ArrowHalfWidth, ArrowColor);
+        CopyArrow(z, zx, zy, zx + vx * ArrowScale, zy - vy * ArrowScale, ArrowHeadLength,
+                  ArrowHalfWidth, ArrowColor);
         Disc(z, zx, zy, ZoomHeadRadius, SkyColor, HeadBorderColor);
         XorHead(z, zx, zy, ZoomHead());
         ZoomHeadShown = true;
@@ -495,8 +510,8 @@ void BallisticScene::DrawStartOfLaunch() {
         const double k = PrinterScale != 0 ? PrinterArrowScale / PrinterScale : 0;
         PrinterPoint(x + vx * k, y + vy * k, tipX, tipY);
         P.DrawWidth = M.LineThickness;
-        Arrow(P, PrinterHeadX[0], PrinterHeadY[0], tipX, tipY, PrinterArrowHeadLength,
-              PrinterArrowHalfWidth, PaperColor);
+        CopyArrow(P, PrinterHeadX[0], PrinterHeadY[0], tipX, tipY, PrinterArrowHeadLength,
+                  PrinterArrowHalfWidth, PaperColor);
         Disc(P, PrinterHeadX[0], PrinterHeadY[0], PrinterHeadRadius, PaperFill, PaperColor);
         P.PSet(PrinterHeadX[0], PrinterHeadY[0], PaperColor);
     }

@@ -4,28 +4,9 @@
 #include <cmath>
 #include <string>
 
+#include "shared/physics/Angles.h"
+
 namespace binstar {
-
-namespace {
-
-// Str of the Single with the locale's decimal sign.
-std::string DataNumber(double v) {
-    std::string s = tk::StrSingle(float(v));
-    const char sign = tk::DecimalSign();
-    if (sign != '.')
-        for (char& ch : s)
-            if (ch == '.') ch = sign;
-    return s;
-}
-
-}  // namespace
-
-double ReduceDegrees(double degrees) {
-    double d = std::fmod(degrees, 360.0);
-    if (d > 180) d -= 360;
-    if (d < -180) d += 360;
-    return d;
-}
 
 BINSTAR_GLB::BINSTAR_GLB() { SetRelativeVelocity(RelativeVelocity); }
 
@@ -56,7 +37,7 @@ bool BINSTAR_GLB::SetCenterVelocity(double input) {
 
 bool BINSTAR_GLB::SetDirection(double degrees) {
     if (!std::isfinite(degrees)) return false;
-    Direction = ReduceDegrees(degrees);
+    Direction = orv::DegreesWithinHalfTurn(degrees);
     DirectionRad = Direction * tk::Pi / 180;
     return true;
 }
@@ -73,13 +54,6 @@ void BINSTAR_GLB::CenterVelocity(double& Vx, double& Vy) const {
     const double speed = CenterOfMassFrame ? 0 : CenterVelocityInput * HeavierShare();
     Vx = speed * std::cos(DirectionRad);
     Vy = -speed * std::sin(DirectionRad);
-}
-
-void BINSTAR_GLB::WriteDataLine(double xm, double ym, double xM, double yM) {
-    if (!WriteDataFile || !DataFile) return;
-    tk::ZoneWriter z(*DataFile);
-    z.Item(DataNumber(xm)).Item(DataNumber(ym)).Item(DataNumber(xM)).Item(DataNumber(yM));
-    z.EndLine();
 }
 
 }  // namespace binstar
