@@ -1,22 +1,13 @@
 // The data line of a single-window program's trajectory file.
 #include "shared/dialogs/LivePrintFields.h"
 
-namespace orv {
+#include "shared/suite/DataLine.h"
 
-std::string DataNumber(double v) {
-    std::string s = tk::StrSingle(float(v));
-    const char sign = tk::DecimalSign();
-    if (sign != '.')
-        for (char& ch : s)
-            if (ch == '.') ch = sign;
-    return s;
-}
+namespace orv {
 
 void LivePrintFields::WriteDataLine(double a, double b, double c, double d) {
     if (!WriteDataFile || !DataFile) return;
-    tk::ZoneWriter z(*DataFile);
-    z.Item(DataNumber(a)).Item(DataNumber(b)).Item(DataNumber(c)).Item(DataNumber(d));
-    z.EndLine();
+    orv::WriteDataLine(*DataFile, {a, b, c, d});
 }
 
 }  // namespace orv
