@@ -140,6 +140,7 @@ void Form1::BuildMenus() {
     Mnu_How = help.how;
     Mnu_Physics = help.physics;
     Mnu_About = help.about;
+    Mnu_About->setText(QString::fromUtf8("&About"));
     Mnu_Brief = new QAction(QString::fromUtf8("&Brief Explanation"), Mnu_Help);
     connect(Mnu_Brief, &QAction::triggered, this, [this] { Mnu_Brief_Click(); });
     Mnu_Help->insertAction(Mnu_Physics, Mnu_Brief);
