@@ -119,6 +119,9 @@ public:
 private:
     ArealawWindows& Win() const;
     void IntegratingTick();
+    // The sector's next integrating tick (true), or its end: the sum and the
+    // tick count cleared, one more sector done (false).
+    bool SectorTick();
     void SectorEnd();
     void EndOfRun();
     void SunOutline();

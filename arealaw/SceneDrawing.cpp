@@ -65,17 +65,23 @@ void ArealawScene::DrawPredictedCurve() {
     const double W = P.ScaleWidth(), s = OrbitScale;
     const Integer half = tk::CInt(W / 2);
     P.DrawWidth = 1;
+    // One chord per pixel column, the world x starting at -half/s and
+    // advanced by 1/s in single precision.
+    auto ColumnChords = [&](auto Y) {
+        Single x = Single(-half / s);
+        const Single dx = Single(1 / s);
+        for (int i = 0; i < 2 * half; ++i) {
+            const Single next = x + dx;
+            P.Line(i, Y(x), i + 1, Y(next), CurveColor);
+            x = next;
+        }
+    };
     switch (OrbitKind) {
         case Parabola: {
             const double p2 = 4;  // p = v squared = 2
-            auto Y = [&](Single x) { return double(tk::CInt(Y0 - (1 - double(x) * x / p2) * s)); };
-            Single x = Single(-half / s);
-            const Single dx = Single(1 / s);
-            for (int i = 0; i < 2 * half; ++i) {
-                const Single next = x + dx;
-                P.Line(i, Y(x), i + 1, Y(next), CurveColor);
-                x = next;
-            }
+            ColumnChords([&](Single x) {
+                return double(tk::CInt(Y0 - (1 - double(x) * x / p2) * s));
+            });
             break;
         }
         case Hyperbola: {
@@ -85,16 +91,9 @@ void ArealawScene::DrawPredictedCurve() {
             P.Line(X0, cy, X0 + half, cy + k, CurveColor);
             P.Line(X0, cy, X0 - half, cy + k, CurveColor);
             const Single b2 = Single(b * b);
-            auto Y = [&](Single x) {
+            ColumnChords([&](Single x) {
                 return double(tk::CInt(Y0 - (c - a * std::sqrt(1 + double(x) * x / b2)) * s));
-            };
-            Single x = Single(-half / s);
-            const Single dx = Single(1 / s);
-            for (int i = 0; i < 2 * half; ++i) {
-                const Single next = x + dx;
-                P.Line(i, Y(x), i + 1, Y(next), CurveColor);
-                x = next;
-            }
+            });
             break;
         }
         default: {

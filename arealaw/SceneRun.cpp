@@ -90,14 +90,19 @@ void ArealawScene::SectorEnd() {
     if (VelocityArrowOn) DrawVelocityArrow(px, py, Orbit.vx, Orbit.vy);
 }
 
-void ArealawScene::AdvanceEllipseTick() {
+bool ArealawScene::SectorTick() {
     if (TickInSector < TicksPerSector) {
         IntegratingTick();
-        return;
+        return true;
     }
     TickInSector = 0;
     AreaSum = 0;
     ++SectorsDone;
+    return false;
+}
+
+void ArealawScene::AdvanceEllipseTick() {
+    if (SectorTick()) return;
     if (SectorsDone >= SectorsPerPass)
         EndOfRun();
     else
@@ -105,13 +110,7 @@ void ArealawScene::AdvanceEllipseTick() {
 }
 
 void ArealawScene::AdvanceOpenOrbitTick() {
-    if (TickInSector < TicksPerSector) {
-        IntegratingTick();
-        return;
-    }
-    TickInSector = 0;
-    AreaSum = 0;
-    ++SectorsDone;
+    if (SectorTick()) return;
     if (SectorsDone < SectorsPerPass) {
         SectorEnd();
     } else if (FirstPass) {
