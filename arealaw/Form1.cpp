@@ -110,6 +110,8 @@ void Form1::BuildMenus() {
 
     Menu_Quit = AddTopExit();
     BuildFrameContextMenu({.Picture1 = Picture1});
+    // The strip is the form's own surface.
+    AttachContextMenu(ReadoutStrip);
 }
 
 // ---- start-up --------------------------------------------------------------------------
