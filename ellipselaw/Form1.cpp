@@ -69,6 +69,7 @@ Form1::~Form1() {
 void Form1::BuildControls() {
     orv::ControlStrip strip;
     strip.goLeft = 4920;
+    strip.restartTip = " Restore the initial conditions ";
     strip.restartLeft = 6000;
     strip.erase = false;
     strip.barLeft = 7200;
