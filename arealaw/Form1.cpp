@@ -102,11 +102,10 @@ void Form1::BuildMenus() {
                                  [this, i] { Mnu_Example_Click(i); });
 
     Mnu_Help = AddMenu("&Help");
-    const HelpItems help = AddFrameHelpMenu(Mnu_Help);
+    const HelpItems help = AddFrameHelpMenu(Mnu_Help, "&How To ...", "&About");
     Mnu_How = help.how;
     Mnu_Physics = help.physics;
     Mnu_About = help.about;
-    Mnu_About->setText(QString::fromUtf8("&About"));
 
     Menu_Quit = AddTopExit();
     BuildFrameContextMenu({.Picture1 = Picture1});
