@@ -4,9 +4,9 @@
 // window on a 1280 x 1024 screen), for the ellipse and the hyperbola.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <cstdlib>
 
+#include "bench/qt_main.h"
 #include "arealaw/ArealawScene.h"
 #include "toolkit/Picture.h"
 
@@ -72,11 +72,4 @@ BENCHMARK(BM_TickHyperbola)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+ORV_QT_BENCHMARK_MAIN()
