@@ -68,7 +68,8 @@ TEST(EllipselawWindow, VelocityBoxChecks) {
     };
     const Case cases[] = {{Ellipse, "1.4", "1.35", true},   {Ellipse, "0.2", "0.35", true},
                           {Ellipse, "1.35", "1.35", false}, {Ellipse, ".", "1.2", false},
-                          {Ellipse, "0", "0.35", true},     {Parabola, "1.5", "1.414", true},
+                          {Ellipse, "0", "0.35", true},     {Ellipse, "1.2345", "1.2345", false},
+                          {Parabola, "1.5", "1.414", true},
                           {Hyperbola, "1.6", "1.55", true}, {Hyperbola, "1.5", "1.5", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.typed) + " kind " + std::to_string(c.kind));
@@ -87,6 +88,11 @@ TEST(EllipselawWindow, VelocityBoxChecks) {
         // never reaches the run.
         f.Command_Restart_Click();
         EXPECT_GT(r.S().Orbit.vx, 0.3);
+        // An admissible value is used as typed; the bar stays where it was.
+        if (!c.warned && c.typed == std::string("1.2345")) {
+            EXPECT_EQ(f.Velocity->Scroll->Value(), 1200);
+            EXPECT_FLOAT_EQ(r.M.InitialVelocity, 1.2345f);
+        }
     }
 }
 
