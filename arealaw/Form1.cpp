@@ -13,11 +13,6 @@ namespace {
 // The picture's top edge, below the read-outs (twips).
 constexpr double kPictureTop = 1200;
 
-tk::Label* StripCaption(const char* text, QWidget* parent, double left, double top,
-                        double width) {
-    return orv::CaptionLabel(text, parent, {left, top, width, 240}, {.bold = true, .wrap = false});
-}
-
 }  // namespace
 
 Form1::Form1(AREALAW_GLB& module)
@@ -63,12 +58,12 @@ void Form1::BuildControls() {
     Label_Years->hide();
     ReadoutStrip->lower();
 
-    Label_background = StripCaption("Background", c, 5400, 0, 1100);
+    Label_background = orv::LineCaption("Background", c, 5400, 0, 1100);
     Check_Background = new tk::CheckBox("&Dark", c);
     orv::PlaceTwips(Check_Background, 5400, 240, 1000, 300);
     Check_Background->Click = [this] { Check_Background_Click(); };
 
-    Label4 = StripCaption("Init. velocity:", c, 6600, 0, 1500);
+    Label4 = orv::LineCaption("Init. velocity:", c, 6600, 0, 1500);
     Velocity = std::make_unique<orv::BoundedInput>(VelocityRow(), c);
     orv::PlaceTwips(Velocity->Text, 6600, 240, 780, 300);
     orv::PlaceTwips(Velocity->Scroll, 7440, 270, 1500, 240);

@@ -37,10 +37,6 @@ private:
     std::function<void()> gotFocus_;
 };
 
-tk::Label* StripCaption(const char* text, QWidget* parent, double left, double top, double width) {
-    return orv::CaptionLabel(text, parent, {left, top, width, 240}, {.bold = true, .wrap = false});
-}
-
 }  // namespace
 
 Form1::Form1(ELLIPSELAW_GLB& module)
@@ -90,7 +86,7 @@ void Form1::BuildControls() {
     Combo1->SetListIndex(0);
     Combo1->Click = [this] { Combo1_Click(); };
 
-    Label4 = StripCaption("Initial velocity (horizontal):", c, 2400, 0, 2400);
+    Label4 = orv::LineCaption("Initial velocity (horizontal):", c, 2400, 0, 2400);
     Velocity = std::make_unique<orv::BoundedInput>(VelocityRowOf(Ellipse), c);
     orv::PlaceTwips(Velocity->Text, 2400, 240, 780, 300);
     orv::PlaceTwips(Velocity->Scroll, 3240, 270, 1500, 240);
@@ -104,13 +100,13 @@ void Form1::BuildControls() {
     };
     AttachInput(*Velocity);
 
-    Label_background = StripCaption("Background :", c, 8880, 0, 1300);
+    Label_background = orv::LineCaption("Background :", c, 8880, 0, 1300);
     Check_Background = new tk::CheckBox("&Dark/White", c);
     orv::PlaceTwips(Check_Background, 8880, 240, 1300, 300);
     Check_Background->Click = [this] { Check_Background_Click(); };
 
-    Label5 = StripCaption("Orbital motion", c, 120, 600, 2400);
-    Label_addition = StripCaption(EllipselawScene::AdditionCaption(Ellipse), c, 0, 600, 4200);
+    Label5 = orv::LineCaption("Orbital motion", c, 120, 600, 2400);
+    Label_addition = orv::LineCaption(EllipselawScene::AdditionCaption(Ellipse), c, 0, 600, 4200);
 
     Picture1 = MakePicture(true, 0x000000);
     Picture2 = MakePicture(true, 0x000000);
