@@ -4,7 +4,6 @@
 // on), one launch after another and all launches together.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <cstdlib>
 #include <memory>
 

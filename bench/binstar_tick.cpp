@@ -5,7 +5,6 @@
 // window drawn too.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <cstdlib>
 
 #include "bench/qt_main.h"

@@ -3,7 +3,6 @@
 // on two pictures of 497 x 704 (the default window on a 1280 x 1024 screen).
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <cstdlib>
 
 #include "bench/qt_main.h"

@@ -5,7 +5,6 @@
 // the changed areas to Qt: "Paint" runs time that too.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <cmath>
 #include <cstdlib>
 

@@ -4,9 +4,9 @@
 // of 552 x 745 (the default window on a 1280 x 1024 screen).
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <cstdlib>
 
+#include "bench/qt_main.h"
 #include "periodlaw/FormMScene.h"
 #include "toolkit/Picture.h"
 
@@ -68,11 +68,4 @@ BENCHMARK(BM_TickWithDrawing)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+ORV_QT_BENCHMARK_MAIN()

@@ -6,7 +6,6 @@
 // runs time that too, the others leave it out of the timing.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <cstdlib>
 
 #include "bench/qt_main.h"

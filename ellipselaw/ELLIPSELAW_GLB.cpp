@@ -1,29 +1,11 @@
-// ellipselaw's module: the data line.
+// ellipselaw's module: the values line.
 #include "ellipselaw/ELLIPSELAW_GLB.h"
-
-#include <string>
 
 namespace ellipselaw {
 
-namespace {
-
-// Str of the Single with the locale's decimal sign.
-std::string DataNumber(double v) {
-    std::string s = tk::StrSingle(float(v));
-    const char sign = tk::DecimalSign();
-    if (sign != '.')
-        for (char& ch : s)
-            if (ch == '.') ch = sign;
-    return s;
-}
-
-}  // namespace
-
-void ELLIPSELAW_GLB::WriteDataLine(double x, double y, double s1, double s2) {
-    if (!WriteDataFile || !DataFile) return;
-    tk::ZoneWriter z(*DataFile);
-    z.Item(DataNumber(x)).Item(DataNumber(y)).Item(DataNumber(s1)).Item(DataNumber(s2));
-    z.EndLine();
+std::string ELLIPSELAW_GLB::ValuesText() const {
+    return "(transverse initial velocity equals " + tk::Format(InitialVelocity, "#0.0#") +
+           " units of the circular velocity)";
 }
 
 }  // namespace ellipselaw

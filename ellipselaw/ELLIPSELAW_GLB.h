@@ -3,8 +3,9 @@
 // here.
 #pragma once
 
-#include <ostream>
+#include <string>
 
+#include "shared/dialogs/LivePrintFields.h"
 #include "toolkit/basic.h"
 
 namespace ellipselaw {
@@ -19,24 +20,16 @@ inline constexpr double Pi = 3.14159265358979;
 // The kinds of motion, the index of Combo1.
 enum Kind : Integer { Ellipse = 0, Parabola = 1, Hyperbola = 2 };
 
-struct ELLIPSELAW_GLB {
+// The print job's fields and the data line x, y, s1, s2 are LivePrintFields'.
+struct ELLIPSELAW_GLB : orv::LivePrintFields {
     // The transverse initial velocity v, read from the box at each start.
     Single InitialVelocity = 1.2f;
     bool DecimalComma = false;
     // The screen's width in twips, stored by the main window's load.
     Long ScreenWidthTwips = 0;
 
-    // ---- print job hand-over --------------------------------------------------
-    bool PrintingActive = false;
-    bool WriteDataFile = false;
-    bool PrintFrame = true;
-    Integer LineThickness = 2;
-    Long FigureWidthPx = 0, FigureHeightPx = 0, FigureLeftPx = 0, FigureTopPx = 0;
-    // File number 1 while the print job has it open; nullptr otherwise.
-    std::ostream* DataFile = nullptr;
-
-    // One data line x, y, s1, s2, written only while the file is open.
-    void WriteDataLine(double x, double y, double s1, double s2);
+    // The printed figure's values line.
+    std::string ValuesText() const;
 };
 
 }  // namespace ellipselaw

@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "shared/suite/KeplerRun.h"
+
 namespace ellipselaw {
 
 namespace {
@@ -48,6 +50,7 @@ const orv::BoundedRow kRows[3] = {
      .barScale = 1000,
      .barFormat = {"0.0###"},
      .emptyFormat = {"0.0######"},
+     .insideSetsBar = false,
      .low = Clamp(0.35f, kEllipseRange),
      .high = Clamp(1.35f, kEllipseRange)},
     {.title = "Initial Velocity",
@@ -55,6 +58,7 @@ const orv::BoundedRow kRows[3] = {
      .barScale = 1000,
      .barFormat = {"0.0###"},
      .emptyFormat = {"0.0######"},
+     .insideSetsBar = false,
      .low = Escape(1.414f),
      .high = Escape(1.4145f)},
     {.title = "Initial Velocity",
@@ -62,6 +66,7 @@ const orv::BoundedRow kRows[3] = {
      .barScale = 1000,
      .barFormat = {"0.0###"},
      .emptyFormat = {"0.0######"},
+     .insideSetsBar = false,
      .low = Clamp(1.45f, kHyperbolaRange),
      .high = Clamp(1.55f, kHyperbolaRange)},
 };
@@ -81,12 +86,9 @@ KindSettings KindSettingsOf(Integer kind) {
 }
 
 std::optional<Integer> CommandLineKind(const std::string& argument) {
-    if (argument.empty()) return std::nullopt;
-    const double n = tk::Val(argument);
-    if (!(n < 3)) return std::nullopt;
-    const Integer index = tk::CInt(n);
-    if (index < 0 || index > 2) return std::nullopt;
-    return index;
+    const std::optional<int> kind = orv::MotionKindFromCommandLine(argument);
+    if (!kind) return std::nullopt;
+    return Integer(*kind);
 }
 
 std::string BriefExplanation(Integer kind) {

@@ -23,24 +23,17 @@ int ThinPaperWidth(int thickness) { return thickness > 2 ? thickness - 2 : 1; }
 
 // The pictures' font: "Microsoft Sans Serif" 7.8, bold or not.
 void PictureFont(tk::Canvas& pic, bool bold) {
-    tk::FontSpec f = pic.Font();
-    f.name = "Microsoft Sans Serif";
-    f.size = 7.8;
-    f.bold = bold;
-    pic.SetFont(f);
+    orv::SetCanvasFont(pic, "Microsoft Sans Serif", 7.8, bold);
 }
 
 }  // namespace
 
 void EllipselawScene::DrawStarField() {
-    Picture1.Cls();
-    Picture2.Cls();
-    if (!StarsOn) return;
     const EllipselawWindows& win = Win();
     const int n = orv::StarCount(40, win.FormWidthTwips() + win.FormHeightTwips(),
                                  M.ScreenWidthTwips);
-    const double w = tk::CInt(Picture1.ScaleWidth()), h = tk::CInt(Picture1.ScaleHeight());
-    orv::DrawStarField(Picture1, n + 1, w, h, Random);
+    tk::Canvas* both[] = {&Picture1, &Picture2};
+    orv::ClearWithStars(both, StarsOn, n + 1, Random);
 }
 
 void EllipselawScene::DrawStaticScene() {

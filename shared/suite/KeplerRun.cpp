@@ -35,4 +35,13 @@ void KeplerRun::Menu_Erase_Click() {
     DrawStaticScene();
 }
 
+std::optional<int> MotionKindFromCommandLine(const std::string& argument) {
+    if (argument.empty()) return std::nullopt;
+    const double n = tk::Val(argument);
+    if (!(n < 3)) return std::nullopt;
+    const int index = tk::CInt(n);
+    if (index < 0 || index > 2) return std::nullopt;
+    return index;
+}
+
 }  // namespace orv

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "toolkit/Canvas.h"
@@ -62,6 +63,11 @@ public:
 protected:
     KeplerRunWindows& RunWin() const;
 };
+
+// The kind of motion the command line chooses in velcurve and ellipselaw: a
+// number below 3 that rounds to 0, 1 or 2; anything else (nothing, 3, -1)
+// leaves the default.
+std::optional<int> MotionKindFromCommandLine(const std::string& argument);
 
 // The head of a trajectory: the pixels of its N newest points, [0] the
 // newest. The newest N - 1 segments show in the head colour; older ones in

@@ -76,4 +76,20 @@ void DrawStarField(std::span<tk::Canvas* const> pictures, int pairs, double widt
     for (tk::Canvas* p : pictures) p->DrawWidth = 1;
 }
 
+void ClearWithStars(std::span<tk::Canvas* const> pictures, bool starsOn, int pairs,
+                    tk::Rnd& rnd) {
+    for (tk::Canvas* pic : pictures) pic->Cls();
+    if (!starsOn || pictures.empty()) return;
+    tk::Canvas& first = *pictures.front();
+    DrawStarField(first, pairs, tk::CInt(first.ScaleWidth()), tk::CInt(first.ScaleHeight()), rnd);
+}
+
+void SetCanvasFont(tk::Canvas& pic, const char* name, double size, bool bold) {
+    tk::FontSpec f = pic.Font();
+    f.name = name;
+    f.size = size;
+    f.bold = bold;
+    pic.SetFont(f);
+}
+
 }  // namespace orv

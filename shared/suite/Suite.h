@@ -54,4 +54,12 @@ inline void DrawStarField(tk::Canvas& picture, int pairs, double width, double h
     DrawStarField(one, pairs, width, height, rnd, style);
 }
 
+// The star field of a program that sprinkles one picture of several: every
+// picture cleared, then, when starsOn, pairs of stars over the first one
+// (its size rounded to whole pixels).
+void ClearWithStars(std::span<tk::Canvas* const> pictures, bool starsOn, int pairs, tk::Rnd& rnd);
+
+// A picture's font by face, size and weight.
+void SetCanvasFont(tk::Canvas& pic, const char* name, double size, bool bold);
+
 }  // namespace orv

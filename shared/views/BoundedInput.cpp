@@ -75,7 +75,7 @@ bool BoundedInput::Text_LostFocus() {
     const double v = Get();
     const BoundedRow::Side side = r.Judge(v);
     if (side == BoundedRow::Side::Inside) {
-        SetBarKeeping(v);
+        if (r.insideSetsBar) SetBarKeeping(v);
         if (BoundedRow::Has(r.checkFormat, unit))
             Text->SetText(r.Shown(r.checkFormat, unit, v, factor));
         return false;

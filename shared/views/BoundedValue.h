@@ -42,6 +42,9 @@ struct BoundedRow {
                                                  // (none: as the bar wrote it)
     const char* emptyFormat[kUnitSystems] = {};  // an empty box refilled from the value
     bool emptySetsBar = false;                   // ... and the bar set from it
+    // An admissible value puts the bar to it (false: the box and the bar stay
+    // as they are, and the value as typed).
+    bool insideSetsBar = true;
     BoundEnd low{}, high{};
 
     enum class Side { Inside, Low, High };

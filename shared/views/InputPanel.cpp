@@ -17,6 +17,10 @@ tk::Label* CaptionLabel(const char* text, QWidget* parent, TwipsBox at,
     return l;
 }
 
+tk::Label* LineCaption(const char* text, QWidget* parent, double left, double top, double width) {
+    return CaptionLabel(text, parent, {left, top, width, 240}, {.bold = true, .wrap = false});
+}
+
 tk::Label* ReadoutLabel(QWidget* parent, TwipsBox at) {
     auto* l = new tk::Label("", parent);
     l->setFrameStyle(QFrame::Panel | QFrame::Sunken);

@@ -37,6 +37,9 @@ struct CaptionStyle {
 
 tk::Label* CaptionLabel(const char* text, QWidget* parent, TwipsBox at,
                         const CaptionStyle& style = {});
+// A caption of one line in the window's bold font, 240 twips high (the
+// captions over a window's own boxes).
+tk::Label* LineCaption(const char* text, QWidget* parent, double left, double top, double width);
 // A read-out: sunken, centred, on one line.
 tk::Label* ReadoutLabel(QWidget* parent, TwipsBox at);
 

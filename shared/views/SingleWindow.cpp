@@ -281,10 +281,11 @@ QAction* SingleWindow::ContextAction(ContextItem item) const {
 // ---- help -----------------------------------------------------------------------------------
 
 SingleWindow::HelpItems SingleWindow::AddFrameHelpMenu(QMenu* help,
-                                                     const std::string& howToCaption) {
+                                                     const std::string& howToCaption,
+                                                     const std::string& aboutCaption) {
     return AddHelpMenu(
         help, howToCaption, [this] { Mnu_How_Click(); }, [this] { Mnu_Physics_Click(); },
-        [this] { Mnu_About_Click(); });
+        [this] { Mnu_About_Click(); }, aboutCaption);
 }
 
 void SingleWindow::Mnu_Physics_Click() { ShowHelpAt(HelpTopic()); }

@@ -143,7 +143,8 @@ public:
     QAction* ContextAction(ContextItem item) const;
 
     // Help: How To (100), Help on Physics (the row's topic), About.
-    HelpItems AddFrameHelpMenu(QMenu* help, const std::string& howToCaption = "&How To ...");
+    HelpItems AddFrameHelpMenu(QMenu* help, const std::string& howToCaption = "&How To ...",
+                               const std::string& aboutCaption = "&About ...");
     void Mnu_Physics_Click();
     void Mnu_About_Click();
 

@@ -121,7 +121,8 @@ TEST(EllipselawPicture, PredictedEllipseClosesOnItself) {
     const std::size_t before = t.picture1.ops.size();
     t.scene.DrawPredictedCurve();
     std::vector<Op> chords;
-    for (std::size_t i = before; i < t.picture1.ops.size(); ++i) chords.push_back(t.picture1.ops[i]);
+    for (std::size_t i = before; i < t.picture1.ops.size(); ++i)
+        chords.push_back(t.picture1.ops[i]);
     ASSERT_EQ(chords.size(), 1001u);
     const Integer sx = t.scene.SunX, sy = tk::CInt(t.scene.SunY - t.scene.S);
     EXPECT_EQ(chords[0].x1, sx);
@@ -196,7 +197,8 @@ TEST(EllipselawPicture, MarkerArrowPointsAtThePlanet) {
         EXPECT_EQ(barb.x1, hx);
         EXPECT_EQ(barb.y1, hy);
         // Towards the sun.
-        const double dot = (barb.x2 - hx) * (t.scene.SunX - hx) + (barb.y2 - hy) * (t.scene.SunY - hy);
+        const double dot =
+            (barb.x2 - hx) * (t.scene.SunX - hx) + (barb.y2 - hy) * (t.scene.SunY - hy);
         EXPECT_GT(dot, 0);
     }
     // The second focus's line in the second colour.

@@ -322,3 +322,23 @@ TEST(EllipselawInputs, CommandLineChoosesOnlyTheThreeKinds) {
 
 }  // namespace
 }  // namespace ellipselaw
+
+namespace ellipselaw {
+namespace {
+
+TEST(EllipselawModule, DataLineAndValuesLineInTheLocale) {
+    ELLIPSELAW_GLB M;
+    std::ostringstream out;
+    M.WriteDataFile = true;
+    M.DataFile = &out;
+    M.InitialVelocity = 1.2f;
+    tk::SetDecimalSign(',');
+    M.WriteDataLine(0.5, -1.25, 1, 2.571429);
+    const std::string values = M.ValuesText();
+    tk::SetDecimalSign('.');
+    EXPECT_EQ(out.str(), " ,5           -1,25          1             2,571429\r\n");
+    EXPECT_EQ(values, "(transverse initial velocity equals 1,2 units of the circular velocity)");
+}
+
+}  // namespace
+}  // namespace ellipselaw
