@@ -1,6 +1,7 @@
 // The suite's shared procedures: About, exit, time step, star field.
 #include "shared/suite/Suite.h"
 
+#include <cmath>
 #include <string>
 
 #include "toolkit/platform.h"
@@ -74,6 +75,15 @@ void DrawStarField(std::span<tk::Canvas* const> pictures, int pairs, double widt
         point(1);
     }
     for (tk::Canvas* p : pictures) p->DrawWidth = 1;
+}
+
+std::string ClockText(double days) {
+    const double seconds = tk::RoundHalfEven(days * 86400);
+    if (!std::isfinite(seconds) || seconds < 0) return "0:00:00";
+    const long long total = seconds > 9e15 ? 9000000000000000LL : (long long)seconds;
+    const long long h = total / 3600, n = total / 60 % 60, sec = total % 60;
+    auto two = [](long long v) { return std::string(v < 10 ? "0" : "") + std::to_string(v); };
+    return std::to_string(h) + ":" + two(n) + ":" + two(sec);
 }
 
 }  // namespace orv
