@@ -6,6 +6,7 @@
 
 #include "ballistic/BallisticScene.h"
 #include "shared/physics/Kepler.h"
+#include "shared/suite/Glyphs.h"
 #include "shared/suite/Suite.h"
 #include "toolkit/platform.h"
 
@@ -75,14 +76,7 @@ void BallisticScene::Arrow(tk::Canvas& pic, double fromX, double fromY, double t
                            double length, double halfWidth, Color color) const {
     pic.DrawMode = tk::DrawMode::Copy;
     pic.DrawStyle = tk::DrawStyle::Solid;
-    pic.Line(fromX, fromY, toX, toY, color);
-    const double dx = toX - fromX, dy = toY - fromY;
-    const double d = std::sqrt(dx * dx + dy * dy);
-    if (!(d > 0) || !std::isfinite(d)) return;
-    const double ux = dx / d, uy = dy / d;
-    const double bx = toX - length * ux, by = toY - length * uy;
-    pic.Line(toX, toY, bx - halfWidth * uy, by + halfWidth * ux, color);
-    pic.Line(toX, toY, bx + halfWidth * uy, by - halfWidth * ux, color);
+    orv::Arrow(pic, fromX, fromY, toX, toY, length, halfWidth, color);
 }
 
 // ---- the background ------------------------------------------------------------------------

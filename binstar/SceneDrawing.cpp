@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "binstar/BinstarScene.h"
+#include "shared/suite/Glyphs.h"
 #include "shared/suite/Suite.h"
 #include "toolkit/platform.h"
 
@@ -49,14 +50,7 @@ void BinstarScene::Disc(tk::Canvas& pic, double px, double py, double radius, Co
 
 void BinstarScene::Arrow(tk::Canvas& pic, double fromX, double fromY, double toX, double toY,
                          double length, double halfWidth, Color color) {
-    pic.Line(fromX, fromY, toX, toY, color);
-    const double dx = toX - fromX, dy = toY - fromY;
-    const double d = std::sqrt(dx * dx + dy * dy);
-    if (!(d > 0) || !std::isfinite(d)) return;
-    const double ux = dx / d, uy = dy / d;
-    const double bx = toX - length * ux, by = toY - length * uy;
-    pic.Line(toX, toY, bx - halfWidth * uy, by + halfWidth * ux, color);
-    pic.Line(toX, toY, bx + halfWidth * uy, by - halfWidth * ux, color);
+    orv::Arrow(pic, fromX, fromY, toX, toY, length, halfWidth, color);
 }
 
 void BinstarScene::StartArrows(tk::Canvas& pic, double mx, double my, double Mx, double My,

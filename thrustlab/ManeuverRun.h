@@ -111,6 +111,8 @@ public:
     THRUSTLAB2& M;
     ThrustlabWindows* Windows = nullptr;
     ThrustlabPictures* Pictures = nullptr;
+    // The window layer, or one that shows nothing.
+    ThrustlabWindows& Window() const { return Win(); }
 
     // ---- the window's run state -------------------------------------------------------
     bool RunEnded = false;

@@ -22,6 +22,18 @@ void Ring(tk::Canvas& pic, double x, double y, double r, tk::Color c) {
     pic.Circle(x, y, r, c);
 }
 
+void Arrow(tk::Canvas& pic, double fromX, double fromY, double toX, double toY, double length,
+           double halfWidth, tk::Color c) {
+    pic.Line(fromX, fromY, toX, toY, c);
+    const double dx = toX - fromX, dy = toY - fromY;
+    const double d = std::sqrt(dx * dx + dy * dy);
+    if (!(d > 0) || !std::isfinite(d)) return;
+    const double ux = dx / d, uy = dy / d;
+    const double bx = toX - length * ux, by = toY - length * uy;
+    pic.Line(toX, toY, bx - halfWidth * uy, by + halfWidth * ux, c);
+    pic.Line(toX, toY, bx + halfWidth * uy, by - halfWidth * ux, c);
+}
+
 void Rays(tk::Canvas& pic, double x, double y, double outer, double inner, double diagOuter,
           double diagInner, tk::Color c) {
     const double r2 = outer, r1 = inner, d1 = diagOuter, d2 = diagInner;

@@ -37,7 +37,7 @@ using testsupport::WaitFor;
 
 // The help folder of the source tree (read only).
 QString SourceHelpDir() {
-    return QFileInfo(QStringLiteral(__FILE__)).absoluteDir().filePath(QStringLiteral("../../help"));
+    return QStringLiteral(ORV_HELP_DIR);
 }
 
 // ---- twips ------------------------------------------------------------------
