@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "bench/qt_bench_main.h"
 #include "ballistic/BallisticScene.h"
 #include "ballistic/LaunchModel.h"
 #include "toolkit/Picture.h"
@@ -112,11 +113,4 @@ BENCHMARK(BM_SimultaneousTick)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+ORV_QT_BENCHMARK_MAIN()

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <cstdlib>
 
+#include "bench/qt_bench_main.h"
 #include "binstar/BinstarScene.h"
 #include "shared/physics/CentralForce.h"
 #include "toolkit/Picture.h"
@@ -82,11 +83,4 @@ BENCHMARK(BM_TickWithRelativeWindow)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+ORV_QT_BENCHMARK_MAIN()

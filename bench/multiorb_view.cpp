@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "bench/qt_bench_main.h"
 #include "tests/multiorb/views_support.h"
 
 namespace {
@@ -66,11 +67,4 @@ BENCHMARK(BM_TickAndPaint)->Apply(Views);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+ORV_QT_BENCHMARK_MAIN()

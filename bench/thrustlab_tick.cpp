@@ -3,7 +3,7 @@
 // maneuver, with a listed maneuver fired in it, and with drag.
 #include <benchmark/benchmark.h>
 
-#include "thrustlab/ManeuverRun.h"
+#include "bench/thrustlab_flight.h"
 
 namespace {
 
@@ -22,24 +22,12 @@ struct Flight {
             M.DragCoefficient = 1e-6;
             M.UpdateDrag();
         }
-        M.Maneuvers.resize(2);
-        M.Maneuvers[0].Impulse = 1e-4;
-        M.Maneuvers[1].Step = 1 << 30;
-        M.FormatManeuvers();
+        bench::SmallImpulseList(M);
         run.ResetRun();
         run.Command_Go_Click();
     }
     void Tick(bool maneuver) {
-        if (maneuver) {
-            // The first entry fires at the tick's first step, each time the
-            // other way, so the orbit stays near the station's.
-            Maneuver& m = M.Maneuvers[0];
-            m.Direction = m.Direction == Forward ? Backward : Forward;
-            run.ReproduceMode = true;
-            run.NextManeuver = 0;
-            run.LoadManeuver(0);
-            run.NextStep = M.StepCount;
-        }
+        if (maneuver) bench::FireAtNextStep(run);
         run.Timer1_Timer();
         if (!M.Running) {
             run.ResetRun();

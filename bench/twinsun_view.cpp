@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <cstdlib>
 
+#include "bench/qt_bench_main.h"
 #include "bench/twinsun_tick.h"
 #include "tests/twinsun/views_support.h"
 #include "toolkit/platform.h"
@@ -62,11 +63,4 @@ BENCHMARK(BM_TickAndPaint)->Apply(Views);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+ORV_QT_BENCHMARK_MAIN()

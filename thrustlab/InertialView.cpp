@@ -212,25 +212,25 @@ void ThrustlabScene::TraceFromRing(tk::Canvas& pic, bool relative) {
     polyline(0, M.RingIndex);
 }
 
-void ThrustlabScene::XorHeads(int which) {
-    tk::Canvas& pic = Picture1;
+void ThrustlabScene::XorHead(tk::Canvas& pic, double x, double y, Integer radius, Integer ring,
+                             Color fill, Color outline) {
     pic.DrawMode = tk::DrawMode::Xor;
     pic.DrawStyle = tk::DrawStyle::Solid;
     pic.DrawWidth = 1;
-    const double px = Probe.x[which], py = Probe.y[which];
-    const double sx = Station.x[which], sy = Station.y[which];
     {
         tk::XorGroup group(pic);
-        orv::Disc(pic, px, py, ProbeRadius, ProbeHeadFill, ProbeOutline);
-        if (!M.BrightHead) orv::Ring(pic, px, py, ProbeRingRadius, ProbeOutline);
-    }
-    {
-        tk::XorGroup group(pic);
-        orv::Disc(pic, sx, sy, StationRadius, StationHeadFill, ForeColor);
-        if (!M.BrightHead) orv::Ring(pic, sx, sy, StationRingRadius, ForeColor);
+        orv::Disc(pic, x, y, radius, fill, outline);
+        if (!M.BrightHead) orv::Ring(pic, x, y, ring, outline);
     }
     pic.DrawMode = tk::DrawMode::Copy;
     pic.FillStyle = tk::FillStyle::Transparent;
+}
+
+void ThrustlabScene::XorHeads(int which) {
+    XorHead(Picture1, Probe.x[which], Probe.y[which], ProbeRadius, ProbeRingRadius, ProbeHeadFill,
+            ProbeOutline);
+    XorHead(Picture1, Station.x[which], Station.y[which], StationRadius, StationRingRadius,
+            StationHeadFill, ForeColor);
 }
 
 void ThrustlabScene::DrawMain() {

@@ -50,18 +50,8 @@ std::string ThrustlabScene::RelativeCaption() const {
 }
 
 void ThrustlabScene::XorRelProbe(int which) {
-    tk::Canvas& rel = *PicRel;
-    rel.DrawMode = tk::DrawMode::Xor;
-    rel.DrawStyle = tk::DrawStyle::Solid;
-    rel.DrawWidth = 1;
-    const double px = RelProbe.x[which], py = RelProbe.y[which];
-    {
-        tk::XorGroup group(rel);
-        orv::Disc(rel, px, py, ProbeRadius, ProbeHeadFill, ProbeOutline);
-        if (!M.BrightHead) orv::Ring(rel, px, py, ProbeRingRadius, ProbeOutline);
-    }
-    rel.DrawMode = tk::DrawMode::Copy;
-    rel.FillStyle = tk::FillStyle::Transparent;
+    XorHead(*PicRel, RelProbe.x[which], RelProbe.y[which], ProbeRadius, ProbeRingRadius,
+            ProbeHeadFill, ProbeOutline);
 }
 
 void ThrustlabScene::DrawRelativeWindow() {

@@ -142,6 +142,9 @@ private:
     void DrawDial();
     void DrawDialHand(Color c);
     void TraceFromRing(tk::Canvas& pic, bool relative);
+    // A head (and its ring without Bright Head) in XOR, composed in one pass.
+    void XorHead(tk::Canvas& pic, double x, double y, Integer radius, Integer ring, Color fill,
+                 Color outline);
     // The heads of the main picture in XOR at their [0] or [1] pixels.
     void XorHeads(int which);
     void XorRelProbe(int which);
