@@ -364,54 +364,32 @@ void ThrustlabScene::ImpulseAfter() {
 }
 
 bool ThrustlabScene::DrawPredictedOrbit() {
-    const double x = M.Probe.x, y = M.Probe.y, vx = M.Probe.vx, vy = M.Probe.vy;
-    const double r = M.ProbeRadius;
-    double theta = 0;
-    if (y != 0)
-        theta = std::atan(x / y) + (y < 0 ? tk::Pi : 0);
-    else
-        theta = tk::Pi / 2 * (x > 0 ? 1 : x < 0 ? -1 : 0);
-    const double v = std::sqrt(vx * vx + vy * vy);
-    M.ProbeSpeed = v;
-    if (v > std::sqrt(2 / r) || v < 0.0001) return false;
-    const double a = r / (2 - v * v * r);
-    if (a > 100) return false;
-    const double l = v * v * r - 1;
-    const double f = -(x * vx + y * vy) / (r * v);
-    double e = std::sqrt(l * l + (1 - l * l) * f * f);
-    if (f == 0 && v == 1 / std::sqrt(r)) e = 0;
-    const double s = std::sqrt(1 - f * f);
-    const double q = a * (1 - e), Q = a * (1 + e), p = (1 + e) * q;
-    const double den = s * s - 1 / (v * v * r);
-    double nu = (f != 0 && s < 1) ? std::atan(-s * f / den) : 0;
-    if (den < 0) nu = nu + tk::Pi;
-
+    const PredictedOrbit o =
+        PredictOrbit(M.Probe.x, M.Probe.y, M.Probe.vx, M.Probe.vy, M.ProbeRadius);
+    M.ProbeSpeed = o.Speed;
+    if (!o.Closed) return false;
     tk::Canvas& pic = Picture1;
     CopyPen(pic);
-    auto extend = [&](double px, double py) {
-        M.ViewXMax = std::max(M.ViewXMax, Single(px)), M.ViewXMin = std::min(M.ViewXMin, Single(px));
-        M.ViewYMax = std::max(M.ViewYMax, Single(py)), M.ViewYMin = std::min(M.ViewYMin, Single(py));
-    };
     const double dphi = 2 * tk::Pi / 1000;
     for (int i = 0; i <= 1000; ++i) {
-        const double phi = i * dphi;
-        const double R = p / (1 + e * std::cos(phi + nu));
-        const double px = R * std::sin(theta + phi), py = R * std::cos(theta + phi);
-        extend(px, py);
+        const double phi = i * dphi, R = o.Distance(phi);
+        const double px = R * std::sin(o.Theta + phi), py = R * std::cos(o.Theta + phi);
+        M.ViewXMax = std::max(M.ViewXMax, Single(px)), M.ViewXMin = std::min(M.ViewXMin, Single(px));
+        M.ViewYMax = std::max(M.ViewYMax, Single(py)), M.ViewYMin = std::min(M.ViewYMin, Single(py));
+        if (M.PrintingActive) M.PrintBounds.Include(px, py);
         if (i == 0)
             pic.PSet(ViewX(px), ViewY(py), ProbeOutline);
         else
             pic.LineTo(ViewX(px), ViewY(py), PredictedColor);
     }
-    if (e > 0.005) {
-        const double apo = theta - nu + tk::Pi, peri = theta - nu;
+    if (o.e > 0.005) {
+        const double apo = o.Theta - o.nu + tk::Pi, peri = o.Theta - o.nu;
+        const double Q = o.Apoapsis, q = o.Periapsis, d = Q - q;
         pic.Line(ViewX(Q * std::sin(apo)), ViewY(Q * std::cos(apo)), ViewX(q * std::sin(peri)),
                  ViewY(q * std::cos(peri)), PredictedColor);
-        const double d = Q - q;
-        const double fx = d * std::sin(apo), fy = d * std::cos(apo);
         const bool inside = d < M.SurfaceRadius;
-        orv::Disc(pic, ViewX(fx), ViewY(fy), 0.5 * ProbeHeadRadius, inside ? PlanetFill : SkyColor,
-                  PredictedColor);
+        orv::Disc(pic, ViewX(d * std::sin(apo)), ViewY(d * std::cos(apo)), 0.5 * ProbeHeadRadius,
+                  inside ? PlanetFill : SkyColor, PredictedColor);
         pic.FillStyle = tk::FillStyle::Transparent;
     }
     M.BoundsValid = true;

@@ -136,13 +136,22 @@ void ManeuverRun::FireListedManeuver() {
         SetReproduce(false);
         ++NextManeuver;
     } else {
-        // Earlier and manual entries are passed over, up to the last one.
-        do {
-            ++NextManeuver;
-            LoadManeuver(NextManeuver);
-        } while (NextStep < M.StepCount && NextManeuver < last);
+        LoadNextTimedManeuver();
     }
     ShowNextManeuver();
+}
+
+void ManeuverRun::LoadNextTimedManeuver() {
+    const int last = M.LastManeuver();
+    if (NextManeuver >= last) {
+        // Nothing more to fire.
+        NextStep = ManualStep;
+        return;
+    }
+    do {
+        ++NextManeuver;
+        LoadManeuver(NextManeuver);
+    } while (NextStep < M.StepCount && NextManeuver < last);
 }
 
 void ManeuverRun::TrackTick() {
@@ -153,6 +162,11 @@ void ManeuverRun::TrackTick() {
     M.ViewYMax = std::max(M.ViewYMax, y), M.ViewYMin = std::min(M.ViewYMin, y);
     M.RelXMax = std::max(M.RelXMax, u), M.RelXMin = std::min(M.RelXMin, u);
     M.RelYMax = std::max(M.RelYMax, w), M.RelYMin = std::min(M.RelYMin, w);
+    if (M.PrintingActive) {
+        M.PrintBounds.Include(M.Probe.x, M.Probe.y);
+        M.PrintBounds.Include(std::sin(M.StationAngle), std::cos(M.StationAngle));
+        M.PrintRelBounds.Include(M.RelX, M.RelY);
+    }
 }
 
 void ManeuverRun::EndOfTick() {
@@ -187,7 +201,7 @@ void ManeuverRun::StopRun(const char* text) {
     NextManeuverText = text;
     if (surface) Win().SetFormForeColor(tk::RGB(0, 0, 0));
     Win().SetGoCaption("Re&start");
-    if (surface && M.PrintingActive) Win().ClickBeginEnd();
+    if (surface && M.PrintingActive) Command_Begin_Click();
 }
 
 void ManeuverRun::ApplyImpulse() {
@@ -553,6 +567,43 @@ void ManeuverRun::Picture2_GotFocus() {
         M.PrintBeginStep = M.PrintEndStep = 0;
         M.PrintingActive = false;
     }
+}
+
+// ---- the printed interval ------------------------------------------------------------------------------
+
+void ManeuverRun::Command_Begin_Click() {
+    ThrustlabWindows& win = Win();
+    if (!M.PrintingActive) {
+        M.PrintBeginStep = M.StepCount;
+        M.PrintBounds.Set(0.1, -0.1, 0.1, -0.1);
+        M.PrintRelBounds.Set(0.05, -0.05, 0.05, -1.1 * (1 - M.SurfaceRadius));
+        M.PrintingActive = true;
+        BeginCaptionIsEnd = true;
+        win.SetBeginCaption("En&d");
+        win.FocusGo();
+        return;
+    }
+    if (!(M.StepCount > 100 || RunEnded)) return;
+    tk::BusyPointer busy;
+    M.PrintEndStep = M.StepCount;
+    BeginCaptionIsEnd = false;
+    win.SetBeginCaption("&Begin");
+    win.HideRelativeWindow();
+    win.ShowPrintDialogWaiting();
+    tk::DoEvents();
+    Pic().PrintReplay();
+    M.PagePending = true;
+    win.HidePrintingFrame();
+    win.FinishPrintedFigure();
+}
+
+void ManeuverRun::Command_Cancel_Click() {
+    M.PrintingActive = false;
+    BeginCaptionIsEnd = false;
+    Win().SetBeginCaption("&Begin");
+    M.PrintBeginStep = M.PrintEndStep = 0;
+    Win().HidePrintingFrame();
+    if (Win().PrintDialogVisible()) Win().FocusPrintGo();
 }
 
 // ---- read-outs ---------------------------------------------------------------------------------------

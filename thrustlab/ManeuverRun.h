@@ -66,7 +66,14 @@ public:
     virtual void HidePrintDialog() {}
     virtual void ShowPrintingFrame() {}
     virtual void SetBeginCaption(const std::string& caption) {}
-    virtual void ClickBeginEnd() {}
+    virtual void HidePrintingFrame() {}
+    // End accepted: the dialog shown with "Wait, please ...", and after the
+    // replay the figure finished through its link picture, Eject enabled.
+    virtual void ShowPrintDialogWaiting() {}
+    virtual void FinishPrintedFigure() {}
+    // Cancel: the focus to the dialog's Go picture when it is shown.
+    virtual void FocusPrintGo() {}
+
 };
 
 // What the run draws; the scene of the inertial view and the relative-motion
@@ -99,6 +106,8 @@ public:
     // The area of the old text cleared and the new one printed at the top
     // left of the main picture.
     virtual void ReplaceText(const std::string& oldText, const std::string& newText) {}
+    // The printed interval re-run and drawn on the printer.
+    virtual void PrintReplay() {}
 };
 
 inline constexpr const char* SurfaceStopText = "The spacecraft reached the surface ...";
@@ -125,6 +134,7 @@ public:
     double DialAngle = 0, DialStep = 0;
     double FarLimit = 3;
     std::string NextManeuverText;
+    bool BeginCaptionIsEnd = false;  // Command_Begin reads "En&d"
     // The relative window's global radius: (1 + MaxHeight) / (1 + h) at start-up.
     double GlobalRadius = 1;
     // Raised by every reset, so a tick knows when a reset ran under it.
@@ -165,6 +175,9 @@ public:
     void Mnu_Input_Click();
     void Mnu_BrightHead_Click();
     void Picture2_GotFocus();
+    // The printed interval: Begin, End (after step 100 or a stop) and Cancel.
+    void Command_Begin_Click();
+    void Command_Cancel_Click();
 
     // ---- the list and read-outs --------------------------------------------------------------
     // The default flight with the window's part of it.
@@ -175,6 +188,9 @@ public:
     void LoadManeuver(int i);
     // The first entry that a run can fire (leading manual entries skipped).
     void LoadFirstManeuver();
+    // After entry NextManeuver fired: the next timed one, passing over
+    // earlier and manual entries, up to the last entry.
+    void LoadNextTimedManeuver();
     std::string TimeText() const;
     void ShowTime();
     std::string NextManeuverLine() const;

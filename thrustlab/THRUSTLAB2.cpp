@@ -221,4 +221,32 @@ double THRUSTLAB2::FarLimitForMaxHeight() const {
     return std::max(3 * std::sqrt(2 * b * b), 3.0);
 }
 
+PredictedOrbit PredictOrbit(double x, double y, double vx, double vy, double r) {
+    PredictedOrbit o;
+    if (y != 0)
+        o.Theta = std::atan(x / y) + (y < 0 ? tk::Pi : 0);
+    else
+        o.Theta = tk::Pi / 2 * (x > 0 ? 1 : x < 0 ? -1 : 0);
+    const double v = std::sqrt(vx * vx + vy * vy);
+    o.Speed = v;
+    if (v > std::sqrt(2 / r) || v < 0.0001) return o;
+    const double a = r / (2 - v * v * r);
+    if (a > 100) return o;
+    const double l = v * v * r - 1;
+    const double f = -(x * vx + y * vy) / (r * v);
+    o.e = std::sqrt(l * l + (1 - l * l) * f * f);
+    if (f == 0 && v == 1 / std::sqrt(r)) o.e = 0;
+    const double s = std::sqrt(1 - f * f);
+    o.Periapsis = a * (1 - o.e);
+    o.Apoapsis = a * (1 + o.e);
+    o.p = (1 + o.e) * o.Periapsis;
+    const double den = s * s - 1 / (v * v * r);
+    o.nu = (f != 0 && s < 1) ? std::atan(-s * f / den) : 0;
+    if (den < 0) o.nu = o.nu + tk::Pi;
+    o.Closed = true;
+    return o;
+}
+
+double PredictedOrbit::Distance(double phi) const { return p / (1 + e * std::cos(phi + nu)); }
+
 }  // namespace thrustlab

@@ -30,6 +30,19 @@ inline constexpr Integer LocalVerticalOrientation = -1, VelocityOrientation = 0;
 // The step of a manual entry (fired by a push button).
 inline constexpr Long ManualStep = -1;
 
+// A box in model units that grows to hold the points it is given.
+struct TrackedBounds {
+    Single XMax = 0, XMin = 0, YMax = 0, YMin = 0;
+    void Set(double xMax, double xMin, double yMax, double yMin) {
+        XMax = Single(xMax), XMin = Single(xMin), YMax = Single(yMax), YMin = Single(yMin);
+    }
+    void Include(double x, double y) {
+        const Single u = Single(x), w = Single(y);
+        XMax = u > XMax ? u : XMax, XMin = u < XMin ? u : XMin;
+        YMax = w > YMax ? w : YMax, YMin = w < YMin ? w : YMin;
+    }
+};
+
 // One entry of the maneuver list with its display texts.
 struct Maneuver {
     Long Step = ManualStep;
@@ -102,8 +115,12 @@ struct THRUSTLAB2 {
     bool ScaleFromBounds = false;
 
     // ---- print hand-over --------------------------------------------------------------------
-    bool PrintingActive = false;
-    bool PrintRelative = false;
+    bool PrintingActive = false;  // the printed interval is open
+    bool PrintInertial = true, PrintRelative = false;
+    bool PrintFrame = true;
+    bool PagePending = false;
+    // Inertial (probe and station) and relative bounds of the open interval.
+    TrackedBounds PrintBounds, PrintRelBounds;
     Long PrintBeginStep = 0, PrintEndStep = 0;
     Integer LineThickness = 2;
     Long FigureWidthPx = 0, FigureHeightPx = 0, FigureLeftPx = 0, FigureTopPx = 0;
@@ -162,6 +179,19 @@ struct THRUSTLAB2 {
     // A step count as a maneuver time: "0.000" periods, or "h:nn:ss".
     std::string StepTimeText(Long step) const;
 };
+
+// The Keplerian orbit through the probe's state, as the pictures draw it:
+// polar angles from +y toward +x, the point at angle theta + phi at distance
+// p / (1 + e cos(phi + nu)).
+struct PredictedOrbit {
+    bool Closed = false;  // false: open, too slow or too large to draw
+    double Theta = 0;     // the probe's polar angle
+    double Speed = 0;     // |v|
+    double e = 0, p = 0, nu = 0;
+    double Periapsis = 0, Apoapsis = 0;
+    double Distance(double phi) const;
+};
+PredictedOrbit PredictOrbit(double x, double y, double vx, double vy, double r);
 
 // "Up", "Down", "Forward", "Backward"; anything else "Manual".
 std::string DirectionName(int direction);

@@ -48,6 +48,7 @@ public:
     THRUSTLAB2& M;
     tk::Canvas& Picture1;
     tk::Canvas* PicRel = nullptr;  // the relative-motion window's picture, once it exists
+    tk::Canvas* PrinterSheet = nullptr;  // the printer in printer pixels, during a job
     SceneWindows* Windows = nullptr;
     // Never seeded: each start shows the same sky.
     tk::Rnd Random;
@@ -80,6 +81,18 @@ public:
     Long RelStationX = 0, RelStationY = 0;
     PixelPair RelProbe;
 
+    // ---- the printed figures (printer pixels) ---------------------------------------------------
+    Single PrintScale = 1, PrintRelScale = 1;      // S1, S2
+    Single PrintX0 = 0, PrintY0 = 0, PrintRelX0 = 0, PrintRelY0 = 0;
+    Single PrintArrowScale = 1;
+    Single PrintPlanetRadius = 0, PrintRelPlanetRadius = 0;  // P1, P2
+    Single PrintStationRadius = 0, PrintMarkRadius = 0;      // s, m
+    Integer PrintArrowHead = 0;                              // L
+    struct PaperPair {
+        std::array<Single, 2> x{}, y{};
+        void Age() { x[1] = x[0], y[1] = y[0]; }
+    } PaperStation, PaperProbe, PaperRel;
+
     // ---- ThrustlabPictures --------------------------------------------------------------------
     void SetHeadStyle() override;
     void ScaleToMaxHeight() override;
@@ -96,6 +109,16 @@ public:
     void ImpulseBefore() override;
     void ImpulseAfter() override;
     void ReplaceText(const std::string& oldText, const std::string& newText) override;
+    // The flight re-run from its start without showing it, the interval
+    // from PrintBeginStep to PrintEndStep drawn on the printer sheet.
+    void PrintReplay() override;
+
+    // ---- the printed figures ----------------------------------------------------------------------
+    void ComputePrintScales();
+    void LayoutPrintFigures();
+    void PrintImpulse();
+    void PrintPredictedOrbit();
+    void PrintArrow(double tailX, double tailY, double u, double w, double scale);
 
     // ---- drawing ------------------------------------------------------------------------------
     void ApplySkyColors();
@@ -150,6 +173,8 @@ private:
     void XorRelProbe(int which);
     void UpdatePixels();
     void FitRelativeOrScale();
+    void PaperPixels();
+    void PrintPlanet(double x0, double y0, double P);
 };
 
 }  // namespace thrustlab
