@@ -11,17 +11,6 @@ namespace {
 
 constexpr double Pi = tk::Pi;
 
-// The display conversion of a data-file number: Str of the Single with the
-// locale's decimal sign.
-std::string DataNumber(double v) {
-    std::string s = tk::StrSingle(float(v));
-    const char sign = tk::DecimalSign();
-    if (sign != '.')
-        for (char& ch : s)
-            if (ch == '.') ch = sign;
-    return s;
-}
-
 }  // namespace
 
 double AtanOfRatio(double num, double den) {
@@ -153,13 +142,6 @@ void BALLISTIC_AIR1::LoadDefaultLaunches() {
         Windows->FillLaunchPanel();
     }
     CurrentLaunch = 1;
-}
-
-void BALLISTIC_AIR1::WriteDataLine(double x, double y, double vx, double vy) {
-    if (!WriteDataFile || !DataFile) return;
-    tk::ZoneWriter z(*DataFile);
-    z.Item(DataNumber(x)).Item(DataNumber(y)).Item(DataNumber(vx)).Item(DataNumber(vy));
-    z.EndLine();
 }
 
 void BALLISTIC_AIR1::WriteDataBreak() {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "shared/dialogs/LivePrintFields.h"
 #include "toolkit/basic.h"
 
 namespace ballistic {
@@ -87,7 +88,8 @@ struct LaunchRow {
     double Drag = 0;                // k
 };
 
-struct BALLISTIC_AIR1 {
+// The print job's hand-over is the base's.
+struct BALLISTIC_AIR1 : orv::LivePrintFields {
     // ---- the launch table: rows 1..LaunchCount (row 0 unused) -------------
     std::vector<LaunchRow> Launch = std::vector<LaunchRow>(1);
     Integer LaunchCount = 0;
@@ -122,15 +124,6 @@ struct BALLISTIC_AIR1 {
     // ---- the scene's box in model units (sine and cosine coordinates) ------
     Single BoxMaxSin = 0, BoxMinSin = 0, BoxMaxCos = 0, BoxMinCos = 0;
 
-    // ---- print job hand-over ------------------------------------------------
-    bool PrintingActive = false;
-    bool WriteDataFile = false;
-    bool PrintFrame = true;
-    Integer LineThickness = 2;
-    Long FigureWidthPx = 0, FigureHeightPx = 0, FigureLeftPx = 0, FigureTopPx = 0;
-    // File number 1 while the print job has it open; nullptr otherwise.
-    std::ostream* DataFile = nullptr;
-
     // ---- the window layer ---------------------------------------------------
     BallisticWindows* Windows = nullptr;
 
@@ -147,9 +140,8 @@ struct BALLISTIC_AIR1 {
     void LoadDefaultLaunches();
     // Puts row i's inputs into the edit record.
     void EditFromRow(int i);
-    // Data line of one completed step, written only while the file is open.
-    void WriteDataLine(double x, double y, double vx, double vy);
-    // The empty line after a launch, likewise.
+    // After a data line of each completed step (x, y, vx, vy by the print
+    // fields' WriteDataLine), the empty line after a launch, likewise.
     void WriteDataBreak();
 };
 

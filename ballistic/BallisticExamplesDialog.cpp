@@ -3,14 +3,8 @@
 // capture of the present launches.
 #include "ballistic/BallisticExamplesDialog.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-#include <QShortcut>
-#include <filesystem>
-
 #include "ballistic/BallisticExamples.h"
 #include "ballistic/Form1.h"
-#include "toolkit/platform.h"
 
 namespace ballistic {
 
@@ -46,16 +40,12 @@ public:
     void PrepareImmediateStart() override { start_ = true; }
     // The set label's beep for a wide set name sounds whatever Sounds says.
     bool SoundsOn() const override { return true; }
+    int HelpContext() const override { return form_.M.HelpTopic; }
 
 private:
     Form1& form_;
     bool start_ = false;
 };
-
-bool FileExists(const std::string& path) {
-    std::error_code ec;
-    return std::filesystem::is_regular_file(path, ec);
-}
 
 }  // namespace
 
@@ -64,82 +54,18 @@ orv::ExamplesProfile BallisticExamplesProfile() {
     p.askForMissingSetsOnActivate = false;
     p.openChoosesCustomSet = false;
     p.holdSetWhileEditing = true;
+    p.twoBlanksInMissingQuestion = true;
+    p.commandLineFromOne = true;
+    p.leftAtHalfScreen = true;
+    p.cancelRestoresChanged = true;
+    p.closeSavesOrCancels = true;
+    p.helpKey = true;
     return p;
 }
 
-BallisticExamples::BallisticExamples(Form1& form)
-    : orv::Examples(std::make_unique<BallisticExamplesHost>(form), BallisticExamplesProfile()),
-      form_(form) {
-    // ballistic's Cancel, Close, Create and close of the window.
-    Command_Cancel->Click = [this] { Command_Cancel_Click(); };
-    QObject::disconnect(Mnu_Exit, &QAction::triggered, this, nullptr);
-    connect(Mnu_Exit, &QAction::triggered, this, [this] { Command_Cancel_Click(); });
-    QObject::disconnect(Mnu_Create, &QAction::triggered, this, nullptr);
-    connect(Mnu_Create, &QAction::triggered, this, [this] { Mnu_Create_Click(); });
-    QueryUnload = [this](tk::CloseReason why) { return Form_QueryUnload(why); };
-    Activate = [this] { HelpContext = form_.M.HelpTopic; };
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    f1->setContext(Qt::WindowShortcut);
-    connect(f1, &QShortcut::activated, this, [this] { tk::ShowHelpTopic(HelpContext); });
-}
-
-bool BallisticExamples::LoadExamples() {
-    HelpContext = form_.M.HelpTopic;
-    if (FileExists(Host().BasicFile())) {
-        Form_Load();
-        return true;
-    }
-    BasicCaption = "Basic Set of Examples";
-    ExtendedCaption = "Extended Set of Examples";
-    CustomCaption = "Custom Set of Examples";
-    QFont title = Label_Title->font();
-    title.setPointSize(8);
-    Label_Title->setFont(title);
-    SetChanged = false;
-    if (tk::MsgBox("File " + Host().BasicFile() +
-                       " (with the examples data) not found.  Will you try to find it yourself?",
-                   tk::vbYesNo + tk::vbQuestion, "Examples") == tk::vbNo) {
-        hide();
-        return false;
-    }
-    Mnu_Open_Click();
-    return true;
-}
-
-void BallisticExamples::ShowExamples() {
-    ShowDialog();
-    if (!placed_) {
-        placed_ = true;
-        if (QScreen* screen = QGuiApplication::primaryScreen())
-            move(screen->geometry().left() + screen->geometry().width() / 2, y());
-    }
-    HelpContext = form_.M.HelpTopic;
-}
-
-void BallisticExamples::RunCommandLine(const std::string& argument) {
-    const double n = tk::Val(argument);
-    if (!(n >= 1 && n <= List1->ListCount())) return;
-    List1->SetListIndex(tk::CInt(n - 1));
-    List1_DblClick();
-}
-
-void BallisticExamples::Mnu_Create_Click() {
-    changedBeforeCreate_ = SetChanged;
-    orv::Examples::Mnu_Create_Click();
-}
-
-void BallisticExamples::Command_Cancel_Click() {
-    const bool created = EditorOpen() && NewItemPending;
-    orv::Examples::Command_Cancel_Click();
-    if (created) SetChanged = changedBeforeCreate_;
-}
-
-bool BallisticExamples::Form_QueryUnload(tk::CloseReason) {
-    if (SetChanged)
-        OfferSaveChangedSet();
-    else
-        Command_Cancel_Click();
-    return false;
+std::unique_ptr<BallisticExamples> MakeBallisticExamples(Form1& form) {
+    return std::make_unique<BallisticExamples>(std::make_unique<BallisticExamplesHost>(form),
+                                               BallisticExamplesProfile());
 }
 
 }  // namespace ballistic

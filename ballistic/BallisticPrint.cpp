@@ -18,24 +18,10 @@ std::string Joined(const std::vector<std::string>& items) {
 
 }  // namespace
 
-orv::PrintProfile BallisticPrintProfile() {
-    return orv::LivePrintProfile(orv::LiveJobProfileOf(orv::LiveProgram::Ballistic));
-}
-
 BallisticPrintHost::BallisticPrintHost(Form1& form)
-    : orv::SingleWindowPrintHost(orv::LiveProgram::Ballistic,
-                                 {.PrintingActive = &form.M.PrintingActive,
-                                  .WriteDataFile = &form.M.WriteDataFile,
-                                  .PrintFrame = &form.M.PrintFrame,
-                                  .LineThickness = &form.M.LineThickness,
-                                  .FigureLeftPx = &form.M.FigureLeftPx,
-                                  .FigureTopPx = &form.M.FigureTopPx,
-                                  .FigureWidthPx = &form.M.FigureWidthPx,
-                                  .FigureHeightPx = &form.M.FigureHeightPx,
-                                  .DataFile = &form.M.DataFile,
-                                  .PrinterSheet = &form.Scene().PrinterSheet},
-                                 &form),
-      form_(form), M(form.M) {}
+    : ModuleLiveHost(orv::SingleWindowProgram::Ballistic, form.M, &form.Scene().PrinterSheet,
+                     &form),
+      form_(form) {}
 
 void BallisticPrintHost::RestartFigure() { form_.Picture2_GotFocus(); }
 

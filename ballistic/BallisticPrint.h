@@ -1,5 +1,4 @@
-// ballistic's print job: its row of the single-window print job, and the
-// host that restarts the scene for a figure drawn on the sheet as it runs,
+// ballistic's print job: the host that restarts the scene for a figure drawn on the sheet as it runs,
 // names the legend by the launches shown, heads the trajectory file with a
 // column group per launch and prints the launches' values line.
 #pragma once
@@ -14,13 +13,9 @@ namespace ballistic {
 
 class Form1;
 
-orv::PrintProfile BallisticPrintProfile();
-
-class BallisticPrintHost : public orv::SingleWindowPrintHost {
+class BallisticPrintHost : public orv::ModuleLiveHost<BALLISTIC_AIR1> {
 public:
     explicit BallisticPrintHost(Form1& form);
-
-    bool DecimalComma() const override { return M.DecimalComma; }
     // Picture2: the scene re-initialised, drawn on the sheet too.
     void RestartFigure() override;
     // "(initial height  ...,  angle  ...,  velocity  ...)" of the launches
@@ -37,7 +32,6 @@ private:
     static std::vector<std::string> HeaderOf(int launches);
 
     Form1& form_;
-    BALLISTIC_AIR1& M;
 };
 
 }  // namespace ballistic

@@ -10,6 +10,7 @@
 #include "ballistic/BallisticPrint.h"
 #include "ballistic/Form_Zoom.h"
 #include "ballistic/LaunchPanel.h"
+#include "shared/dialogs/StartupExample.h"
 #include "toolkit/platform.h"
 
 namespace ballistic {
@@ -40,10 +41,12 @@ Form1::Form1(BALLISTIC_AIR1& module)
                .CurveWidth = &s.CurveWidth});
     M.Windows = this;
     BuildMenus();
-    settle_ = new QTimer(this);
-    settle_->setSingleShot(true);
-    settle_->setInterval(kSettleMs);
-    connect(settle_, &QTimer::timeout, this, [this] { RunPendingExample(); });
+    startup_ = new orv::StartupExample(
+        this, [this] { AfterExampleApplied(false); },
+        [this] {
+            if (!IsRunning()) Command_Go_Click();
+        },
+        kSettleMs);
 }
 
 Form1::~Form1() {
@@ -123,14 +126,8 @@ void Form1::Form_Load(const std::string& argument) {
     MirrorOptionChecks();
     ZoomWindow().PlaceFraction(0.5, 0.025, 0.475, 0.95);
     // A command-line number other than 0 starts that example of the basic set.
-    if (!argument.empty() && tk::Val(argument) != 0) {
+    if (startup_->Run(argument, examples_, [this] { return MakeBallisticExamples(*this); }))
         M.StartedWithArgument = true;
-        examples_ = std::make_unique<BallisticExamples>(*this);
-        if (examples_->LoadExamples()) {
-            examples_->ShowExamples();
-            examples_->RunCommandLine(argument);
-        }
-    }
     PlaceFromProfile();
     show();
     LayoutSky();
@@ -139,28 +136,12 @@ void Form1::Form_Load(const std::string& argument) {
     loaded_ = true;
     // The example's set-up waits until the window manager has framed and
     // sized the window: a resize restarts the launch.
-    if (applyPending_) settle_->start();
+    startup_->Loaded();
 }
 
-void Form1::RunPendingExample() {
-    if (goPending_) {
-        goPending_ = false;
-        if (!IsRunning()) Command_Go_Click();
-        return;
-    }
-    if (!applyPending_) return;
-    applyPending_ = false;
-    AfterExampleApplied(false);
-    // Go once the zoom window it may have opened has settled too.
-    if (startPending_) {
-        goPending_ = true;
-        settle_->start();
-    }
-}
+void Form1::StartUpResized() { startup_->Resized(); }
 
-void Form1::StartUpResized() {
-    if (loaded_ && (applyPending_ || goPending_)) settle_->start();
-}
+bool Form1::ExamplePending() const { return startup_->Pending(); }
 
 // ---- commands ------------------------------------------------------------------------------
 
@@ -189,20 +170,12 @@ void Form1::Mnu_Examples_Click() {
     PauseIfRunning();
     M.ZoomShown = false;
     HideZoomWindow();
-    if (!examples_) {
-        examples_ = std::make_unique<BallisticExamples>(*this);
-        if (!examples_->LoadExamples()) return;
-    }
-    examples_->ShowExamples();
+    orv::ShowExamplesDialog(examples_, [this] { return MakeBallisticExamples(*this); });
 }
 
 void Form1::AfterExampleApplied(bool start) {
     if (examples_) examples_->show();  // the dialog stays open
-    if (!loaded_) {
-        applyPending_ = true;
-        startPending_ = start;
-        return;
-    }
+    if (startup_->Hold(start)) return;
     if (State() != tk::WindowState::Normal) SetState(tk::WindowState::Normal);
     if (M.StartedWithArgument && !isVisible()) show();
     Picture2_GotFocus();
@@ -259,8 +232,7 @@ void Form1::Command_Default_Click() { Panel_Settings->Command_Default_Click(); }
 
 orv::PrintSet& Form1::PrintDialog() {
     if (!print_) {
-        print_ = std::make_unique<orv::PrintSet>(std::make_unique<BallisticPrintHost>(*this),
-                                                 BallisticPrintProfile());
+        print_ = orv::MakeLivePrintDialog(std::make_unique<BallisticPrintHost>(*this));
         scene_->PrinterSheet = &print_->Printer();
     }
     return *print_;
@@ -285,9 +257,8 @@ void Form1::Mnu_Print_Click() {
     } else if (switched) {
         scene_->DrawBackground();
     }
-    orv::PrintSet& dlg = PrintDialog();
     // An unfinished figure or an open file ends first.
-    static_cast<BallisticPrintHost&>(dlg.Host()).ShowFromPrintMenu(dlg);
+    orv::ShowLivePrintDialog(PrintDialog());
 }
 
 void Form1::Mnu_Simultaneous_Click() { scene_->Mnu_Simultaneous_Click(); }

@@ -11,17 +11,17 @@
 #include <string>
 
 #include "ballistic/BALLISTIC_AIR1.h"
+#include "ballistic/BallisticExamplesDialog.h"
 #include "ballistic/BallisticScene.h"
 #include "shared/views/SingleWindow.h"
 #include "toolkit/Picture.h"
 
-namespace orv { class PrintSet; }
+namespace orv { class PrintSet; class StartupExample; }
 
 namespace ballistic {
 
 class LaunchPanel;
 class Form_Zoom;
-class BallisticExamples;
 
 class Form1 : public orv::SingleWindow, public BallisticWindows {
     Q_OBJECT
@@ -80,10 +80,9 @@ public:
     // Exit: the dialog's close (it offers to save a changed set).
     void UnloadExamples() override;
     // A command-line example's set-up, and then its Go, wait for the
-    // windows' sizes to settle (the timer runs RunPendingExample); a resize
-    // meanwhile (StartUpResized) makes them wait longer.
-    bool ExamplePending() const { return applyPending_ || goPending_; }
-    void RunPendingExample();
+    // windows' sizes to settle; a resize meanwhile (StartUpResized) makes
+    // them wait longer.
+    bool ExamplePending() const;
     void StartUpResized();
 
     // ---- the frame's plugs ------------------------------------------------------
@@ -159,8 +158,7 @@ private:
     bool inZoomCommand_ = false;
     std::unique_ptr<BallisticExamples> examples_;
     // An example applied during the start-up, set up once it is done.
-    bool applyPending_ = false, startPending_ = false, goPending_ = false;
-    QTimer* settle_ = nullptr;
+    orv::StartupExample* startup_ = nullptr;
 };
 
 }  // namespace ballistic

@@ -6,20 +6,6 @@
 
 namespace binstar {
 
-namespace {
-
-// Str of the Single with the locale's decimal sign.
-std::string DataNumber(double v) {
-    std::string s = tk::StrSingle(float(v));
-    const char sign = tk::DecimalSign();
-    if (sign != '.')
-        for (char& ch : s)
-            if (ch == '.') ch = sign;
-    return s;
-}
-
-}  // namespace
-
 double ReduceDegrees(double degrees) {
     double d = std::fmod(degrees, 360.0);
     if (d > 180) d -= 360;
@@ -73,13 +59,6 @@ void BINSTAR_GLB::CenterVelocity(double& Vx, double& Vy) const {
     const double speed = CenterOfMassFrame ? 0 : CenterVelocityInput * HeavierShare();
     Vx = speed * std::cos(DirectionRad);
     Vy = -speed * std::sin(DirectionRad);
-}
-
-void BINSTAR_GLB::WriteDataLine(double xm, double ym, double xM, double yM) {
-    if (!WriteDataFile || !DataFile) return;
-    tk::ZoneWriter z(*DataFile);
-    z.Item(DataNumber(xm)).Item(DataNumber(ym)).Item(DataNumber(xM)).Item(DataNumber(yM));
-    z.EndLine();
 }
 
 }  // namespace binstar

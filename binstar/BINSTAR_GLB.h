@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <ostream>
 
+#include "shared/dialogs/LivePrintFields.h"
 #include "toolkit/basic.h"
 
 namespace binstar {
@@ -22,7 +23,9 @@ inline constexpr double MaxMassRatio = 100;
 inline constexpr double MinVelocity = 0.4, MaxVelocity = 1.3;
 inline constexpr double MaxCenterVelocity = 2;
 
-struct BINSTAR_GLB {
+// The print job's hand-over is the base's; its data line holds x_m, y_m,
+// x_M, y_M.
+struct BINSTAR_GLB : orv::LivePrintFields {
     // ---- inputs: the last accepted values ------------------------------------
     double MassRatio = 0.5;           // mu = m/M
     double RelativeVelocity = 1.22;   // V, transverse, units of the circular velocity
@@ -48,14 +51,6 @@ struct BINSTAR_GLB {
     // The screen in twips, stored by the main window's load.
     Long ScreenWidthTwips = 0, ScreenHeightTwips = 0;
 
-    // ---- print job hand-over ------------------------------------------------------
-    bool PrintingActive = false;
-    bool WriteDataFile = false;
-    Integer LineThickness = 2;
-    Long FigureWidthPx = 0, FigureHeightPx = 0, FigureLeftPx = 0, FigureTopPx = 0;
-    // File number 1 while the print job has it open; nullptr otherwise.
-    std::ostream* DataFile = nullptr;
-
     BINSTAR_GLB();
 
     // ---- the inputs as the panel's boxes set them ------------------------------------
@@ -79,9 +74,6 @@ struct BINSTAR_GLB {
     double HeavierShare() const { return MassRatio < 1 ? fm() : fM(); }
     // The centre of mass's velocity: 0 in its own frame.
     void CenterVelocity(double& Vx, double& Vy) const;
-
-    // One data line x_m, y_m, x_M, y_M, written only while the file is open.
-    void WriteDataLine(double xm, double ym, double xM, double yM);
 };
 
 // An angle in degrees brought into [-180, 180] (190 -> -170), by a remainder

@@ -5,23 +5,9 @@
 
 namespace binstar {
 
-orv::PrintProfile BinstarPrintProfile() {
-    return orv::LivePrintProfile(orv::LiveJobProfileOf(orv::LiveProgram::Binstar));
-}
-
 BinstarPrintHost::BinstarPrintHost(BINSTAR_GLB& module, BinstarScene& scene, tk::Form* mainWindow)
-    : orv::SingleWindowPrintHost(orv::LiveProgram::Binstar,
-                                 {.PrintingActive = &module.PrintingActive,
-                                  .WriteDataFile = &module.WriteDataFile,
-                                  .LineThickness = &module.LineThickness,
-                                  .FigureLeftPx = &module.FigureLeftPx,
-                                  .FigureTopPx = &module.FigureTopPx,
-                                  .FigureWidthPx = &module.FigureWidthPx,
-                                  .FigureHeightPx = &module.FigureHeightPx,
-                                  .DataFile = &module.DataFile,
-                                  .PrinterSheet = &scene.PrinterSheet},
-                                 mainWindow),
-      M(module), scene_(scene) {}
+    : ModuleLiveHost(orv::SingleWindowProgram::Binstar, module, &scene.PrinterSheet, mainWindow),
+      scene_(scene) {}
 
 std::string BinstarPrintHost::ValuesText() const {
     double Vx = 0, Vy = 0;

@@ -1,5 +1,4 @@
-// binstar's print job: its row of the single-window print job, and the host
-// that restarts the run for a figure drawn on the sheet as it goes and
+// binstar's print job: the host that restarts the run for a figure drawn on the sheet as it goes and
 // prints the double star's values line. The module and the scene are all
 // it needs; the main window only places the dialog and is restored by it.
 #pragma once
@@ -12,13 +11,9 @@
 
 namespace binstar {
 
-orv::PrintProfile BinstarPrintProfile();
-
-class BinstarPrintHost : public orv::SingleWindowPrintHost {
+class BinstarPrintHost : public orv::ModuleLiveHost<BINSTAR_GLB> {
 public:
     BinstarPrintHost(BINSTAR_GLB& module, BinstarScene& scene, tk::Form* mainWindow = nullptr);
-
-    bool DecimalComma() const override { return M.DecimalComma; }
     // Picture2: the run restarts from its initial state, on the sheet too.
     void RestartFigure() override { scene_.Picture2_GotFocus(); }
     // "(ratio of masses  ...,  transverse relative velocity  ...,  center of
@@ -26,7 +21,6 @@ public:
     std::string ValuesText() const override;
 
 private:
-    BINSTAR_GLB& M;
     BinstarScene& scene_;
 };
 

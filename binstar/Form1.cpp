@@ -179,8 +179,7 @@ void Form1::Command_Default_Click() { Panel_Settings->SetDefaults(); }
 
 orv::PrintSet* Form1::PrintDialog() {
     if (!print_)
-        print_ = std::make_unique<orv::PrintSet>(
-            std::make_unique<BinstarPrintHost>(M, *scene_, this), BinstarPrintProfile());
+        print_ = orv::MakeLivePrintDialog(std::make_unique<BinstarPrintHost>(M, *scene_, this));
     return print_.get();
 }
 
@@ -188,9 +187,8 @@ void Form1::Mnu_Print_Click() {
     PauseIfRunning();
     if (State() == tk::WindowState::Maximized) SetState(tk::WindowState::Normal);
     if (PanelVisible()) scene_->RedrawFromStart();
-    orv::PrintSet& dlg = *PrintDialog();
     // An unfinished figure or an open file ends first.
-    static_cast<BinstarPrintHost&>(dlg.Host()).ShowFromPrintMenu(dlg);
+    orv::ShowLivePrintDialog(*PrintDialog());
 }
 
 void Form1::MirrorCenterChecks() {

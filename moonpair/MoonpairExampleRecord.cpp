@@ -14,21 +14,7 @@ using orv::OneOf;
 using orv::OutOfRange;
 using orv::Within;
 
-void MoonpairRecordCodec::Write(orv::RecordWriter& out, const orv::ExampleRecord& r) const {
-    std::vector<tk::Integer> ints = r.Integers;
-    ints.resize(ExIntegerCount, 0);
-    std::vector<double> reals = r.Reals;
-    reals.resize(ExRealCount, 0.0);
-    out.Text(r.Name);
-    out.Text(r.Comment);
-    out.Integers({ints[ExBrightHead], ints[ExTraces], ints[ExOsculating], ints[ExHelpTopic]});
-    out.Integers({ints[ExTimeMarks], ints[ExViewIndex], ints[ExZoomIndex], ints[ExFrameIndex]});
-    for (double v : reals) out.Real(v);
-}
-
-orv::ExampleRecord MoonpairRecordCodec::Read(orv::RecordReader& in) const {
-    return orv::ReadNamedRecord(in, ExIntegerCount, ExRealCount);
-}
+static_assert(4 + 4 == ExIntegerCount, "the codec's lines hold every Integer");
 
 const orv::RecordCodec& MoonpairCodec() {
     static const MoonpairRecordCodec codec;

@@ -30,10 +30,10 @@ enum ExampleInteger {
 // The eight reals are twinsun's, in twinsun's order (twinsun::ExampleReal).
 inline constexpr int ExRealCount = 8;
 
-class MoonpairRecordCodec : public orv::RecordCodec {
+// Name, comment, two lines of four Integers, eight reals.
+class MoonpairRecordCodec : public orv::NamedRecordCodec {
 public:
-    void Write(orv::RecordWriter& out, const orv::ExampleRecord& record) const override;
-    orv::ExampleRecord Read(orv::RecordReader& in) const override;
+    MoonpairRecordCodec() : NamedRecordCodec({4, 4}, ExRealCount) {}
 };
 const orv::RecordCodec& MoonpairCodec();
 

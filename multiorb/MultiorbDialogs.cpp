@@ -88,7 +88,6 @@ orv::ExamplesProfile MultiorbExamplesProfile() {
     p.showAfterFindingBasicSet = true;
     p.labelCountsExamples = true;
     p.wideNameAlwaysBeeps = true;
-    p.readErrorKeepsDialog = true;
     p.okKeepsDialog = true;
     p.hostStartsExample = true;
     p.closeUnloads = true;

@@ -44,10 +44,9 @@ enum ExampleReal {
 
 // Name, comment, one Integer (pre-run), three (options), four (view
 // state), eight reals.
-class TwinsunRecordCodec : public orv::RecordCodec {
+class TwinsunRecordCodec : public orv::NamedRecordCodec {
 public:
-    void Write(orv::RecordWriter& out, const orv::ExampleRecord& record) const override;
-    orv::ExampleRecord Read(orv::RecordReader& in) const override;
+    TwinsunRecordCodec() : NamedRecordCodec({1, 3, 4}, ExRealCount) {}
 };
 const orv::RecordCodec& TwinsunCodec();
 

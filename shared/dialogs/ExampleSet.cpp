@@ -135,4 +135,41 @@ void ReplaceDoubleQuotes(std::string& text) {
         if (c == '"') c = '\'';
 }
 
+namespace {
+
+void WriteLines(RecordWriter& out, const ExampleRecord& r, const std::vector<int>& lines,
+                int reals) {
+    out.Text(r.Name);
+    out.Text(r.Comment);
+    std::size_t at = 0;
+    for (const int length : lines) {
+        std::vector<tk::Integer> line;
+        for (int k = 0; k < length; ++k, ++at)
+            line.push_back(at < r.Integers.size() ? r.Integers[at] : tk::Integer(0));
+        out.Integers(line);
+    }
+    for (std::size_t i = 0; i < std::size_t(reals); ++i)
+        out.Real(i < r.Reals.size() ? r.Reals[i] : 0.0);
+}
+
+}  // namespace
+
+void WriteNamedRecord(RecordWriter& out, const ExampleRecord& r,
+                      std::initializer_list<int> integerLines, int reals) {
+    WriteLines(out, r, std::vector<int>(integerLines), reals);
+}
+
+NamedRecordCodec::NamedRecordCodec(std::initializer_list<int> integerLines, int reals)
+    : lines_(integerLines), reals_(reals) {
+    for (const int n : lines_) integers_ += n;
+}
+
+void NamedRecordCodec::Write(RecordWriter& out, const ExampleRecord& record) const {
+    WriteLines(out, record, lines_, reals_);
+}
+
+ExampleRecord NamedRecordCodec::Read(RecordReader& in) const {
+    return ReadNamedRecord(in, integers_, reals_);
+}
+
 }  // namespace orv

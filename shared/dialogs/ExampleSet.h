@@ -4,6 +4,7 @@
 // No Qt here: a tool can write a set without the window layer.
 #pragma once
 
+#include <initializer_list>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -90,6 +91,25 @@ inline ExampleRecord ReadNamedRecord(RecordReader& in, int integers, int reals) 
     for (int i = 0; i < reals; ++i) r.Reals.push_back(in.Real());
     return r;
 }
+
+// The usual record's writer: name, comment, the Integers in file order on
+// lines of the given lengths (each in print zones), then the reals, one a
+// line; values the record lacks are written as 0.
+void WriteNamedRecord(RecordWriter& out, const ExampleRecord& r,
+                      std::initializer_list<int> integerLines, int reals);
+
+// A codec of the usual record that states only its layout.
+class NamedRecordCodec : public RecordCodec {
+public:
+    NamedRecordCodec(std::initializer_list<int> integerLines, int reals);
+    void Write(RecordWriter& out, const ExampleRecord& record) const override;
+    ExampleRecord Read(RecordReader& in) const override;
+
+private:
+    std::vector<int> lines_;
+    int integers_ = 0;
+    int reals_ = 0;
+};
 
 // The text of a whole set file.
 std::string WriteExampleSet(const std::string& signature, const ExampleSetData& set,

@@ -5,6 +5,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QShortcut>
 #include <QMenuBar>
 #include <QStyledItemDelegate>
 #include <algorithm>
@@ -86,6 +87,12 @@ Examples::Examples(std::unique_ptr<ExamplesHost> host, const ExamplesProfile& pr
     BuildControls();
     BuildMenus();
     QueryUnload = [this](tk::CloseReason why) { return Form_QueryUnload(why); };
+    if (profile_.helpKey) {
+        auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+        f1->setContext(Qt::WindowShortcut);
+        connect(f1, &QShortcut::activated, this,
+                [this] { tk::ShowHelpTopic(host_->HelpContext()); });
+    }
 }
 
 Examples::~Examples() = default;
@@ -214,9 +221,16 @@ bool Examples::IsProtected(const std::string& path) const {
            p == tk::CanonicalPath(host_->ExtendedFile());
 }
 
+std::string Examples::SaveAsName() const {
+    return IsProtected(SetPath) ? host_->CustomFile() : SetPath;
+}
+
 std::string Examples::MissingBasicQuestion() const {
     return "File " + host_->BasicFile() + " (with the examples data) not found." +
-           (profile_.spacedMissingQuestion ? " " : "") + "Will you try to find it yourself?";
+           (profile_.twoBlanksInMissingQuestion ? "  "
+            : profile_.spacedMissingQuestion  ? " "
+                                              : "") +
+           "Will you try to find it yourself?";
 }
 
 void Examples::AskToFindBasicSet(bool* gaveUp) {
@@ -261,6 +275,12 @@ void Examples::RunCommandLine(const std::string& arg) {
     if (arg.empty()) return;
     const double n = tk::Val(arg);
     if (!(n <= List1->ListCount())) return;
+    if (profile_.commandLineFromOne) {
+        if (!(n >= 1)) return;
+        List1->SetListIndex(tk::CInt(n - 1));
+        List1_DblClick();
+        return;
+    }
     const int k = tk::CInt(n - 1);
     if (k < 0) return;
     List1->SetListIndex(k);
@@ -295,6 +315,11 @@ void Examples::ShowDialog() {
     raise();
     activateWindow();
     Form_Activate();
+    if (profile_.leftAtHalfScreen && !halfPlaced_) {
+        halfPlaced_ = true;
+        if (QScreen* screen = QGuiApplication::primaryScreen())
+            move(screen->geometry().left() + screen->geometry().width() / 2, y());
+    }
 }
 
 void Examples::Form_Activate() {
@@ -317,6 +342,13 @@ bool Examples::Form_QueryUnload(tk::CloseReason reason) {
         unloaded_ = true;
         return true;
     }
+    if (profile_.closeSavesOrCancels) {
+        if (SetChanged)
+            OfferSaveChangedSet();
+        else
+            Command_Cancel_Click();
+        return false;
+    }
     if (SetChanged) OfferSaveChangedSet();
     Command_Cancel_Click();
     return false;  // the dialog stays loaded until the program ends
@@ -336,9 +368,9 @@ void Examples::LoadExampleSet(const std::string& path) {
         if (!text) throw ExampleFileError{75, "Path/File access error"};
         parsed = ParseExampleSet(*text, host_->Signature(), host_->Codec());
     } catch (const ExampleFileError& e) {
-        // The set shown stays as it was: a file is taken whole or not at all.
+        // The set shown stays as it was, and so does the dialog: a file is
+        // taken whole or not at all.
         tk::MsgBox(e.Text(), tk::vbExclamation, kTitle);
-        if (!profile_.readErrorKeepsDialog) hide();
         return;
     }
     if (!parsed.SignatureMatches || parsed.Corrupted) {
@@ -579,6 +611,7 @@ void Examples::Command_Cancel_Click() {
         if (NewItemPending) {
             // The new example goes with its line, so list and records stay in step.
             NewItemPending = false;
+            if (profile_.cancelRestoresChanged) SetChanged = changedBeforeCreate_;
             RemoveLine(LastIndex);
             if (List1->ListCount() > 0) List1->SetListIndex(List1->ListCount() - 1);
             else SelectedIndex = -1;
@@ -688,6 +721,11 @@ void Examples::Mnu_Save_Click() {
         SaveExampleSet();
         return;
     }
+    // Nor is a set the program ships: Save As offers the custom set file.
+    if (IsProtected(SetPath)) {
+        Mnu_SaveAs_Click();
+        return;
+    }
     const int answer = tk::MsgBox(
         "You have changed the custom set of examples called <<" + SetName +
             ">>, which is stored in the file <" + SetPath +
@@ -705,7 +743,7 @@ void Examples::Mnu_SaveAs_Click() {
         return;
     }
     std::optional<std::string> chosen =
-        tk::Dialogs().SaveFileBox(FileBox("Save Examples As", SetPath));
+        tk::Dialogs().SaveFileBox(FileBox("Save Examples As", SaveAsName()));
     if (!chosen) return;
     SetPath = *chosen;
     SaveExampleSet();
@@ -723,9 +761,10 @@ void Examples::RemoveLine(int index) {
 
 void Examples::Mnu_Create_Click() {
     if (const std::string refusal = host_->CaptureRefusal(); !refusal.empty()) {
-        tk::MsgBox(refusal, tk::vbExclamation, kTitle);
+        tk::MsgBox(refusal, profile_.refusalIcon, kTitle);
         return;
     }
+    changedBeforeCreate_ = SetChanged;
     Text_Comment->clear();
     const std::string answer = tk::InputBox(
         "You can add to the list a new example to store the current values of the system properties "

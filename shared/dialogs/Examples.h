@@ -50,6 +50,9 @@ public:
     // Why Create New Example cannot take the program's present values into
     // a record; empty when it can.
     virtual std::string CaptureRefusal() { return {}; }
+    // F1's help topic in the dialog, read at each press (ExamplesProfile::
+    // helpKey).
+    virtual int HelpContext() const { return 0; }
 };
 
 // Where the programs' examples dialogs differ; the defaults are twinsun's,
@@ -70,6 +73,8 @@ struct ExamplesProfile {
     const char* commentTip = nullptr;
     // The question for a missing basic set has a blank after "found.".
     bool spacedMissingQuestion = false;
+    // ... or two blanks.
+    bool twoBlanksInMissingQuestion = false;
     // Yes to that question at the load finds a set and then shows the dialog.
     bool showAfterFindingBasicSet = false;
     // The set label reads "<set name> (<count>)", written after a set is
@@ -77,8 +82,6 @@ struct ExamplesProfile {
     bool labelCountsExamples = false;
     // A set name too wide for the label beeps whether sounds are on or not.
     bool wideNameAlwaysBeeps = false;
-    // A set file that cannot be read leaves the dialog shown.
-    bool readErrorKeepsDialog = false;
     // OK applies the example and leaves the dialog shown; with an empty
     // list it hides the dialog and shows the host's settings.
     bool okKeepsDialog = false;
@@ -92,6 +95,23 @@ struct ExamplesProfile {
     // Remove selects the line before the removed one (the first line when
     // the first was removed).
     bool removeSelectsPrevious = false;
+    // ---- ballistic's ways, which thrustlab shares --------------------------
+    // The command line names an example from 1 to the examples listed
+    // (anything else starts none) and the dialog stays shown after it.
+    bool commandLineFromOne = false;
+    // The first showing puts the dialog's left edge at half the screen's
+    // width (else the dialog is centred).
+    bool leftAtHalfScreen = false;
+    // Cancel of a just-created example leaves the set as changed as it was
+    // before Create.
+    bool cancelRestoresChanged = false;
+    // Closing the dialog offers to save a changed set and stops there, or
+    // else runs Cancel (the dialog stays loaded).
+    bool closeSavesOrCancels = false;
+    // F1 opens the host's HelpContext.
+    bool helpKey = false;
+    // The icon of Create's refusal (ExamplesHost::CaptureRefusal).
+    int refusalIcon = tk::vbExclamation;
     // The help's paragraphs and icon; no paragraphs: twinsun's.
     std::span<const char* const> helpParagraphs{};
     int helpIcon = tk::vbExclamation;
@@ -118,7 +138,8 @@ public:
     // to save a changed set, runs Cancel, and refuses the unload.
     bool Form_QueryUnload(tk::CloseReason reason);
     // Selects the example the number names (counted from 1) and starts it
-    // as a double click does; anything else starts nothing.
+    // as a double click does; anything else starts nothing. The dialog
+    // hides after it unless the profile's commandLineFromOne is set.
     void RunCommandLine(const std::string& arg);
 
     // ---- handlers ---------------------------------------------------------
@@ -210,6 +231,9 @@ private:
     void AskToFindBasicSet(bool* gaveUp);
     void RemoveLine(int index);
     bool IsProtected(const std::string& path) const;
+    // The file Save As offers: the set's own, or the custom set file in
+    // place of a set the program ships.
+    std::string SaveAsName() const;
     std::string MissingBasicQuestion() const;
     void ChooseBasicOrExtended(tk::OptionButton* option, const std::string& file,
                                const std::string& caption);
@@ -229,6 +253,8 @@ private:
     // dialog and the same question again.
     bool loadGaveUp_ = false;
     bool unloaded_ = false;
+    bool changedBeforeCreate_ = false;
+    bool halfPlaced_ = false;
 };
 
 }  // namespace orv

@@ -11,11 +11,10 @@
 #include <vector>
 
 #include "shared/dialogs/PrintPage.h"
+#include "shared/suite/SingleWindowProgram.h"
 #include "toolkit/Canvas.h"
 
 namespace orv {
-
-enum class LiveProgram { Ballistic, Thrustlab, Binstar, Velcurve, Oblatorb, Ellipselaw };
 
 // Where the dialog opens at its load: where it was designed, with its left
 // edge at the main window's right edge, or at the second window's left edge
@@ -62,8 +61,16 @@ struct HelpPiece {
     const char* text = nullptr;
 };
 
+// A check box of the program's own on the dialog, in the client's pixels;
+// the host's ExtraCheckFlag of its index holds its value.
+struct CheckRow {
+    const char* name = nullptr;  // null: no box
+    const char* caption = "";
+    int left = 0, top = 0, width = 0;
+};
+
 struct LiveJobProfile {
-    LiveProgram program = LiveProgram::Ballistic;
+    SingleWindowProgram program = SingleWindowProgram::Ballistic;
     const char* name = "";
 
     // ---- the dialog ------------------------------------------------------------
@@ -79,6 +86,7 @@ struct LiveJobProfile {
     bool endButton = true;       // End Picture (thrustlab ends from its main window)
     bool dataFile = true;        // Check_Write and the trajectory file
     bool valuesLine = true;      // Check_Values
+    std::array<CheckRow, 2> checks{};  // thrustlab's frames to print
     std::array<HelpPiece, 4> help{};
     bool helpDataParagraph = true;
 
@@ -104,9 +112,10 @@ struct LiveJobProfile {
     bool printerAsks = true;  // OK/Cancel and the data file; else only the first line
 };
 
-// The rows of every program, in LiveProgram's order.
+// The rows of the programs that print, in SingleWindowProgram's order.
 std::span<const LiveJobProfile> LiveJobProfiles();
-const LiveJobProfile& LiveJobProfileOf(LiveProgram program);
+// A program without a row throws std::out_of_range.
+const LiveJobProfile& LiveJobProfileOf(SingleWindowProgram program);
 
 // The help box's text of a row.
 std::string LiveHelpText(const LiveJobProfile& row);

@@ -2,6 +2,8 @@
 // legend, the values line and the frame printed by a row.
 #include <algorithm>
 #include <sstream>
+#include <stdexcept>
+#include <string>
 
 #include "shared/dialogs/LiveJobProfile.h"
 
@@ -13,7 +15,7 @@ using F = TextFit;
 using P = PenWidth;
 
 const LiveJobProfile kRows[] = {
-    {.program = LiveProgram::Ballistic,
+    {.program = SingleWindowProgram::Ballistic,
      .name = "ballistic",
      .caption = " Print Job (Ballistic)",
      .defaultHeading = "Trajectories of Missiles and Orbits of Satellites",
@@ -23,7 +25,7 @@ const LiveJobProfile kRows[] = {
      .restoreMainOnCancel = true,
      // The host's texts: they follow the launches and the envelope.
      .legend = {.first = "  - actual trajectory,   ", .second = "  - osculating ellipse."}},
-    {.program = LiveProgram::Thrustlab,
+    {.program = SingleWindowProgram::Thrustlab,
      .name = "thrustlab",
      .caption = " Thrustlab -- Print Job",
      .defaultHeading = "Thrustlab",
@@ -34,6 +36,9 @@ const LiveJobProfile kRows[] = {
      .endButton = false,
      .dataFile = false,
      .valuesLine = false,
+     // In the data file's place.
+     .checks = {{{"Check_Inertial", "&Inertial  (Geocentric)", 16, 226, 140},
+                 {"Check_Relative", "Assosiated with &Station", 156, 226, 144}}},
      .help = {{{9, "When the invitation 'Proceed...' appears, perform "
                    "the simulation in the main window.  Click 'Begin printing' button "},
                {10, "at the moment that you intend to be the initial one in the figure.  "},
@@ -49,7 +54,7 @@ const LiveJobProfile kRows[] = {
      .captionRule = {.sizes = {.largest = 12, .smallest = 9, .figureWidths = 1.2}},
      .dashedFrame = true,
      .printerAsks = false},
-    {.program = LiveProgram::Binstar,
+    {.program = SingleWindowProgram::Binstar,
      .name = "binstar",
      .caption = "Print Job  (Binstar)",
      .defaultHeading = "Binstar",
@@ -67,7 +72,7 @@ const LiveJobProfile kRows[] = {
      .values = {.sizes = {.largest = 10, .smallest = 8, .fit = F::FigureWidths,
                           .figureWidths = 1}},
      .header = {"X1", "Y1", "X2", "Y2"}},
-    {.program = LiveProgram::Velcurve,
+    {.program = SingleWindowProgram::Velcurve,
      .name = "velcurve",
      .caption = " Print Job (Velcurve) ",
      .defaultHeading = "Velcurve Vector",
@@ -95,7 +100,7 @@ const LiveJobProfile kRows[] = {
                      .fromCurrentTop = true},
      .framePen = P::Thin,
      .header = {"X", "Y", "Vx", "Vy"}},
-    {.program = LiveProgram::Oblatorb,
+    {.program = SingleWindowProgram::Oblatorb,
      .name = "oblatorb",
      .caption = "Print Job (Oblatorb)",
      .defaultHeading = "Oblatorb of an Equatorial Satellite",
@@ -106,7 +111,7 @@ const LiveJobProfile kRows[] = {
      .dashedFrame = true,
      .values = {.sizes = {.largest = 9, .smallest = 9}},
      .header = {"X", "Y", "Vx", "Vy"}},
-    {.program = LiveProgram::Ellipselaw,
+    {.program = SingleWindowProgram::Ellipselaw,
      .name = "ellipselaw",
      .caption = " Print Job (Ellipselaw)",
      .defaultHeading = "Elliptical Orbit of a Keplerian Motion",
@@ -150,10 +155,10 @@ constexpr int kParagraphEnds[] = {12, 15, 19};
 
 std::span<const LiveJobProfile> LiveJobProfiles() { return kRows; }
 
-const LiveJobProfile& LiveJobProfileOf(LiveProgram program) {
+const LiveJobProfile& LiveJobProfileOf(SingleWindowProgram program) {
     for (const LiveJobProfile& row : kRows)
         if (row.program == program) return row;
-    return kRows[0];
+    throw std::out_of_range("no print job row for program " + std::to_string(int(program)));
 }
 
 int PenOf(PenWidth rule, int t) {

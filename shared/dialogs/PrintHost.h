@@ -51,6 +51,9 @@ public:
     virtual bool SoundsOn() const { return false; }
     // The locale's decimal sign is ','; by default the toolkit's sign.
     virtual bool DecimalComma() const;
+    // The flag mirrored by the profile's extra check box of this index;
+    // null: none.
+    virtual bool* ExtraCheckFlag(int) { return nullptr; }
 
     // ---- a new figure -------------------------------------------------------
     // A view's Print command recorded a new moment (ShowForPrint).
@@ -152,6 +155,9 @@ public:
 protected:
     Module& M;
 };
+
+// (The live hosts' counterpart, ModuleLiveHost, is in SingleWindowPrint.h
+// with the single-window host it derives from.)
 
 // A host that draws its figure while it runs (the single-window programs):
 // Begin prepares the sheet and hands over to the host's window, which draws

@@ -295,7 +295,12 @@ bool LiveJob::CloseDataFile(PrintSet& dlg) {
 
 void LiveJob::EndPicture(PrintSet& dlg) {
     LivePrintHost& h = host_;
-    CloseDataFile(dlg);
+    if (CloseDataFile(dlg)) {
+        // The file is complete: the dialog is ready for the next Begin.
+        dlg.Command_End->setEnabled(false);
+        dlg.Command_Print->setEnabled(true);
+        dlg.ShowState(kGrey, nullptr);
+    }
     if (h.PrintingActive()) {
         h.PrintFigureEnd(dlg);
         dlg.ShowState(kBlue, "Ready");

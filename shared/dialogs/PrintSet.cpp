@@ -204,6 +204,13 @@ void PrintSet::BuildControls() {
     Command_Cancel = new tk::CommandButton("&Cancel", Frame3D3);
     tk::Place(Command_Cancel, 150, 26, 124, 28);
 
+    for (const PrintProfile::ExtraCheck& e : profile_.ExtraChecks) {
+        auto* box = new tk::CheckBox(e.Caption, c);
+        box->setObjectName(QString::fromStdString(e.Name));
+        tk::Place(box, e.Left, e.Top, e.Width, e.Height);
+        ExtraChecks.push_back(box);
+    }
+
     Picture_Link = new QWidget(c);
     tk::Place(Picture_Link, 0, 0, 1, 1);
     Picture_Link->setFocusPolicy(Qt::TabFocus);
@@ -288,6 +295,10 @@ void PrintSet::WireHandlers() {
     Check_Frame->Click = [this] { Check_Frame_Click(); };
     Check_Values->Click = [this] { Check_Values_Click(); };
     Check_Write->Click = [this] { Check_Write_Click(); };
+    for (std::size_t i = 0; i < ExtraChecks.size(); ++i)
+        ExtraChecks[i]->Click = [this, i] {
+            if (bool* flag = host_->ExtraCheckFlag(int(i))) *flag = ExtraChecks[i]->Value() != 0;
+        };
     Text_Caption->LostFocus = [this] { Text_Caption_LostFocus(); };
     Command_Print->Click = [this] { Command_Print_Click(); };
     Command_End->Click = [this] { Command_End_Click(); };
@@ -396,6 +407,8 @@ void PrintSet::Form_Load() {
     Label_Thickness->SetCaption("2");
     FirstFigureOnSheet = true;
     Check_Values->SetValue(host_->PrintValues() ? 1 : 0);
+    for (std::size_t i = 0; i < ExtraChecks.size(); ++i)
+        if (const bool* flag = host_->ExtraCheckFlag(int(i))) ExtraChecks[i]->SetValue(*flag ? 1 : 0);
 
     printerFound_ = ReadPrinterMetrics();
     if (!printerFound_) {
@@ -694,6 +707,8 @@ void PrintSet::Command_Print_Click() {
         }
         if (!host_->MayBeginFigure()) return;
     }
+    for (std::size_t i = 0; i < ExtraChecks.size(); ++i)
+        if (bool* flag = host_->ExtraCheckFlag(int(i))) *flag = ExtraChecks[i]->Value() != 0;
     job_->Begin(*this);
 }
 

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "shared/dialogs/PrintHost.h"
 #include "shared/dialogs/PrintJob.h"
@@ -62,6 +63,14 @@ struct PrintProfile {
         "following quantities: time, deflection angle, angular velocity, kinetic energy, "
         "potential energy, total energy. ";
     std::string HelpText = DefaultHelpText();
+    // Check boxes of a program's own, in the client's pixels, each mirroring
+    // the host's flag of its index (PrintHost::ExtraCheckFlag): set by the
+    // load, stored by its Click and by Begin.
+    struct ExtraCheck {
+        std::string Name, Caption;
+        int Left = 0, Top = 0, Width = 0, Height = 20;
+    };
+    std::vector<ExtraCheck> ExtraChecks;
 
     static std::string DefaultHelpText();
 };
@@ -197,6 +206,7 @@ public:
     tk::CommandButton* Command_Eject;
     tk::CommandButton* Command_Cancel;
     QWidget* Picture_Link;
+    std::vector<tk::CheckBox*> ExtraChecks;  // the profile's, in its order
     QAction* Mnu_File = nullptr;
     QAction* Mnu_Close;
     QAction* Mnu_Help;

@@ -29,14 +29,16 @@ PrintProfile LivePrintProfile(const LiveJobProfile& row) {
     p.PrinterMissingText = PrinterMissingText(row);
     p.PrinterMissingAsks = row.printerAsks && row.dataFile;
     p.HelpText = LiveHelpText(row);
+    for (const CheckRow& c : row.checks)
+        if (c.name) p.ExtraChecks.push_back({c.name, c.caption, c.left, c.top, c.width});
     return p;
 }
 
-SingleWindowPrintHost::SingleWindowPrintHost(LiveProgram program, const LiveShared& shared,
-                                             tk::Form* mainWindow)
-    : LivePrintHost({.PrintingActive = shared.PrintingActive,
-                     .WriteDataFile = shared.WriteDataFile}),
-      row_(LiveJobProfileOf(program)), shared_(shared), main_(mainWindow) {}
+SingleWindowPrintHost::SingleWindowPrintHost(SingleWindowProgram program, LivePrintFields& fields,
+                                             tk::Canvas** printerSheet, tk::Form* mainWindow)
+    : LivePrintHost({.PrintingActive = &fields.PrintingActive,
+                     .WriteDataFile = &fields.WriteDataFile}),
+      row_(LiveJobProfileOf(program)), fields_(fields), sheet_(printerSheet), main_(mainWindow) {}
 
 SingleWindowPrintHost::~SingleWindowPrintHost() { CloseDataFile(); }
 
@@ -61,18 +63,18 @@ void SingleWindowPrintHost::ShowFromPrintMenu(PrintSet& dlg) {
 }
 
 void SingleWindowPrintHost::StartLiveFigure(PrintSet& dlg) {
-    if (shared_.FigureLeftPx) *shared_.FigureLeftPx = dlg.FigureLeftPx;
-    if (shared_.FigureTopPx) *shared_.FigureTopPx = dlg.FigureTopPx;
-    if (shared_.FigureWidthPx) *shared_.FigureWidthPx = dlg.FigureWidthPx;
-    if (shared_.FigureHeightPx) *shared_.FigureHeightPx = dlg.FigureHeightPx;
-    if (shared_.LineThickness) *shared_.LineThickness = dlg.LineThickness;
-    if (shared_.PrintFrame) *shared_.PrintFrame = dlg.PrintFrame != 0;
-    if (shared_.PrinterSheet) *shared_.PrinterSheet = &dlg.Printer();
+    fields_.FigureLeftPx = dlg.FigureLeftPx;
+    fields_.FigureTopPx = dlg.FigureTopPx;
+    fields_.FigureWidthPx = dlg.FigureWidthPx;
+    fields_.FigureHeightPx = dlg.FigureHeightPx;
+    fields_.LineThickness = dlg.LineThickness;
+    fields_.PrintFrame = dlg.PrintFrame != 0;
+    if (sheet_) *sheet_ = &dlg.Printer();
     RestartFigure();
 }
 
 void SingleWindowPrintHost::Unhook() {
-    if (shared_.DataFile && *shared_.DataFile == &file_.Stream()) *shared_.DataFile = nullptr;
+    if (fields_.DataFile == &file_.Stream()) fields_.DataFile = nullptr;
 }
 
 bool SingleWindowPrintHost::OpenDataFile() {
@@ -98,7 +100,7 @@ bool SingleWindowPrintHost::OpenDataFile() {
             continue;
         }
         file_.Stream() << HeaderLine(HeaderItems());
-        if (shared_.DataFile) *shared_.DataFile = &file_.Stream();
+        fields_.DataFile = &file_.Stream();
         return true;
     }
 }
@@ -165,6 +167,17 @@ void SingleWindowPrintHost::PlaceDialog(PrintSet& dlg) {
 void SingleWindowPrintHost::Closed() {
     if (row_.restoreMainOnCancel && main_ && main_->State() == tk::WindowState::Minimized)
         main_->SetState(tk::WindowState::Normal);
+}
+
+std::unique_ptr<PrintSet> MakeLivePrintDialog(std::unique_ptr<SingleWindowPrintHost> host,
+                                              tk::Printer* printer) {
+    PrintProfile profile = host->Profile();
+    auto dlg = std::make_unique<PrintSet>(std::move(host), std::move(profile), printer);
+    return dlg;
+}
+
+void ShowLivePrintDialog(PrintSet& dlg) {
+    static_cast<SingleWindowPrintHost&>(dlg.Host()).ShowFromPrintMenu(dlg);
 }
 
 }  // namespace orv

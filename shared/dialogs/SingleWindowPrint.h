@@ -6,12 +6,14 @@
 // its values line and, where they change, its legend texts and header.
 #pragma once
 
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "shared/dialogs/DataFileChannel.h"
 #include "shared/dialogs/LiveJobProfile.h"
+#include "shared/dialogs/LivePrintFields.h"
 #include "shared/dialogs/PrintHost.h"
 #include "shared/dialogs/PrintSet.h"
 
@@ -19,28 +21,17 @@ namespace tk { class Form; }
 
 namespace orv {
 
-// The module variables a single-window program shares with its print job.
-struct LiveShared {
-    bool* PrintingActive = nullptr;
-    bool* WriteDataFile = nullptr;
-    bool* PrintFrame = nullptr;  // null: the program keeps none
-    tk::Integer* LineThickness = nullptr;
-    tk::Long* FigureLeftPx = nullptr;
-    tk::Long* FigureTopPx = nullptr;
-    tk::Long* FigureWidthPx = nullptr;
-    tk::Long* FigureHeightPx = nullptr;
-    std::ostream** DataFile = nullptr;  // file number 1 while it is open
-    tk::Canvas** PrinterSheet = nullptr;  // where the program draws on paper
-};
-
 // The dialog's texts and options of a row.
 PrintProfile LivePrintProfile(const LiveJobProfile& row);
 
 class SingleWindowPrintHost : public LivePrintHost {
 public:
-    // mainWindow: the window the dialog is placed by and Cancel restores.
-    SingleWindowPrintHost(LiveProgram program, const LiveShared& shared,
-                          tk::Form* mainWindow = nullptr);
+    // fields: the module's share; printerSheet: where the program's scene
+    // draws on paper (null: it keeps none); mainWindow: the window the
+    // dialog is placed by and Cancel restores. A program without a row of
+    // the print job throws std::out_of_range.
+    SingleWindowPrintHost(SingleWindowProgram program, LivePrintFields& fields,
+                          tk::Canvas** printerSheet = nullptr, tk::Form* mainWindow = nullptr);
     ~SingleWindowPrintHost() override;
 
     const LiveJobProfile& Row() const { return row_; }
@@ -90,9 +81,33 @@ private:
     void Unhook();
 
     const LiveJobProfile& row_;
-    LiveShared shared_;
+    LivePrintFields& fields_;
+    tk::Canvas** sheet_;
     tk::Form* main_;
     DataFileChannel file_;
 };
+
+// A single-window host over a module that holds the print fields and the
+// usual DecimalComma; a program derives from it and gives its restart and
+// values line.
+template <class Module>
+class ModuleLiveHost : public SingleWindowPrintHost {
+public:
+    ModuleLiveHost(SingleWindowProgram program, Module& module, tk::Canvas** printerSheet,
+                   tk::Form* mainWindow = nullptr)
+        : SingleWindowPrintHost(program, module, printerSheet, mainWindow), M(module) {}
+
+    bool DecimalComma() const override { return M.DecimalComma; }
+
+protected:
+    Module& M;
+};
+
+// The dialog of a single-window host, with the texts and options of the
+// host's row.
+std::unique_ptr<PrintSet> MakeLivePrintDialog(std::unique_ptr<SingleWindowPrintHost> host,
+                                              tk::Printer* printer = nullptr);
+// The Print menu's last steps on a dialog made so (ShowFromPrintMenu).
+void ShowLivePrintDialog(PrintSet& dlg);
 
 }  // namespace orv

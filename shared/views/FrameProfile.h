@@ -7,11 +7,12 @@
 #include <array>
 #include <span>
 
+#include "shared/suite/SingleWindowProgram.h"
+
 namespace orv {
 
-enum class FrameProgram {
-    Ballistic, Thrustlab, Binstar, Velcurve, Oblatorb, Ellipselaw, Arealaw, Periodlaw
-};
+// The frame's name for the programs' enum, which the print job's rows share.
+using FrameProgram = SingleWindowProgram;
 
 // The display toggles of the Options menu, each mirroring one flag.
 enum class Toggle {

@@ -33,7 +33,7 @@ struct HostRig : testing::Scene {
         scene.Command_Restart_Click();
         auto h = std::make_unique<BinstarPrintHost>(M, scene);
         host = h.get();
-        dlg = std::make_unique<orv::PrintSet>(std::move(h), BinstarPrintProfile(), &printer);
+        dlg = orv::MakeLivePrintDialog(std::move(h), &printer);
         dlg->ShowDialog();
     }
     ~HostRig() {

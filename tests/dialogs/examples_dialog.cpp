@@ -227,10 +227,12 @@ TEST_F(ExamplesDialog, BadFilesChangeNothing) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         orv::Examples& d = Load();
+        d.show();
         WriteFile(c.file, c.text);
         boxes.clear();
         boxes.PushText(Path(c.file));  // the Open box
         d.Mnu_Open_Click();            // a second Open box (after the signature message) cancels
+        EXPECT_TRUE(d.isVisible()) << "a refused file leaves the dialog shown";
         EXPECT_EQ(Lines(), (std::vector<std::string>{" One", " Two", " Three"}));
         EXPECT_EQ(d.SetName, "Basic");
         EXPECT_EQ(d.SetPath, "twsun_1.dat");
@@ -385,14 +387,16 @@ TEST_F(ExamplesDialog, ShippedSetsAreNeverOverwritten) {
     d.Mnu_Create_Click();
     d.Command_OK_Click();
     boxes.clear();
-    boxes.PushButton(tk::vbYes);  // overwrite?
-    boxes.PushText("");           // set name
+    boxes.PushText(Path("twsun_1.dat"));  // Save As: the shipped file chosen anyway
+    boxes.PushText("");                   // set name
     d.Mnu_Save_Click();
     EXPECT_EQ(ReadFile("twsun_1.dat"), basic);
     ASSERT_EQ(boxes.shown().size(), 4u);
+    EXPECT_EQ(boxes.shown()[0].kind, Kind::Save);
     EXPECT_EQ(boxes.shown()[2].prompt,
               "Permission denied (Error  70).  You can try to save examples in another file.");
     EXPECT_EQ(boxes.shown()[3].kind, Kind::Save);
+    EXPECT_EQ(boxes.shown()[3].defaultText, "twsun_3.dat");
 
     // Choosing Basic offers to save; Yes with a shipped file leads to Save As.
     boxes.clear();
@@ -404,6 +408,79 @@ TEST_F(ExamplesDialog, ShippedSetsAreNeverOverwritten) {
               "file <" + Path("twsun_1.dat") +
                   ">.  Do you want to save the updated set of examples in a file? ");
     EXPECT_EQ(boxes.shown()[1].kind, Kind::Save);
+    EXPECT_EQ(ReadFile("twsun_1.dat"), basic);
+}
+
+// A custom set made from a shipped one is saved to the custom set file:
+// Save goes to Save As, and Save As and the save offer propose twsun_3.dat,
+// never the basic or extended file; a set of the user's own keeps its file.
+TEST_F(ExamplesDialog, SavingACustomSetProposesTheCustomFile) {
+    WriteFile("mine.dat", SetText("Mine", {Rec(" M1")}));
+    const struct {
+        const char* how;
+        const char* opened;  // nullptr: Custom chosen with no custom file yet
+        std::string proposed;
+    } cases[] = {
+        {"Custom over the basic set", nullptr, "twsun_3.dat"},
+        {"the basic file opened", "twsun_1.dat", "twsun_3.dat"},
+        {"the extended file opened", "twsun_2.dat", "twsun_3.dat"},
+        {"a file of the user's", "mine.dat", Path("mine.dat")},
+    };
+    const std::string basic = ReadFile("twsun_1.dat"), extended = ReadFile("twsun_2.dat");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        QFile::remove("twsun_3.dat");
+        orv::Examples& d = Load();
+        if (c.opened) {
+            boxes.PushText(Path(c.opened));
+            d.Mnu_Open_Click();
+        } else {
+            d.Mnu_Custom_Click();
+        }
+        AddExample(d, "New");
+        ASSERT_TRUE(d.SetChanged);
+        const bool shipped = c.proposed == "twsun_3.dat";
+        // The first file box shown and the boxes before it; every file box cancels.
+        auto saveBox = [&](const char* what) -> std::pair<std::string, size_t> {
+            SCOPED_TRACE(what);
+            const auto& shown = boxes.shown();
+            for (size_t i = 0; i < shown.size(); ++i)
+                if (shown[i].kind == Kind::Save) return {shown[i].defaultText, i};
+            ADD_FAILURE() << "no Save As box";
+            return {"", 0};
+        };
+        boxes.clear();
+        d.Mnu_SaveAs_Click();
+        EXPECT_EQ(saveBox("Save As"), std::make_pair(c.proposed, size_t(0)));
+
+        boxes.clear();
+        if (!shipped) boxes.PushButton(tk::vbNo);  // overwrite? No: Save As
+        d.Mnu_Save_Click();
+        // A shipped file is not offered for overwriting.
+        EXPECT_EQ(saveBox("Save"), std::make_pair(c.proposed, size_t(shipped ? 0 : 1)));
+
+        boxes.clear();
+        boxes.PushButton(tk::vbYes);                // save the changed set?
+        if (!shipped) boxes.PushButton(tk::vbYes);  // in a different file?
+        d.Mnu_Basic_Click();
+        EXPECT_EQ(saveBox("the save offer"), std::make_pair(c.proposed, size_t(shipped ? 1 : 2)));
+        EXPECT_EQ(ReadFile("twsun_1.dat"), basic);
+        EXPECT_EQ(ReadFile("twsun_2.dat"), extended);
+    }
+
+    // Taking the proposal writes the custom set file.
+    orv::Examples& d = Load();
+    d.Mnu_Custom_Click();
+    AddExample(d, "Kept");
+    boxes.clear();
+    boxes.PushText(Path("twsun_3.dat"));
+    boxes.PushText("My set");
+    d.Mnu_Save_Click();
+    EXPECT_FALSE(d.SetChanged);
+    EXPECT_EQ(d.SetPath, Path("twsun_3.dat"));
+    EXPECT_EQ(orv::ParseExampleSet(ReadFile("twsun_3.dat"), "$22", twinsun::TwinsunCodec())
+                  .Set.Records.size(),
+              4u);
     EXPECT_EQ(ReadFile("twsun_1.dat"), basic);
 }
 

@@ -51,6 +51,25 @@ TEST(ExampleFile, WritesTheExactLayout) {
     EXPECT_EQ(orv::WriteExampleSet(ExampleSignature, SampleSet(), TwinsunCodec()), expected);
 }
 
+// A codec that states only its layout: the Integers on lines of the given
+// lengths, values the record lacks written as 0, and read back in order.
+TEST(ExampleFile, ANamedRecordCodecWritesItsLayout) {
+    const orv::NamedRecordCodec codec({2, 1}, 2);
+    ExampleRecord r;
+    r.Name = " Short";
+    r.Integers = {7};
+    r.Reals = {0.5};
+    orv::RecordWriter out;
+    codec.Write(out, r);
+    EXPECT_EQ(out.Content(), "\" Short\"\r\n\"\"\r\n" + Zone(" 7 ") + " 0 \r\n 0 \r\n .5\r\n 0\r\n");
+
+    std::istringstream in(out.Content());
+    orv::RecordReader reader(in);
+    const ExampleRecord back = codec.Read(reader);
+    EXPECT_EQ(back.Integers, (std::vector<tk::Integer>{7, 0, 0}));
+    EXPECT_EQ(back.Reals, (std::vector<double>{0.5, 0}));
+}
+
 TEST(ExampleFile, EmptySetIsTheThreeHeaderLines) {
     orv::ExampleSetData set;
     set.SetName = "Nothing";

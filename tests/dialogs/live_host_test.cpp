@@ -5,7 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <csignal>
+#include <cstdio>
+#include <fstream>
 #include <regex>
+#include <sys/resource.h>
 
 #include "shared/dialogs/SingleWindowPrint.h"
 #include "tests/dialogs/print_support.h"
@@ -13,24 +17,13 @@
 
 namespace {
 
-struct SmallModule {
-    bool PrintingActive = false, WriteDataFile = false;
-    tk::Integer LineThickness = 0;
-    tk::Long FigureLeftPx = 0, FigureTopPx = 0, FigureWidthPx = 0, FigureHeightPx = 0;
-    std::ostream* DataFile = nullptr;
+struct SmallModule : orv::LivePrintFields {
+    bool DecimalComma = false;
 };
 
-struct SmallHost : orv::SingleWindowPrintHost {
+struct SmallHost : orv::ModuleLiveHost<SmallModule> {
     explicit SmallHost(SmallModule& m)
-        : SingleWindowPrintHost(orv::LiveProgram::Velcurve,
-                                {.PrintingActive = &m.PrintingActive,
-                                 .WriteDataFile = &m.WriteDataFile,
-                                 .LineThickness = &m.LineThickness,
-                                 .FigureLeftPx = &m.FigureLeftPx,
-                                 .FigureTopPx = &m.FigureTopPx,
-                                 .FigureWidthPx = &m.FigureWidthPx,
-                                 .FigureHeightPx = &m.FigureHeightPx,
-                                 .DataFile = &m.DataFile}) {}
+        : ModuleLiveHost(orv::SingleWindowProgram::Velcurve, m, nullptr) {}
     void RestartFigure() override { ++restarts; }
     std::string ValuesText() const override {
         return "(transverse initial velocity equals 1.2 units of the circular velocity)";
@@ -44,9 +37,9 @@ TEST_F(LiveHost, TheRowDoesTheRest) {
     SmallModule m;
     auto made = std::make_unique<SmallHost>(m);
     SmallHost& h = *made;
-    dlg = std::make_unique<orv::PrintSet>(std::move(made), h.Profile(), &printer);
+    dlg = orv::MakeLivePrintDialog(std::move(made), &printer);
     orv::PrintSet& d = *dlg;
-    h.ShowFromPrintMenu(d);
+    orv::ShowLivePrintDialog(d);
     EXPECT_EQ(d.Caption(), " Print Job (Velcurve) ");
     EXPECT_EQ(d.Command_Cancel->text().toStdString(), "&Close");
     EXPECT_EQ(d.Mnu_File, nullptr);
@@ -92,6 +85,177 @@ TEST_F(LiveHost, TheRowDoesTheRest) {
     QDir::setCurrent(previous);
     EXPECT_EQ(testsupport::ReadBytes(dir.filePath("orbit.dat").toStdString()),
               "X             Y             Vx            Vy\r\nline\r\n");
+}
+
+// The data file a live job writes, in a folder of its own.
+struct LiveFile : printtest::PrintFixture {
+    void SetUp() override {
+        PrintFixture::SetUp();
+        ASSERT_TRUE(QDir(dir.path()).mkpath("data"));
+        auto made = std::make_unique<SmallHost>(m);
+        h = made.get();
+        dlg = std::make_unique<orv::PrintSet>(std::move(made), h->Profile(), &printer);
+        h->ShowFromPrintMenu(*dlg);
+    }
+    std::string Data() const { return dir.filePath("data").toStdString(); }
+    std::string File() const { return Data() + "/orbit.dat"; }
+    // Begin in data-file mode on orbit.dat, replacing it when it exists.
+    bool Begin() {
+        dlg->Check_Write->SetValue(1);
+        ui.dialogs.PushText(File());
+        std::error_code ec;
+        if (std::filesystem::exists(File(), ec)) ui.dialogs.PushButton(tk::vbYes);
+        dlg->Command_Print_Click();
+        return m.DataFile != nullptr;
+    }
+    static constexpr const char* kHeader = "X             Y             Vx            Vy\r\n";
+
+    SmallModule m;
+    SmallHost* h = nullptr;
+};
+
+// A new file is there under its name from Begin on; an older file of that
+// name stays as it was until End Picture, and Cancel keeps it. Cancel of a
+// new file leaves nothing; no temporary file outlives the job.
+TEST_F(LiveFile, NewFileIsWatchedAnOlderOneReplacedWhenComplete) {
+    using testsupport::DirEntries;
+    using testsupport::ReadBytes;
+    for (const bool older : {false, true}) {
+        for (const bool cancel : {false, true}) {
+            SCOPED_TRACE(std::string(older ? "older file" : "new file") +
+                         (cancel ? ", Cancel" : ", End Picture"));
+            std::filesystem::remove(File());
+            if (older) std::ofstream(File()) << "old";
+            ASSERT_TRUE(Begin());
+            *m.DataFile << "line\r\n";
+            // The header is on disk at once; the lines follow as the run goes on.
+            EXPECT_EQ(ReadBytes(File()).substr(0, older ? 3 : std::string(kHeader).size()),
+                      older ? "old" : kHeader);
+            if (cancel) {
+                dlg->Command_Cancel_Click();
+                h->ShowFromPrintMenu(*dlg);
+            } else {
+                dlg->Command_End_Click();
+            }
+            EXPECT_EQ(m.DataFile, nullptr);
+            const std::string kept = cancel ? (older ? "old" : "") : std::string(kHeader) + "line\r\n";
+            EXPECT_EQ(ReadBytes(File()), kept);
+            EXPECT_EQ(DirEntries(Data()),
+                      kept.empty() ? std::vector<std::string>{}
+                                   : std::vector<std::string>{"orbit.dat"});
+        }
+    }
+}
+
+// End Picture leaves Begin ready for the next figure or file, in both modes.
+TEST_F(LiveFile, EndPictureEnablesBegin) {
+    for (const bool writing : {false, true}) {
+        SCOPED_TRACE(writing ? "data file" : "printing");
+        if (writing)
+            ASSERT_TRUE(Begin());
+        else
+            dlg->Command_Print_Click();
+        EXPECT_FALSE(dlg->Command_Print->isEnabled());
+        dlg->Command_End_Click();
+        EXPECT_TRUE(dlg->Command_Print->isEnabled());
+        EXPECT_FALSE(dlg->Command_End->isEnabled());
+        EXPECT_FALSE(m.PrintingActive);
+        EXPECT_FALSE(m.WriteDataFile);
+    }
+    // The next Begin opens another file.
+    ASSERT_TRUE(Begin());
+    dlg->Command_End_Click();
+    EXPECT_EQ(testsupport::ReadBytes(File()), kHeader);
+}
+
+// Beyond a file-size limit the program is not ended by SIGXFSZ: End Picture
+// shows the write error, what was written is removed (an older file stays),
+// and the next file is written whole.
+TEST_F(LiveFile, FileSizeLimitIsAnErrorNotTheEnd) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    auto attempt = [&] {
+        using testsupport::DirEntries;
+        using testsupport::ReadBytes;
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit saved{};
+        getrlimit(RLIMIT_FSIZE, &saved);
+        bool ok = true;
+        std::string error;
+        for (const bool older : {false, true}) {
+            std::filesystem::remove(File());
+            if (older) std::ofstream(File()) << "old";
+            rlimit small = saved;
+            small.rlim_cur = 8000;
+            setrlimit(RLIMIT_FSIZE, &small);
+            ok = ok && Begin();
+            for (int i = 0; ok && i < 2000; ++i) *m.DataFile << "0.5           0.25\r\n";
+            const size_t before = ui.dialogs.shown().size();
+            dlg->Command_End_Click();
+            setrlimit(RLIMIT_FSIZE, &saved);
+            ok = ok && ui.dialogs.shown().size() == before + 1;
+            if (!ok) break;
+            const auto& box = ui.dialogs.shown().back();
+            error = box.prompt;
+            ok = box.title == "Print Job" && box.buttons == tk::vbExclamation &&
+                 dlg->Command_Print->isEnabled() && !m.WriteDataFile &&
+                 ReadBytes(File()) == (older ? "old" : "") &&
+                 DirEntries(Data()) == (older ? std::vector<std::string>{"orbit.dat"}
+                                              : std::vector<std::string>{});
+        }
+        // The run goes on: the next file is complete.
+        ok = ok && Begin();
+        if (ok) dlg->Command_End_Click();
+        ok = ok && testsupport::ReadBytes(File()) == kHeader;
+        std::fprintf(stderr, "%s\n", error.c_str());
+        dir.remove();  // the child's own folder
+        std::_Exit(ok ? 0 : 1);
+    };
+    EXPECT_EXIT(attempt(), ::testing::ExitedWithCode(0), "File too large");
+}
+
+// thrustlab's two frames to print: check boxes of its row that mirror two
+// module flags, set at the load and stored at Click and at Begin.
+struct FrameChoiceModule : orv::LivePrintFields {
+    bool DecimalComma = false;
+    bool PrintInertial = true, PrintRelative = false;
+};
+
+struct FrameChoiceHost : orv::ModuleLiveHost<FrameChoiceModule> {
+    explicit FrameChoiceHost(FrameChoiceModule& m)
+        : ModuleLiveHost(orv::SingleWindowProgram::Thrustlab, m, nullptr) {}
+    void RestartFigure() override {}
+    bool* ExtraCheckFlag(int i) override {
+        return i == 0 ? &M.PrintInertial : i == 1 ? &M.PrintRelative : nullptr;
+    }
+};
+
+TEST_F(LiveHost, ExtraCheckBoxesMirrorTheModulesFlags) {
+    FrameChoiceModule m;
+    dlg = orv::MakeLivePrintDialog(std::make_unique<FrameChoiceHost>(m), &printer);
+    orv::PrintSet& d = *dlg;
+    orv::ShowLivePrintDialog(d);
+    ASSERT_EQ(d.ExtraChecks.size(), 2u);
+    EXPECT_EQ(d.ExtraChecks[0]->objectName().toStdString(), "Check_Inertial");
+    EXPECT_EQ(d.ExtraChecks[0]->text().toStdString(), "&Inertial  (Geocentric)");
+    EXPECT_EQ(d.ExtraChecks[1]->text().toStdString(), "Assosiated with &Station");
+    EXPECT_EQ(d.ExtraChecks[0]->Value(), 1);
+    EXPECT_EQ(d.ExtraChecks[1]->Value(), 0);
+    EXPECT_FALSE(d.Check_Write->isVisible());
+
+    d.ExtraChecks[1]->SetValue(1);
+    EXPECT_TRUE(m.PrintRelative);
+    // Begin stores both, whatever ran their Click.
+    d.ExtraChecks[0]->SetValue(0);
+    m.PrintInertial = true;
+    d.Command_Print_Click();
+    EXPECT_FALSE(m.PrintInertial);
+    EXPECT_TRUE(m.PrintRelative);
+    EXPECT_TRUE(m.PrintingActive);
+
+    // The other programs have none.
+    SmallModule other;
+    auto plain = orv::MakeLivePrintDialog(std::make_unique<SmallHost>(other), &printer);
+    EXPECT_TRUE(plain->ExtraChecks.empty());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // samples, font steps, gaps and where the running top goes.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 #include "shared/dialogs/LiveJobProfile.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-using orv::LiveProgram;
+using orv::SingleWindowProgram;
 using Kind = testsupport::RecordingCanvas::Kind;
 
 // A4 less the printer's margins, 2 twips a pixel, a 12 x 10 cm figure
@@ -29,7 +30,7 @@ orv::PageSetup A4(int thickness = 2) {
 
 TEST(LiveRows, EveryProgramHasItsDialogTexts) {
     struct Case {
-        LiveProgram program;
+        SingleWindowProgram program;
         const char* caption;
         const char* heading;
         const char* font;
@@ -37,19 +38,19 @@ TEST(LiveRows, EveryProgramHasItsDialogTexts) {
         const char* figure;
     };
     const Case cases[] = {
-        {LiveProgram::Ballistic, " Print Job (Ballistic)",
+        {SingleWindowProgram::Ballistic, " Print Job (Ballistic)",
          "Trajectories of Missiles and Orbits of Satellites", "Times New Roman", 20,
          "Fig. 1  Trajectory of a satellite orbiting a planet with atmosphere"},
-        {LiveProgram::Thrustlab, " Thrustlab -- Print Job", "Thrustlab", "Times New Roman", 15,
+        {SingleWindowProgram::Thrustlab, " Thrustlab -- Print Job", "Thrustlab", "Times New Roman", 15,
          "Fig. 1  Trajectory of a space probe launched from the orbital station."},
-        {LiveProgram::Binstar, "Print Job  (Binstar)", "Binstar", "Times New Roman", 16,
+        {SingleWindowProgram::Binstar, "Print Job  (Binstar)", "Binstar", "Times New Roman", 16,
          "Fig. 1  Trajectories of a double star components"},
-        {LiveProgram::Velcurve, " Print Job (Velcurve) ", "Velcurve Vector", "Arial", 14,
+        {SingleWindowProgram::Velcurve, " Print Job (Velcurve) ", "Velcurve Vector", "Arial", 14,
          "Fig. 1  Keplerian orbit and hodograph of the velocity vector"},
-        {LiveProgram::Oblatorb, "Print Job (Oblatorb)", "Oblatorb of an Equatorial Satellite",
+        {SingleWindowProgram::Oblatorb, "Print Job (Oblatorb)", "Oblatorb of an Equatorial Satellite",
          "Times New Roman", 15,
          "Fig. 1  Trajectory of an equatorial satellite orbiting an oblate planet"},
-        {LiveProgram::Ellipselaw, " Print Job (Ellipselaw)",
+        {SingleWindowProgram::Ellipselaw, " Print Job (Ellipselaw)",
          "Elliptical Orbit of a Keplerian Motion", "Times New Roman", 16,
          "Fig. 1  Addition of distances from the foci of the ellipse"},
     };
@@ -58,7 +59,7 @@ TEST(LiveRows, EveryProgramHasItsDialogTexts) {
         const Case& c = cases[i];
         const orv::LiveJobProfile& row = orv::LiveJobProfileOf(c.program);
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(&row, &orv::LiveJobProfiles()[i]) << "in LiveProgram's order";
+        EXPECT_EQ(&row, &orv::LiveJobProfiles()[i]) << "in SingleWindowProgram's order";
         EXPECT_EQ(std::string(row.caption), c.caption);
         EXPECT_EQ(std::string(row.defaultHeading), c.heading);
         EXPECT_EQ(std::string(row.headingFont), c.font);
@@ -68,15 +69,20 @@ TEST(LiveRows, EveryProgramHasItsDialogTexts) {
     // Only thrustlab lacks the data file, End Picture and the values line.
     for (const orv::LiveJobProfile& row : orv::LiveJobProfiles()) {
         SCOPED_TRACE(row.name);
-        const bool thrustlab = row.program == LiveProgram::Thrustlab;
+        const bool thrustlab = row.program == SingleWindowProgram::Thrustlab;
         EXPECT_EQ(row.dataFile, !thrustlab);
         EXPECT_EQ(row.endButton, !thrustlab);
         EXPECT_EQ(row.valuesLine, !thrustlab);
     }
+    // arealaw and periodlaw print nothing: asking for their row is a fault,
+    // not ballistic's row.
+    for (const SingleWindowProgram program :
+         {SingleWindowProgram::Arealaw, SingleWindowProgram::Periodlaw})
+        EXPECT_THROW(orv::LiveJobProfileOf(program), std::out_of_range);
 }
 
 TEST(LiveRows, HelpTextsAndThePrinterMessage) {
-    const std::string ballistic = orv::LiveHelpText(orv::LiveJobProfileOf(LiveProgram::Ballistic));
+    const std::string ballistic = orv::LiveHelpText(orv::LiveJobProfileOf(SingleWindowProgram::Ballistic));
     EXPECT_EQ(ballistic.substr(0, 58), "To print out the trajectories, enter the width and height ");
     EXPECT_NE(ballistic.find("in the computer's memory.  \n\nYou can print several figures on "
                              "the same sheet of "),
@@ -84,24 +90,24 @@ TEST(LiveRows, HelpTextsAndThePrinterMessage) {
     EXPECT_NE(ballistic.find("'Eject' button. \n\nInstead of printing"), std::string::npos);
     EXPECT_EQ(ballistic.substr(ballistic.size() - 49),
               "To do this, check the box 'Write to ASCII file'. ");
-    EXPECT_EQ(orv::LiveHelpText(orv::LiveJobProfileOf(LiveProgram::Ellipselaw)), ballistic);
+    EXPECT_EQ(orv::LiveHelpText(orv::LiveJobProfileOf(SingleWindowProgram::Ellipselaw)), ballistic);
 
-    const std::string binstar = orv::LiveHelpText(orv::LiveJobProfileOf(LiveProgram::Binstar));
+    const std::string binstar = orv::LiveHelpText(orv::LiveJobProfileOf(SingleWindowProgram::Binstar));
     EXPECT_NE(binstar.find("accustomed to).  Choose also the thickness of lines (in points).  "
                            "If you like"),
               std::string::npos);
     EXPECT_NE(binstar.find("perform the simulation that you intend to show in the figure.  Then"),
               std::string::npos);
     const std::string thrustlab =
-        orv::LiveHelpText(orv::LiveJobProfileOf(LiveProgram::Thrustlab));
+        orv::LiveHelpText(orv::LiveJobProfileOf(SingleWindowProgram::Thrustlab));
     EXPECT_NE(thrustlab.find("at the final moment to store the image in the computer's memory."),
               std::string::npos);
     EXPECT_EQ(thrustlab.substr(thrustlab.size() - 40), "the 'Eject' button on the 'Print' panel.");
     EXPECT_EQ(thrustlab.find("ASCII"), std::string::npos) << "no data paragraph";
 
-    EXPECT_EQ(orv::PrinterMissingText(orv::LiveJobProfileOf(LiveProgram::Thrustlab)),
+    EXPECT_EQ(orv::PrinterMissingText(orv::LiveJobProfileOf(SingleWindowProgram::Thrustlab)),
               "Your system printer not detected.");
-    EXPECT_EQ(orv::PrinterMissingText(orv::LiveJobProfileOf(LiveProgram::Ellipselaw)),
+    EXPECT_EQ(orv::PrinterMissingText(orv::LiveJobProfileOf(SingleWindowProgram::Ellipselaw)),
               "Your system printer not detected.\nNow instead of printing the figures \n"
               "you can write the data to an ASCII \nfile in order to use it later on.");
     EXPECT_EQ(orv::HeaderLine({"X", "Y", "s1", "s2"}),
@@ -130,7 +136,7 @@ TEST(LiveRows, PensFollowTheLineThickness) {
 // The legend of two samples: the label at the running top, the samples 130
 // twips lower and 400 long, the figure 450 twips below.
 TEST(LiveRows, ALegendOfTwoSamples) {
-    for (const LiveProgram program : {LiveProgram::Ballistic, LiveProgram::Binstar}) {
+    for (const SingleWindowProgram program : {SingleWindowProgram::Ballistic, SingleWindowProgram::Binstar}) {
         const orv::LiveJobProfile& row = orv::LiveJobProfileOf(program);
         SCOPED_TRACE(row.name);
         orv::PageSetup s = A4(3);
@@ -160,12 +166,12 @@ TEST(LiveRows, ALegendOfTwoSamples) {
         EXPECT_EQ(s.FigureTopPx, top + 225);
         EXPECT_EQ(s.SheetTopTwips, 1140 + 450);
     }
-    EXPECT_EQ(orv::PenOf(orv::LiveJobProfileOf(LiveProgram::Binstar).legend.firstPen, 2), 3);
+    EXPECT_EQ(orv::PenOf(orv::LiveJobProfileOf(SingleWindowProgram::Binstar).legend.firstPen, 2), 3);
 }
 
 // velcurve's legend is one line under the figure, stepped down to fit it.
 TEST(LiveRows, AOneLineLegendFitsTheFigure) {
-    const orv::LegendRow& row = orv::LiveJobProfileOf(LiveProgram::Velcurve).legend;
+    const orv::LegendRow& row = orv::LiveJobProfileOf(SingleWindowProgram::Velcurve).legend;
     ASSERT_TRUE(row.oneLine);
     ASSERT_TRUE(row.afterFigure);
     orv::PageSetup s = A4();
@@ -183,21 +189,21 @@ TEST(LiveRows, AOneLineLegendFitsTheFigure) {
 
 TEST(LiveRows, ValuesLinesStepDownAndMoveTheTop) {
     struct Case {
-        LiveProgram program;
+        SingleWindowProgram program;
         int characters;
         bool caption;
         double size;
         long gap, drop;  // twips
     };
     const Case cases[] = {
-        {LiveProgram::Ballistic, 56, true, 10, 350, 1000},
-        {LiveProgram::Ballistic, 60, true, 9, 350, 1000},
-        {LiveProgram::Ballistic, 80, true, 9, 350, 1000},  // 9 at the least
-        {LiveProgram::Binstar, 60, true, 9, 350, 1000},
-        {LiveProgram::Binstar, 66, true, 8, 350, 1000},
-        {LiveProgram::Oblatorb, 20, true, 9, 350, 1000},
-        {LiveProgram::Ellipselaw, 20, true, 10, 350, 900},
-        {LiveProgram::Ellipselaw, 20, false, 10, 500, 900},
+        {SingleWindowProgram::Ballistic, 56, true, 10, 350, 1000},
+        {SingleWindowProgram::Ballistic, 60, true, 9, 350, 1000},
+        {SingleWindowProgram::Ballistic, 80, true, 9, 350, 1000},  // 9 at the least
+        {SingleWindowProgram::Binstar, 60, true, 9, 350, 1000},
+        {SingleWindowProgram::Binstar, 66, true, 8, 350, 1000},
+        {SingleWindowProgram::Oblatorb, 20, true, 9, 350, 1000},
+        {SingleWindowProgram::Ellipselaw, 20, true, 10, 350, 900},
+        {SingleWindowProgram::Ellipselaw, 20, false, 10, 500, 900},
     };
     for (const Case& c : cases) {
         const orv::LiveJobProfile& row = orv::LiveJobProfileOf(c.program);
@@ -218,7 +224,7 @@ TEST(LiveRows, ValuesLinesStepDownAndMoveTheTop) {
 
 TEST(LiveRows, CaptionsFitAndMoveTheTop) {
     struct Case {
-        LiveProgram program;
+        SingleWindowProgram program;
         int characters;
         bool printed;
         double size;
@@ -228,12 +234,12 @@ TEST(LiveRows, CaptionsFitAndMoveTheTop) {
     // characters at 12 points, 70 at 11, 77 at 10.
     const long bottom = 1140 + 5680;
     const Case cases[] = {
-        {LiveProgram::Ballistic, 60, true, 12, bottom + 600, bottom + 600 + 1000},
-        {LiveProgram::Ballistic, 68, true, 11, bottom + 600, bottom + 600 + 1000},
-        {LiveProgram::Ballistic, 90, true, 10, bottom + 600, bottom + 600 + 1000},
-        {LiveProgram::Ballistic, 20, false, 12, bottom + 600, bottom + 600},
-        {LiveProgram::Ellipselaw, 20, true, 12, bottom + 500, bottom + 500 + 288},
-        {LiveProgram::Ellipselaw, 20, false, 12, bottom + 500, bottom},
+        {SingleWindowProgram::Ballistic, 60, true, 12, bottom + 600, bottom + 600 + 1000},
+        {SingleWindowProgram::Ballistic, 68, true, 11, bottom + 600, bottom + 600 + 1000},
+        {SingleWindowProgram::Ballistic, 90, true, 10, bottom + 600, bottom + 600 + 1000},
+        {SingleWindowProgram::Ballistic, 20, false, 12, bottom + 600, bottom + 600},
+        {SingleWindowProgram::Ellipselaw, 20, true, 12, bottom + 500, bottom + 500 + 288},
+        {SingleWindowProgram::Ellipselaw, 20, false, 12, bottom + 500, bottom},
     };
     for (const Case& c : cases) {
         const orv::LiveJobProfile& row = orv::LiveJobProfileOf(c.program);
@@ -269,8 +275,8 @@ TEST(LiveRows, FramesByTheirPen) {
         EXPECT_EQ(sheet.FillStyle, tk::FillStyle::Solid);
     }
     // The widths the Part gives: ballistic 3 at 4, velcurve and ellipselaw 2.
-    EXPECT_EQ(orv::PenOf(orv::LiveJobProfileOf(LiveProgram::Velcurve).framePen, 4), 2);
-    EXPECT_EQ(orv::PenOf(orv::LiveJobProfileOf(LiveProgram::Ballistic).framePen, 4), 3);
+    EXPECT_EQ(orv::PenOf(orv::LiveJobProfileOf(SingleWindowProgram::Velcurve).framePen, 4), 2);
+    EXPECT_EQ(orv::PenOf(orv::LiveJobProfileOf(SingleWindowProgram::Ballistic).framePen, 4), 3);
 }
 
 }  // namespace

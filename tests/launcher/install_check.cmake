@@ -2,7 +2,9 @@
 # in bin/ lands in one folder with the example sets and the help topics the
 # launcher opens; the desktop entry names the installed launcher and passes
 # desktop-file-validate when that tool is there; bin/orvanta leads to it.
-# -DBUILD_DIR=<build folder>
+# The window-hider library and its header are installed under lib/ and
+# include/, and a program built against them links.
+# -DBUILD_DIR=<build folder> [-DCXX=<C++ compiler>]
 if(NOT BUILD_DIR)
   message(FATAL_ERROR "BUILD_DIR not given")
 endif()
@@ -83,6 +85,25 @@ file(REAL_PATH "${prefix}/bin/orvanta" target)
 file(REAL_PATH "${dir}/launcher" launcher)
 if(NOT target STREQUAL launcher)
   fail("bin/orvanta leads to ${target}, not ${launcher}")
+endif()
+
+if(EXISTS "${BUILD_DIR}/bin/libwinhider.so")
+  set(lib "${prefix}/lib/libwinhider.so")
+  set(header "${prefix}/include/winhider/winhider.h")
+  if(NOT EXISTS "${lib}" OR NOT EXISTS "${header}")
+    fail("libwinhider.so or its header is not installed under ${prefix}")
+  endif()
+  if(CXX)
+    file(WRITE "${prefix}/use.cpp"
+         "#include <winhider/winhider.h>\n"
+         "int main(int argc, char**) { return argc > 9 ? HideWindos(\"\") + ShowOpenWindos(\"\") : 0; }\n")
+    execute_process(COMMAND ${CXX} "${prefix}/use.cpp" -o "${prefix}/use" "-I${prefix}/include"
+                            "-L${prefix}/lib" -lwinhider
+                    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT rc EQUAL 0)
+      fail("a program does not build against the installed library:\n${out}${err}")
+    endif()
+  endif()
 endif()
 
 message(STATUS "${found} programs installed with their sets and help")

@@ -107,5 +107,42 @@ TEST_F(MoonpairHost, ATwinsunSetIsRefused) {
     EXPECT_EQ(d.ExampleRecords.size(), before);
 }
 
+// `moonpair 1`, Examples in the view, a set file cut short opened: after
+// the message the dialog is still shown with the set it had, and Save As of
+// that set as the custom one offers moonpair's custom set file.
+TEST_F(MoonpairHost, ARefusedFileLeavesTheDialogShown) {
+    const std::string basic =
+        orv::WriteExampleSet(ExampleSignature, MoonpairBasicSet().Data(), MoonpairCodec());
+    ASSERT_EQ(tk::WriteFileAtomically(Path("cut.dat"), basic.substr(0, basic.size() / 2)), "");
+    app->StartExampleFromCommandLine("1");
+    twinsun::ViewWindow* view = app->ChosenView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->isVisible());
+    view->Mnu_Examples_Click();
+    orv::Examples& d = app->ExamplesDialog();
+    ASSERT_TRUE(d.isVisible());
+    const auto records = d.ExampleRecords;
+
+    boxes.clear();
+    boxes.PushText(Path("cut.dat"));  // the Open box
+    boxes.PushButton(tk::vbOK);       // the read error
+    d.Mnu_Open_Click();
+    ASSERT_EQ(boxes.shown().size(), 2u);
+    EXPECT_EQ(boxes.shown()[1].prompt, "Input past end of file (Error  62)");
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(d.ExampleRecords, records);
+    EXPECT_EQ(d.SetPath, BasicExampleFile);
+
+    boxes.clear();
+    boxes.PushText("Mine");
+    d.Mnu_Create_Click();
+    d.Command_OK_Click();
+    boxes.clear();
+    d.Mnu_Save_Click();  // the Save As box cancels
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.shown()[0].kind, tk::ScriptedDialogs::Kind::Save);
+    EXPECT_EQ(boxes.shown()[0].defaultText, CustomExampleFile);
+}
+
 }  // namespace
 }  // namespace moonpair

@@ -37,7 +37,8 @@ using testsupport::WaitFor;
 
 // The help folder of the source tree (read only).
 QString SourceHelpDir() {
-    return QStringLiteral(ORV_HELP_DIR);
+    // The test's source folder as the build names it: __FILE__ may be relative.
+    return QDir(QStringLiteral(QT_TESTCASE_SOURCEDIR)).filePath(QStringLiteral("../../help"));
 }
 
 // ---- twips ------------------------------------------------------------------
