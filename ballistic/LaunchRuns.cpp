@@ -173,10 +173,17 @@ void BallisticScene::InitSimultaneousRun() {
         Y[k] = st.y;
         VX[k] = st.vx;
         VY[k] = st.vy;
-        R[k] = std::sqrt(st.x * st.x + st.y * st.y);
+        // The radius it was set at: from the surface, x and y can round to
+        // just below 1, which is neither flying nor landed.
+        R[k] = st.r0;
         S[k] = std::sqrt(st.vx * st.vx + st.vy * st.vy);
         StartSpeed[k] = S[k] == 0 ? 0.6f : Single(S[k]);
         Finished[k] = 0;
+        // One that cannot fly all the same is done at once.
+        if (!Flying(j)) {
+            Finished[k] = 1;
+            ++FinishedCount;
+        }
         HeadX[k][0] = HeadX[k][1] = PixelX(X[k]);
         HeadY[k][0] = HeadY[k][1] = PixelY(Y[k]);
     }
@@ -382,6 +389,16 @@ void BallisticScene::TickSimultaneous() {
     Step.H = M.AtmosphereHeight;
     Step.DragCutoff = M.DragCutoff;
     tk::Canvas& pic = Picture1;
+    const auto endRun = [&] {
+        if (SoundsOn) tk::Beep();
+        Running = false;
+        ShowTime();
+        InitSimultaneousRun();
+    };
+    if (FinishedCount >= n) {  // none of them could fly
+        endRun();
+        return;
+    }
     for (int segment = 0; segment < 3; ++segment) {
         for (int step = 0; step < StepsPerSegment; ++step) {
             ++M.StepCount;
@@ -403,10 +420,7 @@ void BallisticScene::TickSimultaneous() {
                     }
                     LandingMark(j);
                     if (FinishedCount >= n) {
-                        if (SoundsOn) tk::Beep();
-                        Running = false;
-                        ShowTime();
-                        InitSimultaneousRun();
+                        endRun();
                         return;
                     }
                 }

@@ -1,5 +1,6 @@
 #include "moonpair/MoonpairWindows.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -18,12 +19,17 @@ void MoonpairView::Mnu_MarksItem_Click() { MP.TimeMarksOn = Mnu_MarksItem->isChe
 int MoonpairView::PhysicsHelpTopic() const { return MP.HelpTopic; }
 
 // The years question after a year (Form_Cen: also after half a year), with
-// the months; else the months run so far.
+// the months; else the months run so far. Both from the ticks run: after a
+// Reverse the counters can stand a year low with the months below 0.
 twinsun::ViewWindow::PrintInterval MoonpairView::PrintIntervalReached() const {
-    const std::string months = std::to_string(MP.MonthCount) + " months";
-    if (MP.YearCount != 0 || MP.MonthCount > Profile().printYearsAboveMonths)
-        return {true, std::to_string(MP.YearCount) + " years " + months};
-    return {false, "the interval of " + months};
+    using tk::Long;
+    const Long marks = MP.TickCount / std::max<Long>(1, MP.TicksPerMonth);
+    const Long perYear = std::max<Integer>(1, MP.MonthsPerYear);
+    const Long year = marks / perYear, month = marks % perYear;
+    const std::string months = std::to_string(month) + " months";
+    if (year != 0 || month > Profile().printYearsAboveMonths)
+        return {true, std::to_string(year) + " years " + months, year, month};
+    return {false, "the interval of " + months, year, month};
 }
 
 MoonpairZoom::MoonpairZoom(MoonpairApp& app, ZoomKind kind) : ZoomWindow(app, kind), MP(app.MP) {}

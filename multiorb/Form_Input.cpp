@@ -293,10 +293,10 @@ void Form_Input::Text_Change(InputRow row) {
 
 void Form_Input::Text_KeyPress(InputRow row, int& key) {
     tk::TextBox* box = boxes_[row];
+    const int from = box->SelStart(), count = box->SelLength();
     const orv::KeyVerdict verdict =
-        IsAngle(row)
-            ? orv::AngleKey(key, box->Text(), box->SelStart(), box->SelLength(), M.DecimalComma)
-            : orv::NumberKey(key, box->Text(), M.DecimalComma);
+        IsAngle(row) ? orv::AngleKey(key, box->Text(), from, count, M.DecimalComma)
+                     : orv::NumberKey(key, box->Text(), from, count, M.DecimalComma);
     if (verdict != orv::KeyVerdict::Pass) key = 0;
 }
 

@@ -2,6 +2,7 @@
 #include "multiorb/RunRules.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "toolkit/basic.h"
 
@@ -92,13 +93,28 @@ Long TicksForMarks(Long N, Integer months, Integer marks) {
     }
 }
 
+double YearsReached(const MULTIORB& M) {
+    // Each logged count holds from its tick to the next change (or now).
+    const auto& log = M.StepChanges;
+    double marks = 0;
+    Long from = 0, perMark = M.TicksPerMonth;
+    for (size_t i = 0; i < log.size(); ++i) {
+        if (i > 0) marks += double(log[i].tick - from) / double(std::max<Long>(1, perMark));
+        from = log[i].tick;
+        perMark = log[i].ticksPerMonth;
+    }
+    marks += double(M.TickCount - from) / double(std::max<Long>(1, perMark));
+    return marks / std::max<Integer>(1, M.MonthsPerYear);
+}
+
 std::string PrintQuestion(const MULTIORB& M) {
-    const double years =
-        double(M.TickCount) / double(std::max<Long>(1, M.TicksPerMonth)) / std::max<Integer>(1, M.MonthsPerYear);
+    const double years = YearsReached(M);
     if (M.YearCount != 0) {
+        // Whole years and the tenths of a month left, so "12.0" never shows.
+        const long long tenths = std::llround(years * 120);
         return "The hard copy will display the trajectory of motion for the time interval of " +
-               std::to_string(M.YearCount) + " years " +
-               tk::Format((years - double(M.YearCount)) * 12, "#0.0") +
+               std::to_string(tenths / 120) + " years " +
+               tk::Format(double(tenths % 120) / 10, "#0.0") +
                " months (up to the current time of the simulation).  Does this time interval "
                "satisfy you?";
     }

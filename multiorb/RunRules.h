@@ -49,5 +49,8 @@ Long TicksForMarks(Long ticksPerMonth, Integer monthsPerYear, Integer marks);
 
 // The print command's question for the run reached (TickCount > 0).
 std::string PrintQuestion(const MULTIORB& M);
+// The model time run so far in years, each stretch of ticks at the step
+// count it ran with (Change Step and merges change it during a run).
+double YearsReached(const MULTIORB& M);
 
 }  // namespace multiorb

@@ -1,11 +1,16 @@
 #include "toolkit/HelpViewer.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QToolBar>
 #include <QUrl>
 
@@ -97,12 +102,33 @@ void HelpViewer::ShowContents(const QString& note) {
     browser_->setHtml(html);
 }
 
+void HelpViewer::ShowInsideScreen() {
+    QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!placed_ && s) {
+        // Room for a title bar and borders not known before the window is
+        // framed; centred in the available area.
+        constexpr int kTitle = 32, kBorder = 8;
+        const QRect area = s->availableGeometry();
+        const int w = std::max(200, std::min(720, area.width() - 2 * kBorder));
+        const int h = std::max(150, std::min(640, area.height() - kTitle - 2 * kBorder));
+        resize(w, h);
+        move(area.left() + (area.width() - w) / 2 - kBorder,
+             area.top() + (area.height() - h - kTitle - kBorder) / 2);
+        placed_ = true;
+    }
+    show();
+    KeepInsideScreenWhenFramed(this);
+    // A busy window manager can frame the window later still.
+    QTimer::singleShot(600, this, [this] {
+        if (isVisible()) KeepInsideScreen(this);
+    });
+}
+
 void OpenHelp(int context) {
     g_lastContext = context;
     if (!g_viewer) g_viewer = new HelpViewer();
     g_viewer->ShowTopic(context);
-    g_viewer->show();
-    KeepInsideScreenWhenFramed(g_viewer);
+    g_viewer->ShowInsideScreen();
     g_viewer->raise();
     g_viewer->activateWindow();
 }

@@ -18,9 +18,13 @@ public:
     void ShowTopic(int context);
     QTextBrowser* Browser() const { return browser_; }
     QString TopicTitle() const;  // the title of the page shown
+    // Shows the window inside the screen's available area: the first time
+    // placed and sized with room for the frame the window manager adds.
+    void ShowInsideScreen();
 private:
     void ShowContents(const QString& note);
     QTextBrowser* browser_;
+    bool placed_ = false;
 };
 
 // The folder of the help file (InstallQtPlatform sets it).

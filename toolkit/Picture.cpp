@@ -431,8 +431,26 @@ struct TextPart {
     QFont font;
     int ascent = 0, w = 0, h = 0;
     bool opaque = false;
+    bool smooth = false;  // antialiased (copy pen), else one-bit (XOR pen)
     std::uint32_t back = 0;
 };
+
+// c over the scratch pixel `under` with coverage a (0..255), opaque.
+std::uint32_t blendOver(std::uint32_t under, std::uint32_t c, int a) {
+    auto mix = [&](int shift) {
+        const int u = int((under >> shift) & 0xFFu), v = int((c >> shift) & 0xFFu);
+        return std::uint32_t((u * (255 - a) + v * a + 127) / 255) << shift;
+    };
+    return 0xFF000000u | mix(16) | mix(8) | mix(0);
+}
+
+// A copied scratch pixel onto the image: whole, or by the coverage its
+// alpha holds (an antialiased glyph's edge).
+inline void copyPixel(std::uint32_t& dst, std::uint32_t src) {
+    const std::uint32_t a = src >> 24;
+    if (a == 0xFFu) dst = src;
+    else if (a) dst = blendOver(dst, src, int(a));
+}
 
 void drawRect(Scratch& sc, const Shape& s) {
     const int a = (s.width - 1) / 2, b = s.width / 2;
@@ -711,8 +729,14 @@ struct Picture::Impl {
     Scratch scratch;
     SpriteCache sprites;
     QImage textBuf;
-    QFont qfont;
-    std::optional<QFontMetrics> metrics;
+    // The font for the XOR pen (one-bit, hinted) and for the copy pen
+    // (antialiased), with their metrics.
+    QFont qfont, smoothFont;
+    std::optional<QFontMetrics> metrics, smoothMetrics;
+    const QFont& fontFor(tk::DrawMode m) const { return m == tk::DrawMode::Copy ? smoothFont : qfont; }
+    const QFontMetrics& metricsFor(tk::DrawMode m) const {
+        return m == tk::DrawMode::Copy ? *smoothMetrics : *metrics;
+    }
     int depth = 0;
     // Repaints: the changed area is collected here and handed to Qt by
     // `pace`, on the next turn of the event loop or when a frame has passed
@@ -866,8 +890,7 @@ struct Picture::Impl {
             if (mode == DrawMode::Xor) {
                 for (int x = run.a; x <= run.b; ++x) dst[x] ^= src[x] & 0x00FFFFFFu;
             } else {
-                for (int x = run.a; x <= run.b; ++x)
-                    if (src[x]) dst[x] = src[x];
+                for (int x = run.a; x <= run.b; ++x) copyPixel(dst[x], src[x]);
             }
         }
     }
@@ -886,8 +909,7 @@ struct Picture::Impl {
                 if (mode == DrawMode::Xor) {
                     for (int x = run.a; x <= run.b; ++x) dst[x] ^= src[x] & 0x00FFFFFFu;
                 } else {
-                    for (int x = run.a; x <= run.b; ++x)
-                        if (src[x]) dst[x] = src[x];
+                    for (int x = run.a; x <= run.b; ++x) copyPixel(dst[x], src[x]);
                 }
             }
         }
@@ -919,7 +941,7 @@ struct Picture::Impl {
         textBuf.fill(0u);
         {
             QPainter p(&textBuf);
-            p.setRenderHint(QPainter::TextAntialiasing, false);
+            p.setRenderHint(QPainter::TextAntialiasing, t.smooth);
             p.setRenderHint(QPainter::Antialiasing, false);
             p.setFont(t.font);
             p.setPen(QColor(255, 255, 255));
@@ -929,8 +951,18 @@ struct Picture::Impl {
             const auto* row = reinterpret_cast<const QRgb*>(textBuf.constScanLine(y));
             for (int x = 0; x < cw; ++x) {
                 const QRgb p = row[x];
-                if (std::max({qRed(p), qGreen(p), qBlue(p)}) >= 128)
-                    scratch.put(clip.x0 + x, clip.y0 + y, s.pen);
+                const int a = std::max({qRed(p), qGreen(p), qBlue(p)});
+                if (!t.smooth) {
+                    if (a >= 128) scratch.put(clip.x0 + x, clip.y0 + y, s.pen);
+                } else if (a > 0) {
+                    // Over the box's own back colour, or kept as coverage
+                    // for the picture beneath.
+                    const std::uint32_t c =
+                        a == 255 ? s.pen
+                        : t.opaque ? blendOver(t.back, s.pen, a)
+                                   : (s.pen & 0x00FFFFFFu) | (std::uint32_t(a) << 24);
+                    scratch.put(clip.x0 + x, clip.y0 + y, c);
+                }
             }
         }
     }
@@ -1053,9 +1085,16 @@ void Picture::SetFont(const FontSpec& f) {
     q.setPixelSize(static_cast<int>(px));
     q.setBold(f.bold);
     q.setItalic(f.italic);
+    // Hinted to the pixel grid, so that glyphs keep their stems and even
+    // gaps; one-bit for the XOR pen, which must stay self-inverse.
+    q.setHintingPreference(QFont::PreferFullHinting);
+    QFont smooth = q;
     q.setStyleStrategy(QFont::NoAntialias);
+    smooth.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
     d_->qfont = q;
     d_->metrics.emplace(q);
+    d_->smoothFont = smooth;
+    d_->smoothMetrics.emplace(smooth);
 }
 
 void Picture::Cls() {
@@ -1149,10 +1188,11 @@ void Picture::Circle(double x, double y, double r, Color c, double start, double
 
 void Picture::Print(const std::string& text, bool newline) {
     sync();
-    const QFontMetrics& fm = *d_->metrics;
+    const QFontMetrics& fm = d_->metricsFor(DrawMode);
     TextPart t;
     t.text = QString::fromStdString(text);
-    t.font = d_->qfont;
+    t.font = d_->fontFor(DrawMode);
+    t.smooth = DrawMode == tk::DrawMode::Copy;
     t.ascent = fm.ascent();
     t.w = fm.horizontalAdvance(t.text);
     t.h = fm.height();
@@ -1174,10 +1214,10 @@ void Picture::Print(const std::string& text, bool newline) {
 }
 
 double Picture::TextWidth(const std::string& text) const {
-    return d_->metrics->horizontalAdvance(QString::fromStdString(text));
+    return d_->metricsFor(DrawMode).horizontalAdvance(QString::fromStdString(text));
 }
 
-double Picture::TextHeight(const std::string&) const { return d_->metrics->height(); }
+double Picture::TextHeight(const std::string&) const { return d_->metricsFor(DrawMode).height(); }
 
 void Picture::BeginGroup() { ++d_->depth; }
 

@@ -44,6 +44,8 @@ public:
     void Circle(double x, double y, double r, Color c,
                 double start = 0, double end = 0, double aspect = 1.0) override;
     using Canvas::Circle;
+    // Text is hinted: antialiased under the copy pen, one-bit under the XOR
+    // pen (so a second print erases it); measured with the pen's font.
     void Print(const std::string& text, bool newline = true) override;
     double TextWidth(const std::string& text) const override;
     double TextHeight(const std::string& text) const override;

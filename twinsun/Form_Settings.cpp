@@ -333,7 +333,9 @@ void Form_Settings::ShowExamples() { app_.ExamplesDialog().ShowDialog(); }
 // Keystroke filters
 
 void Form_Settings::NumberKeyPress(tk::TextBox* box, int& key) {
-    if (orv::NumberKey(key, box->Text(), M.DecimalComma) != orv::KeyVerdict::Pass) key = 0;
+    if (orv::NumberKey(key, box->Text(), box->SelStart(), box->SelLength(), M.DecimalComma) !=
+        orv::KeyVerdict::Pass)
+        key = 0;
 }
 
 void Form_Settings::AngleKeyPress(tk::TextBox* box, int& key) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <vector>
 
 #include "shared/physics/Kepler.h"
 #include "toolkit/platform.h"
@@ -15,6 +17,44 @@ constexpr tk::Color kWhite = 0xFFFFFF;
 constexpr double kOrbitStep = 0.01256637061435916;  // 2 pi / 500
 constexpr int kOrbitChords = 500;
 const char* const kFigureFont = "Times New Roman";
+
+// The arcs of a circle that lie inside the box: the circle is cut where it
+// crosses the box's sides.
+void CircleInBox(tk::Canvas& p, double x, double y, double r, const FigureBox& box,
+                 tk::Color c) {
+    constexpr double kTwoPi = 2 * std::numbers::pi;
+    const double left = box.Left, top = box.Top;
+    const double right = left + double(box.Width), bottom = top + double(box.Height);
+    auto inside = [&](double a) {
+        const double px = x + r * std::cos(a), py = y - r * std::sin(a);
+        return px >= left && px <= right && py >= top && py <= bottom;
+    };
+    // Angles counter-clockwise from +x, y up, where the circle meets a side.
+    std::vector<double> cuts;
+    auto meet = [&](double offset, bool vertical) {
+        if (!(r > 0) || std::fabs(offset) > r) return;
+        const double a = vertical ? std::acos(offset / r) : std::asin(offset / r);
+        const double b = vertical ? -a : std::numbers::pi - a;
+        cuts.push_back(std::fmod(a + kTwoPi, kTwoPi));
+        cuts.push_back(std::fmod(b + kTwoPi, kTwoPi));
+    };
+    meet(left - x, true);
+    meet(right - x, true);
+    meet(y - top, false);
+    meet(y - bottom, false);
+    if (cuts.empty()) {
+        if (inside(0)) p.Circle(x, y, r, c);
+        return;
+    }
+    std::sort(cuts.begin(), cuts.end());
+    for (size_t i = 0; i < cuts.size(); ++i) {
+        const double a0 = cuts[i];
+        double a1 = i + 1 < cuts.size() ? cuts[i + 1] : cuts[0] + kTwoPi;
+        if (a1 - a0 < 1e-9 || !inside((a0 + a1) / 2)) continue;
+        if (a1 >= kTwoPi) a1 -= kTwoPi;
+        p.Circle(x, y, r, c, a0, a1);
+    }
+}
 
 }  // namespace
 
@@ -257,7 +297,8 @@ void PrintedFigure::PrintInitialFigure() {
     p.DrawStyle = tk::DrawStyle::Dash;
     p.FillStyle = tk::FillStyle::Transparent;
     if (M.MassRatio < 0.25)
-        p.Circle(PrintLighterX, PrintLighterY, M.InfluenceFactor * double(FigureScale), kBlack);
+        CircleInBox(p, PrintLighterX, PrintLighterY, M.InfluenceFactor * double(FigureScale),
+                    Box, kBlack);
     p.Line(X0, Y0, PrintPlanetX, PrintPlanetY, kBlack);
     p.DrawStyle = tk::DrawStyle::Solid;
     p.FillStyle = tk::FillStyle::Solid;

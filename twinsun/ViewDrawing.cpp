@@ -597,6 +597,11 @@ void ViewWindow::DrawStaticFigure() {
         DrawMovingGlyphs(p, false);
         CopyMode(*p.pic);
     }
+    // The zoom windows' ratios follow the shown view's scale (a resize, a
+    // frame switch).
+    if (isVisible())
+        for (ZoomKind k : {ZoomKind::Lighter, ZoomKind::Heavier})
+            if (ZoomVisible(app_, k)) app_.Zoom(k).CaptionWindow();
 }
 
 // ---- osculating orbits ---------------------------------------------------------

@@ -185,8 +185,8 @@ void ViewWindow::Mnu_Print_Click() {
             "only for " + reached.text + ".  Does this time interval " + "satisfy you?";
     }
     if (tk::MsgBox(q, tk::vbYesNo + tk::vbQuestion, "Print job") != tk::vbYes) return;
-    M.TargetYear = reached.years ? M.YearCount : 0;
-    M.TargetMonth = M.MonthCount;
+    M.TargetYear = reached.years ? reached.year : 0;
+    M.TargetMonth = reached.month;
     M.TargetTick = M.TickCount;
     // The figure's frame: this view's flag alone (a figure printed before
     // cleared it while Form_Cen stayed shown).
@@ -207,8 +207,10 @@ ViewWindow::PrintInterval ViewWindow::PrintIntervalReached() const {
     // The revolutions elapsed since the start.
     const double x = double(M.TickCount) / std::max<Integer>(1, M.TicksPerMonth) /
                      std::max<Integer>(1, M.MonthsPerYear);
-    if (M.YearCount != 0) return {true, tk::Format(x, "#0.0") + " revolutions"};
-    return {false, "a " + tk::Format(x, "0.0") + " portion of one revolution"};
+    if (M.YearCount != 0)
+        return {true, tk::Format(x, "#0.0") + " revolutions", M.YearCount, M.MonthCount};
+    return {false, "a " + tk::Format(x, "0.0") + " portion of one revolution", M.YearCount,
+            M.MonthCount};
 }
 
 void ViewWindow::Mnu_Examples_Click() {

@@ -186,9 +186,11 @@ protected:
     // The moment reached, as the Print questions quote it: the first
     // question (years) with its interval ("2.5 revolutions"), else the
     // second with the part of the run done ("a 0.3 portion of one revolution").
+    // year and month become the print job's target moment.
     struct PrintInterval {
         bool years;
         std::string text;
+        Long year = 0, month = 0;
     };
     virtual PrintInterval PrintIntervalReached() const;
 

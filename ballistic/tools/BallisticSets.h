@@ -119,11 +119,13 @@ inline AuthoredSet BallisticBasicSet() {
                        {0, 90, 0.1, 1.1, 0}, {0, 90, 0.1, 1.2, 0}}),
          .Launches = {{F::Lands}, {F::Lands}, {F::Orbits, 1.1}, {F::Orbits}, {F::Orbits, 2.829}}},
         {.Record = Record("Air resistance against none",
-                "Two missiles with the same start, 0.7 of the circular velocity at 45 degrees; "
-                "the first one flies without air resistance, the second one with the coefficient "
-                "3 in an atmosphere of 0.02 Earth radius (127 km). The air brakes the second one "
-                "in the dense layers near the ground, and it lands well short of the first.",
-                0.02, {{0, 45, 0, 0.7, 0}, {0, 45, 0, 0.7, 3}}),
+                "Two missiles fired away from each other from two points 10 degrees apart, "
+                "both at 0.7 of the circular velocity and 45 degrees from the vertical: in a "
+                "vacuum their paths would be mirror images. The first one flies without air "
+                "resistance, the second one with the coefficient 3 in an atmosphere of 0.02 "
+                "Earth radius (127 km). The air brakes the second one in the dense layers near "
+                "the ground, and it lands well short of the first.",
+                0.02, {{5, 45, 0, 0.7, 0}, {-5, -45, 0, 0.7, 3}}),
          .Launches = {{F::Lands}, {F::Lands}}, .ranges = Ranges::Shrinking},
         {.Record = Record("The escape velocity",
                 "Two missiles at 45 degrees from the surface without air resistance: at 1.3 "

@@ -20,6 +20,7 @@ enum class ExampleOutcome {
     Escapes,          // goes farther than 20
     OrbitsStar,       // keeps its distance from the star within 10 %, far from the planet
     StaysAtL4,        // keeps within 20 degrees of the point 60 degrees ahead of the planet
+    CirclesPlanetAtL4,  // that, at the star's distance from the planet, once round it a year
     LeavesL4,         // drifts more than 30 degrees from that point
 };
 
@@ -101,10 +102,12 @@ inline AuthoredSet MoonpairBasicSet() {
          O::LeavesPlanet, 0.5},
         {Record("A Trojan at the Lagrange point L4",
                 "The satellite starts 60 degrees ahead of the planet, at the same distance from the "
-                "star, moving with the planet: the three bodies keep an equilateral triangle, and "
-                "in the planet's frame the satellite stands still.",
+                "star, moving with the planet: the three bodies keep an equilateral triangle. "
+                "Seen from the planet, the satellite goes round it once a year together with the "
+                "star, always 60 degrees away from it; in the centre-of-mass frame it shares the "
+                "planet's orbit, 60 degrees ahead.",
                 {0.001, 1, FromStar, 1, 60, 1, 90}, {GeoCen}),
-         O::StaysAtL4, 20},
+         O::CirclesPlanetAtL4, 20},
         {Record("A moon of a massive planet",
                 "A planet of a third of the star's mass on an eccentric orbit; its moon at 0.15 is "
                 "well inside its sphere of influence and stays with it, its ellipse disturbed at "
@@ -132,9 +135,10 @@ inline AuthoredSet MoonpairExtendedSet() {
                 {0.01, 1, FromPlanet, 0.1, 0, 1, 90}, {Planet, BothZoom}),
          O::LeavesPlanet, 1},
         {Record("Tadpole orbit about L4",
-                "Started 50 instead of 60 degrees ahead of the planet, a Trojan does not stand still "
-                "in the planet's frame: it swings about the point L4, between 50 and about 72 "
-                "degrees ahead of the planet, on a tadpole-shaped path.",
+                "Started 50 instead of 60 degrees ahead of the planet, a Trojan does not keep its "
+                "place in the triangle: it swings about the point L4, between 50 and about 72 "
+                "degrees ahead of the planet (in a frame turning with the planet its path would "
+                "have the shape of a tadpole).",
                 {0.001, 1, FromStar, 1, 50, 1, 90}, {GeoCen}),
          O::StaysAtL4, 30},
         {Record("L4 of a too massive planet",

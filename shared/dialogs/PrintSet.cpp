@@ -608,10 +608,18 @@ void PrintSet::Numeric_KeyPress(NumBox b, int& key) {
     LastKey = ToInteger(key);
     if (JustFocused && box->SelStart() == 0 && key >= '0' && key <= '9') box->SetText("");
     JustFocused = false;
-    if (key == 13)
+    if (key == 13) {
         Numeric_LostFocus(b);
-    else
+    } else {
+        // Judged on the text the key leaves once it replaces the selection;
+        // the change that follows tracks the sign again.
+        if (box->SelLength() > 0) {
+            std::string rest = box->Text();
+            rest.erase(std::size_t(box->SelStart()), std::size_t(box->SelLength()));
+            TrackDecimalSign(rest);
+        }
         FilterNumericKey(key);
+    }
 }
 
 void PrintSet::FilterNumericKey(int key) {

@@ -18,10 +18,13 @@ enum class KeyVerdict {
 KeyVerdict NumberKey(int key, bool decimalComma, bool hasDecimalSign);
 // NumberKey on a box's text.
 KeyVerdict NumberKey(int key, const std::string& text, bool decimalComma);
+// NumberKey on the text as it will be once the key replaces the selection.
+KeyVerdict NumberKey(int key, const std::string& text, int selStart, int selLength,
+                     bool decimalComma);
 
 // The same for an angle box, which also takes a leading minus: "-" passes only
-// with the caret at the start and no "-" there yet, and a digit is dropped at
-// the start of a text that begins with "-" unless a selection replaces it.
+// at the start of a text that holds no "-" once the key has replaced the
+// selection, and a digit is dropped in front of a "-".
 KeyVerdict AngleKey(int key, const std::string& text, int selStart, int selLength,
                     bool decimalComma);
 

@@ -250,7 +250,9 @@ void SingleWindow::NumberKeyPress(tk::TextBox* box, int& key, QWidget* enterTarg
         key = 0;
         return;
     }
-    if (NumberKey(key, box->Text(), DecimalComma()) != KeyVerdict::Pass) key = 0;
+    if (NumberKey(key, box->Text(), box->SelStart(), box->SelLength(), DecimalComma()) !=
+        KeyVerdict::Pass)
+        key = 0;
 }
 
 void SingleWindow::SignedKeyPress(tk::TextBox* box, int& key, QWidget* enterTarget) {

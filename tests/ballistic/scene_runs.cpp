@@ -260,6 +260,36 @@ TEST(SimultaneousRun, LaunchesFinishAndTheRunSetsUpAgain) {
     EXPECT_EQ(CirclesFilledWith(t.picture, t.scene.DimHeadFill), 3);
 }
 
+// Twenty launches from the surface around the Earth: at some positions the
+// start's radius rounds just below 1. Every launch flies and lands, and the
+// run ends.
+TEST(SimultaneousRun, LaunchesFromTheSurfaceAllAroundEveryOneEnds) {
+    for (double H : {0.0, 0.02}) {
+        SCOPED_TRACE(H);
+        Scene t;
+        t.M.SequentialLaunch = false;
+        std::vector<Scene::Input> rows;
+        for (int i = 1; i <= 20; ++i) rows.push_back({-180.0 + 18 * (i - 1), 0, 1, 45, 0});
+        t.Launches(rows, H);
+        t.scene.Command_Go_Click();
+        t.RunToEnd(20000);
+        EXPECT_FALSE(t.scene.Running);
+        EXPECT_EQ(t.scene.FinishedCount, 0);  // set up again
+        EXPECT_EQ(CirclesFilledWith(t.picture, t.scene.DimHeadFill), 20);
+    }
+    // Launches that cannot fly at all (set beyond the stop radius) are done
+    // at once: the first tick ends the run.
+    Scene t;
+    t.M.SequentialLaunch = false;
+    t.Launches({{0, 0, 0.7, 45, 0}, {90, 0, 0.7, 45, 0}}, 0);
+    for (int k : {1, 2}) t.M.Launch[std::size_t(k)].Height = 100;
+    t.scene.InitSimultaneousRun();
+    EXPECT_EQ(t.scene.FinishedCount, 2);
+    t.scene.Command_Go_Click();
+    EXPECT_EQ(t.RunToEnd(10), 1);
+    EXPECT_FALSE(t.scene.Running);
+}
+
 TEST(SimultaneousRun, FamilyInVacuumStopsAfterOnePeriod) {
     Scene t;
     t.M.SequentialLaunch = false;

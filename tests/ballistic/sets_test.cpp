@@ -131,6 +131,13 @@ TEST(BallisticSets, EveryExampleFliesAsItsCommentSays) {
             if (e.landsBefore > 0) {
                 EXPECT_LT(flights[0].revolutions, e.landsBefore);
             }
+            // The family's envelope and circle of second foci only for
+            // launches that differ in their angle alone.
+            s.scene.AutoScaleLayout();
+            if (s.M.FamilyMode) {
+                for (int i = 2; i <= s.M.LaunchCount; ++i)
+                    EXPECT_EQ(s.M.Launch[std::size_t(i)].Drag, s.M.Launch[1].Drag);
+            }
             if (e.touchingEnvelope > 0) {
                 // |X| + |X - L| = 4a - (1 + h) on the envelope, whose foci are the
                 // Earth's centre and the launch point L.

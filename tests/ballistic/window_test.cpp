@@ -181,6 +181,11 @@ TEST(BallisticWindow, SignedBoxesTakeOneLeadingMinus) {
     EXPECT_EQ(box->Text(), "-5");  // no digit in front of the sign
     r.Type(r.panel().Text_Height, "-1");
     EXPECT_EQ(r.panel().Text_Height->Text(), "1");  // unsigned box
+    // A minus typed over a selected negative value replaces it.
+    box->SetText("-90.0");
+    box->selectAll();
+    QTest::keyClicks(box, "-90");
+    EXPECT_EQ(box->Text(), "-90");
 }
 
 TEST(BallisticWindow, EnterTypesNothingAndMovesTheFocusToRestart) {

@@ -191,6 +191,13 @@ TEST_F(PrintSetup, KeysUnderACommaLocale) {
     EXPECT_EQ(ui.dialogs.shown()[0].buttons, tk::vbExclamation);
     EXPECT_TRUE(d.DecimalPresent);
 
+    // A decimal sign typed over a selection that holds one replaces it.
+    w->SetText("7,5");
+    w->setSelection(1, 2);
+    Type(w, ',');
+    EXPECT_EQ(Text(w), "7,");
+    EXPECT_EQ(int(Prompts().size()), 1);
+
     // A rejected key leaves the caret where it was; a digit typed in the
     // middle after entering the box is inserted.
     w->SetText("12,0");

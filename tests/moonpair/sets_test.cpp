@@ -18,6 +18,9 @@ struct Motion {
     bool leftPlanet = false;   // beyond the planet's sphere of influence
     double minStar = 1e9, maxStar = 0, minPlanet = 1e9;
     double maxFromL4 = 0;      // degrees
+    // The satellite's distance from the planet over the pair's, and its
+    // turns round the planet.
+    double minPlanetRatio = 1e9, maxPlanetRatio = 0, turnsRoundPlanet = 0;
 };
 
 // The example applied and accepted as the settings panel's OK does, then
@@ -31,6 +34,7 @@ Motion RunExample(const orv::ExampleRecord& r, double revolutions) {
     const double hill = std::cbrt(M.LighterFraction / 3);
     const long ticks = long(revolutions * M.TicksPerMonth * M.MonthsPerYear);
     Motion run;
+    double lastAngle = std::atan2(M.SatLighterY, M.SatLighterX), swept = 0;
     for (long i = 0; i < ticks; ++i) {
         M.IntegrateTick();
         M.UpdateRelativeMotion();
@@ -40,6 +44,13 @@ Motion RunExample(const orv::ExampleRecord& r, double revolutions) {
         run.minStar = std::min(run.minStar, ds);
         run.maxStar = std::max(run.maxStar, ds);
         if (dp > hill) run.leftPlanet = true;
+        const double ratio = dp / std::hypot(M.PairX, M.PairY);
+        run.minPlanetRatio = std::min(run.minPlanetRatio, ratio);
+        run.maxPlanetRatio = std::max(run.maxPlanetRatio, ratio);
+        const double angle = std::atan2(M.SatLighterY, M.SatLighterX);
+        swept += std::remainder(angle - lastAngle, 2 * 3.14159265358979);
+        lastAngle = angle;
+        run.turnsRoundPlanet = std::fabs(swept) / (2 * 3.14159265358979);
         // The satellite's angle ahead of the planet, seen from the star.
         const double cross = M.PairX * M.SatHeavierY - M.PairY * M.SatHeavierX;
         const double dot = M.PairX * M.SatHeavierX + M.PairY * M.SatHeavierY;
@@ -83,6 +94,13 @@ TEST(MoonpairSets, EveryExampleShowsWhatItsCommentSays) {
                 case ExampleOutcome::StaysAtL4:
                     EXPECT_FALSE(ended);
                     EXPECT_LT(run.maxFromL4, 20);
+                    break;
+                case ExampleOutcome::CirclesPlanetAtL4:
+                    EXPECT_FALSE(ended);
+                    EXPECT_LT(run.maxFromL4, 20);
+                    EXPECT_GT(run.minPlanetRatio, 0.9);
+                    EXPECT_LT(run.maxPlanetRatio, 1.1);
+                    EXPECT_GT(run.turnsRoundPlanet, e.Revolutions - 1);
                     break;
                 case ExampleOutcome::LeavesL4: EXPECT_GT(run.maxFromL4, 30); break;
             }

@@ -250,6 +250,28 @@ TEST_F(MoonpairViews, PrintQuestionsInYearsAndMonths) {
     EXPECT_TRUE(cen.isVisible());  // Form_Cen stays shown
 }
 
+// After a Reverse the counters can stand a year low with the months below 0;
+// the question and the target moment follow the ticks run.
+TEST_F(MoonpairViews, PrintQuestionAfterReverseCountsTheTicksRun) {
+    rig.Restart();
+    ViewWindow& v = rig.Enter(ViewKind::Helio);
+    const int month = M.TicksPerMonth;
+    for (int i = 0; i < 18 * month; ++i) v.AdvanceTick();
+    v.Mnu_Reverse_Click();
+    for (int i = 0; i < 11 * month; ++i) v.AdvanceTick();
+    ASSERT_EQ(M.TickCount, 7 * month);
+    ASSERT_LT(M.MonthCount, 0);  // the counters as the run left them
+    dlg.dialogs.clear();
+    dlg.dialogs.PushButton(tk::vbYes);
+    v.Mnu_Print_Click();
+    ASSERT_GE(dlg.dialogs.shown().size(), 1u);
+    EXPECT_NE(dlg.dialogs.shown()[0].prompt.find("only for the interval of 7 months."),
+              std::string::npos)
+        << dlg.dialogs.shown()[0].prompt;
+    EXPECT_EQ(M.TargetYear, 0);
+    EXPECT_EQ(M.TargetMonth, 7);
+}
+
 // The example's help topic in every view, at every activation.
 TEST_F(MoonpairViews, HelpOnPhysicsOpensTheExamplesTopic) {
     std::vector<int> opened;
@@ -268,6 +290,45 @@ TEST_F(MoonpairViews, HelpOnPhysicsOpensTheExamplesTopic) {
         v.hide();
     }
     tk::Hooks() = saved;
+}
+
+// The zoom windows' ratio captions follow a resize of the view and a switch
+// to another frame.
+TEST_F(MoonpairViews, ZoomCaptionsFollowTheViewsScale) {
+    auto expected = [&](ZoomWindow& z, const char* head, Single scale, Single lighterPanel,
+                        Single heavierPanel) {
+        const Single base = M.HelGeoViewChosen
+                                ? (&z == &rig.app->LighterZoom() ? lighterPanel : heavierPanel)
+                                : M.ViewScale;
+        return std::string(head) + tk::Format(Single(scale / base), "0.0#") + " : 1)";
+    };
+    auto check = [&](const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(rig.app->LighterZoom().Caption(),
+                  expected(rig.app->LighterZoom(), "Geocentric Frame (", M.LighterWindowScale,
+                           M.LighterPanelScale, M.HeavierPanelScale));
+        EXPECT_EQ(rig.app->HeavierZoom().Caption(),
+                  expected(rig.app->HeavierZoom(), "Heliocentric Frame (", M.HeavierWindowScale,
+                           M.HeavierPanelScale, M.HeavierPanelScale));
+    };
+    ViewWindow& helGeo = rig.Enter(ViewKind::HelGeo, 1000, 900);
+    M.LighterWindowOn = M.HeavierWindowOn = true;
+    for (ZoomWindow* z : {&rig.app->LighterZoom(), &rig.app->HeavierZoom()}) {
+        z->ShowWindow();
+        z->ScaleWindow();
+        z->RedrawWindow();
+    }
+    check("two panels");
+    helGeo.SwitchToView(ViewKind::Helio);
+    testing::Settle();
+    ViewWindow& helio = rig.app->View(ViewKind::Helio);
+    ASSERT_TRUE(rig.app->LighterZoom().isVisible());
+    check("frame switch");
+    const Single before = M.ViewScale;
+    helio.resize(900, 1000);
+    testing::Settle();
+    ASSERT_NE(M.ViewScale, before);
+    check("resize");
 }
 
 TEST_F(MoonpairViews, RestartReverseAndTheZoomWindowItems) {

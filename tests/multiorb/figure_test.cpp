@@ -84,6 +84,14 @@ void StartDefault(MULTIORB& M) {
     M.ComputeTimeStep();
 }
 
+// The system given, else the default one.
+void LoadOrDefault(MULTIORB& M, const std::vector<Planet>* system) {
+    if (system)
+        Load(M, *system);
+    else
+        StartDefault(M);
+}
+
 // The fit of the frame's single-picture view at 600 x 600 pixels.
 void Fit(MULTIORB& M) {
     const FrameWindow w = M.FrameCode == 1   ? FrameWindow::Helio
@@ -177,10 +185,7 @@ TEST(PrintedFigure, TheReRunEndsWhereTheScreenWasAtPrint) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         MULTIORB M;
-        if (c.system)
-            Load(M, *c.system);
-        else
-            StartDefault(M);
+        LoadOrDefault(M, c.system);
         M.FrameCode = c.frame;
         M.OsculatingOrbitOn = true;
         Fit(M);
@@ -217,6 +222,55 @@ TEST(PrintedFigure, TheReRunEndsWhereTheScreenWasAtPrint) {
         EXPECT_EQ(M.TicksPerMonth, screenN) << "the screen keeps its counts";
         EXPECT_EQ(M.SubstepsPerTick, screenS);
     }
+}
+
+// The Print question's years and months are the model time run, each stretch
+// of ticks at the step it ran with: a merge's longer marks or Change Step
+// leave them as long as the screen showed them.
+TEST(PrintedFigure, ThePrintQuestionQuotesTheModelTimeRun) {
+    struct Case {
+        const char* name;
+        const std::vector<Planet>* system;
+        Long ticks;
+        bool increaseAt300;
+    };
+    const Case cases[] = {
+        {"merge with longer marks", &kMerging, 3000, false},
+        {"Change Step", nullptr, 1500, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MULTIORB M;
+        LoadOrDefault(M, c.system);
+        M.FrameCode = 1;
+        double time = 0;
+        for (Long t = 1; t <= c.ticks; ++t) {
+            time += M.SubstepsPerTick * M.TimeStep;
+            ASSERT_TRUE(ScreenStep(M));
+            if (c.increaseAt300 && t == 300) IncreaseStep(M);
+        }
+        EXPECT_NEAR(YearsReached(M), time / M.PairPeriod, 1e-9);
+    }
+
+    // 2000 ticks of 156 a mark, then 1000 of 273 after a merge: 16.48 marks
+    // of 6 a year, where the ticks over today's count give 11.0.
+    MULTIORB M;
+    StartDefault(M);
+    M.MonthsPerYear = 6;
+    M.StepChanges = {{0, 156, 150, MULTIORB::StepCause::Start},
+                     {2000, 273, 150, MULTIORB::StepCause::Merge}};
+    M.TicksPerMonth = 273;
+    M.TickCount = 3000;
+    M.YearCount = 2;
+    EXPECT_EQ(PrintQuestion(M),
+              "The hard copy will display the trajectory of motion for the time interval of 2 "
+              "years 9.0 months (up to the current time of the simulation).  Does this time "
+              "interval satisfy you?");
+    M.StepChanges.resize(1);
+    M.YearCount = 0;
+    M.TickCount = 900;
+    EXPECT_NE(PrintQuestion(M).find("performed the simulation only for 11.5 months."),
+              std::string::npos);
 }
 
 // Circles drawn with the outer radius of a time mark.

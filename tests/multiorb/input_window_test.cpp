@@ -128,6 +128,17 @@ TEST(InputWindow, KeyFilters) {
     EXPECT_FALSE(key(RowPosition, "-15", 0, '1'));
     EXPECT_TRUE(key(RowPosition, "-15", 1, '1'));
     EXPECT_TRUE(key(RowMass, "1", 1, 8));  // Backspace
+    // A key that replaces a selection is judged on the text it leaves.
+    f.Text_Position->SetText("-90.0");
+    f.Text_Position->selectAll();
+    int minus = '-';
+    f.Text_KeyPress(RowPosition, minus);
+    EXPECT_EQ(minus, '-');
+    f.Text_Mass->SetText("1.5");
+    f.Text_Mass->setSelection(1, 2);
+    int sign = '.';
+    f.Text_KeyPress(RowMass, sign);
+    EXPECT_EQ(sign, '.');
 }
 
 TEST(InputWindow, AddRefusesANearDuplicate) {

@@ -18,6 +18,7 @@ public:
     struct Op {
         Kind kind;
         double x1 = 0, y1 = 0, x2 = 0, y2 = 0, r = 0;
+        double start = 0, end = 0;  // a circle's arc
         tk::Color color = 0;
         int width = 1;
         tk::DrawStyle style = tk::DrawStyle::Solid;
@@ -48,9 +49,12 @@ public:
         CurrentX = x2, CurrentY = y2;
     }
     using Canvas::Line;
-    void Circle(double x, double y, double r, tk::Color c, double, double, double) override {
+    void Circle(double x, double y, double r, tk::Color c, double start, double end,
+                double) override {
         Op o = Make(Kind::Circle, x, y, x, y, c);
         o.r = r;
+        o.start = start;
+        o.end = end;
         ops.push_back(o);
         CurrentX = x, CurrentY = y;
     }

@@ -36,10 +36,7 @@ namespace {
 using testsupport::WaitFor;
 
 // The help folder of the source tree (read only).
-QString SourceHelpDir() {
-    // The test's source folder as the build names it: __FILE__ may be relative.
-    return QDir(QStringLiteral(QT_TESTCASE_SOURCEDIR)).filePath(QStringLiteral("../../help"));
-}
+QString SourceHelpDir() { return QStringLiteral(ORV_HELP_SOURCE_DIR); }
 
 // ---- twips ------------------------------------------------------------------
 
@@ -200,11 +197,32 @@ TEST(Screen, WindowsPlacedByTheSystemStayInside) {
     }
 }
 
-TEST(Screen, HelpViewerKeptInsideWhenOpenedAgain) {
-    QTemporaryDir dir;
+// The viewer showing the contents of an empty help folder.
+tk::HelpViewer* OpenContents(const QTemporaryDir& dir) {
     tk::SetHelpDir(dir.path().toStdString());
     tk::OpenHelp(0);
-    tk::HelpViewer* viewer = tk::CurrentHelpViewer();
+    return tk::CurrentHelpViewer();
+}
+
+// The first time the viewer is placed and sized so that a title bar and
+// borders added later by the window manager still fit the available area.
+TEST(Screen, HelpViewerLeavesRoomForItsFrame) {
+    if (tk::CurrentHelpViewer()) delete tk::CurrentHelpViewer();
+    QTemporaryDir dir;
+    tk::HelpViewer* viewer = OpenContents(dir);
+    ASSERT_NE(viewer, nullptr);
+    const QRect area = Available();
+    const QRect client = viewer->geometry();
+    EXPECT_GE(client.top() - area.top(), 30);
+    EXPECT_GE(area.bottom() - client.bottom(), 8);
+    EXPECT_GE(client.left() - area.left(), 8);
+    EXPECT_GE(area.right() - client.right(), 8);
+    viewer->hide();
+}
+
+TEST(Screen, HelpViewerKeptInsideWhenOpenedAgain) {
+    QTemporaryDir dir;
+    tk::HelpViewer* viewer = OpenContents(dir);
     ASSERT_NE(viewer, nullptr);
     const QRect area = Available();
     EXPECT_TRUE(area.contains(viewer->frameGeometry()));
@@ -534,6 +552,20 @@ TEST(Help, TheSuitesHelpFileHasItsTopicsAndNoBrokenLinks) {
                 << name.toStdString() << ": " << link.toStdString();
         }
     }
+}
+
+// "How To" speaks of the suite: it links every program's own page and covers
+// each kind of program, not one program taken as the example.
+TEST(Help, HowToIsTheSuitesPageOnUsingThePrograms) {
+    QFile f(QDir(SourceHelpDir()).filePath("topic_100.html"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(f.readAll());
+    for (const char* page : {"topic_88.html", "topic_8.html", "topic_9.html", "topic_5.html",
+                             "topic_7.html"})
+        EXPECT_TRUE(html.contains(QString("href=\"%1\"").arg(page))) << page;
+    for (const char* section : {"kinds", "window", "views", "single", "examples", "print", "file"})
+        EXPECT_TRUE(html.contains(QString("name=\"%1\"").arg(section))) << section;
+    EXPECT_FALSE(html.contains("with Twinsun as the example"));
 }
 
 }  // namespace

@@ -44,6 +44,9 @@ bool isSet(const Picture& p, int x, int y, Color c) { return p.Point(x, y) == c;
 struct XorCase {
     const char* name;
     std::function<void(Picture&)> draw;
+    // Text: one-bit glyphs under the XOR pen, antialiased under the copy pen,
+    // so the flips are checked by colour instead of against a copy.
+    bool text = false;
 };
 
 void glyph(Picture& p, double x, double y) {
@@ -123,14 +126,14 @@ const std::vector<XorCase>& xorCases() {
              p.CurrentX = 10;
              p.CurrentY = 10;
              p.Print("Xor text Wg");
-         }},
+         }, true},
         {"opaque text", [](Picture& p) {
              p.ForeColor = 0xFFFFFF;
              p.FontTransparent = false;
              p.CurrentX = 10;
              p.CurrentY = 40;
              p.Print("Opaque");
-         }},
+         }, true},
         {"glyph group: disc, rings, rays", [](Picture& p) { glyph(p, 60, 45); }},
         {"group of thick dots", [](Picture& p) {
              tk::XorGroup g(p);
@@ -171,8 +174,13 @@ TEST(PictureXor, FlipsOnceAndRestoresExactly) {
         int mismatches = 0;
         for (int y = 0; y < H; ++y)
             for (int x = 0; x < W; ++x) {
-                const QRgb want = before.pixel(x, y) ^ (copied.pixel(x, y) & 0xFFFFFF);
-                if (once.pixel(x, y) != want) ++mismatches;
+                const QRgb flip = (once.pixel(x, y) ^ before.pixel(x, y)) & 0xFFFFFF;
+                if (c.text) {
+                    // By the fore colour or the box's back colour, whole.
+                    if (flip != 0 && flip != 0xFFFFFF && flip != 0xC08040) ++mismatches;
+                } else if (flip != (copied.pixel(x, y) & 0xFFFFFF)) {
+                    ++mismatches;
+                }
             }
         EXPECT_EQ(mismatches, 0);
         EXPECT_EQ(pic->PersistentImage(), once);
@@ -457,17 +465,36 @@ TEST(PictureText, PrintMovesTheTextPosition) {
     EXPECT_EQ(p->CurrentX, 0);
     EXPECT_EQ(p->CurrentY, 5 + h);
 
-    // Pixels only in the text's box, and only the fore colour (no antialiasing).
-    int lit = 0;
+    // Pixels only in the text's box: the copy pen's glyphs are antialiased,
+    // shades of the fore colour over the back colour, solid in their stems.
+    int lit = 0, solid = 0;
     for (int y = 0; y < 100; ++y)
         for (int x = 0; x < 300; ++x) {
             const Color v = p->Point(x, y);
             if (v == 0) continue;
             ++lit;
-            EXPECT_EQ(v, 0xFFFFFFu);
+            solid += v == 0xFFFFFFu;
+            EXPECT_TRUE((v & 0xFF) == ((v >> 8) & 0xFF) && (v & 0xFF) == (v >> 16)) << v;
             EXPECT_TRUE(x >= 10 && x < 10 + 2 * w && y >= 5 && y < 5 + h) << x << "," << y;
         }
-    EXPECT_GT(lit, 10);
+    EXPECT_GT(solid, 0);
+    EXPECT_GT(lit, solid);
+    // The XOR pen's are one-bit: only the fore colour.
+    p->SetBackColor(0x000000);
+    p->DrawMode = tk::DrawMode::Xor;
+    p->CurrentX = 10;
+    p->CurrentY = 5;
+    p->Print("Ab");
+    int xorLit = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 300; ++x) {
+            const Color v = p->Point(x, y);
+            if (v == 0) continue;
+            ++xorLit;
+            EXPECT_EQ(v, 0xFFFFFFu);
+        }
+    EXPECT_GT(xorLit, 10);
+    p->DrawMode = tk::DrawMode::Copy;
 
     // Opaque text fills its box with the back colour.
     p->SetBackColor(0x0000FF);

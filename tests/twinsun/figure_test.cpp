@@ -263,6 +263,53 @@ TEST_F(FigureTest, CentreOfMassFrameDrawsBothStarsOrbitsAndPaths) {
     EXPECT_EQ(long(job.TraceIndices().size()), 2 * kPerRevolution);
 }
 
+// The dashed sphere of influence of a light planet near the box's side is
+// cut at the box: no dash beyond it (on the legend or the margin).
+TEST_F(FigureTest, SphereOfInfluenceStaysInsideTheFigureBox) {
+    for (bool heavierFrame : {true, false}) {
+        SCOPED_TRACE(heavierFrame ? "heavier frame" : "centre-of-mass frame");
+        TWINSUN1 L;
+        Defaults(L, 1, Planet{.distance = 0.05});
+        L.MassRatio = 0.1;
+        L.ComputePairConstants();
+        L.SetInitialState();
+        L.ResetState();
+        L.ApplyStartStepRules();
+        L.ResetState();
+        L.InfluenceFactor = std::pow(L.MassRatio, 0.4);
+        ScreenRun(L, kPerRevolution);
+        RecordPrintMoment(L);
+        (heavierFrame ? L.HelioViewChosen : L.CenViewChosen) = true;
+        PrintJob job(L);
+        job.Begin(false);
+        const PrintedFigure& f = job.figure;
+        const double radius = L.InfluenceFactor * f.FigureScale;
+        int arcs = 0;
+        double drawn = 0;  // radians
+        for (const Op& o : job.sheet.Of(Kind::Circle, job.at.initial)) {
+            if (o.style != tk::DrawStyle::Dash) continue;
+            ++arcs;
+            EXPECT_NEAR(o.r, radius, 1e-6);
+            double sweep = o.start == 0 && o.end == 0 ? 2 * tk::Pi : o.end - o.start;
+            if (sweep <= 0) sweep += 2 * tk::Pi;
+            drawn += sweep;
+            for (int k = 0; k <= 100; ++k) {
+                const double a = o.start + sweep * k / 100;
+                const double x = o.x1 + o.r * std::cos(a), y = o.y1 - o.r * std::sin(a);
+                EXPECT_GE(x, job.box.Left - 1e-6);
+                EXPECT_LE(x, job.box.Left + job.box.Width + 1e-6);
+                EXPECT_GE(y, job.box.Top - 1e-6);
+                EXPECT_LE(y, job.box.Top + job.box.Height + 1e-6);
+            }
+        }
+        EXPECT_GE(arcs, 1);
+        // The planet sits near the box's side: part of the circle is cut off,
+        // most of it stays.
+        EXPECT_LT(drawn, 2 * tk::Pi - 0.1);
+        EXPECT_GT(drawn, tk::Pi);
+    }
+}
+
 struct TurnCase {
     long width, height;
 };

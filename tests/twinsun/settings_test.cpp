@@ -250,6 +250,13 @@ TEST_F(SettingsTest, KeystrokeFilters) {
         {true, "-45", 3, 0, ',', ',', true},
         {true, "-4,5", 4, 0, ',', ',', false},
         {true, "-45", 3, 0, '.', 'x', false},
+        // Judged on the text once the key has replaced the selection.
+        {true, "-90.0", 0, 5, '.', '-', true},
+        {true, "-90.0", 0, 1, '.', '-', true},
+        {true, "-90.0", 1, 4, '.', '-', false},  // the sign stays in front
+        {true, "-4.5", 2, 2, '.', '.', true},
+        {false, "0.5", 0, 3, '.', '.', true},
+        {false, "0.5", 2, 1, '.', '.', false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.text) + " key " + std::to_string(c.key) + " sign " + c.sign);
