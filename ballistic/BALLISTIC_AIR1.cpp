@@ -5,6 +5,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "shared/physics/Angles.h"
+
 namespace ballistic {
 
 namespace {
@@ -12,11 +14,6 @@ namespace {
 constexpr double Pi = tk::Pi;
 
 }  // namespace
-
-double AtanOfRatio(double num, double den) {
-    if (den != 0) return std::atan(num / den);
-    return num > 0 ? Pi / 2 : num < 0 ? -Pi / 2 : 0.0;
-}
 
 void BALLISTIC_AIR1::RedimLaunches(int n) {
     if (n < 0) n = 0;
@@ -39,7 +36,7 @@ LaunchElements ComputeLaunchElements(double h, double v, double angle) {
             if (std::fabs(angle) == 90 || v == 0)
                 nu0 = 0;
             else
-                nu0 = AtanOfRatio(std::cos(alpha) * std::sin(alpha),
+                nu0 = orv::AtanOfRatio(std::cos(alpha) * std::sin(alpha),
                                   std::sin(alpha) * std::sin(alpha) - 1 / (v * v));
             if (std::fabs(v * std::sin(alpha)) < 1) nu0 = nu0 + Pi;
         } else {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "shared/dialogs/LivePrintFields.h"
+#include "shared/views/SceneWindows.h"
 #include "toolkit/basic.h"
 
 namespace ballistic {
@@ -24,23 +25,19 @@ inline constexpr double LowOrbitHours = 1.4064196502471686;
 // Semi-axis (and perigee) that marks an open orbit; its period is 4.
 inline constexpr double kOpenSemiAxis = 64;
 
-// What the module and the scene need of the window layer; every call has a
-// default that does nothing, so a host writes only what it shows.
-class BallisticWindows {
+// What the module and the scene need of the window layer besides what every
+// scene asks; every call has a default that does nothing, so a host writes
+// only what it shows.
+class BallisticWindows : public virtual orv::SceneWindows {
 public:
-    virtual ~BallisticWindows() = default;
-    // Form1's buttons and time read-out.
-    virtual void SetGoCaption(const std::string& caption) {}
+    // Form1's Restart button (Restart, Next).
     virtual void SetRestartCaption(const std::string& caption) {}
-    virtual void ShowTime(const std::string& text) {}
     // The launch list List1: 1-based selection, 0 for none.
     virtual void ClearLaunchList() {}
     virtual void AppendLaunchLine(const std::string& line) {}
     virtual int SelectedLaunch() const { return 0; }
     virtual void ClearLaunchSelection() {}
     // The input panel.
-    virtual bool PanelVisible() const { return false; }
-    virtual void HidePanel() {}
     virtual void FillLaunchPanel() {}
     virtual void ClickPanelOk() {}
     // Menu checks, the panel's check and option buttons from the module's
@@ -50,8 +47,7 @@ public:
     virtual void EnableZoomMenu(bool enabled) {}
     virtual void EnableRescale(bool enabled) {}
     virtual bool IsMaximized() const { return false; }
-    // Widths in twips for the star count: Picture1's and the screen's.
-    virtual double PictureWidthTwips() const { return 0; }
+    // The screen's width in twips (for the star count, with Picture1's).
     virtual double ScreenWidthTwips() const { return 0; }
     // The zoom window: the Zoom command, its fit and hiding it.
     virtual void Zoom() {}
@@ -145,7 +141,5 @@ struct BALLISTIC_AIR1 : orv::LivePrintFields {
     void WriteDataBreak();
 };
 
-// atan(num / den), or the limit +-pi/2 (0 for 0/0) where den is 0.
-double AtanOfRatio(double num, double den);
 
 }  // namespace ballistic

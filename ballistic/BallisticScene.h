@@ -15,6 +15,7 @@
 
 #include "ballistic/BALLISTIC_AIR1.h"
 #include "ballistic/LaunchModel.h"
+#include "shared/suite/Glyphs.h"
 #include "toolkit/Canvas.h"
 
 namespace ballistic {
@@ -181,8 +182,12 @@ private:
     void XorHead(tk::Canvas& pic, double px, double py, const HeadStyle& style) const;
     void Disc(tk::Canvas& pic, double px, double py, double radius, Color fill,
               Color border) const;
-    void Arrow(tk::Canvas& pic, double fromX, double fromY, double toX, double toY,
-               double length, double halfWidth, Color color) const;
+    // orv::Arrow in the copy mode's solid lines.
+    static void CopyArrow(tk::Canvas& pic, double fromX, double fromY, double toX, double toY,
+                          double length, double halfWidth, Color color) {
+        orv::SolidCopy(pic);
+        orv::Arrow(pic, fromX, fromY, toX, toY, length, halfWidth, color);
+    }
     // The dotted atmosphere circle and the Earth round the centre (x0, y0) at
     // a scale of s pixels per Earth radius.
     void AtmosphereAndEarth(tk::Canvas& pic, double x0, double y0, double s) const;

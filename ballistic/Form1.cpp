@@ -26,7 +26,7 @@ constexpr int kSettleMs = 400;
 }  // namespace
 
 Form1::Form1(BALLISTIC_AIR1& module)
-    : orv::SingleWindow(orv::FrameProfileOf(orv::FrameProgram::Ballistic)), M(module) {
+    : orv::SingleWindow(orv::FrameProfileOf(orv::SingleWindowProgram::Ballistic)), M(module) {
     SetCaption(" Ballistic");
     BuildControls();
     scene_ = std::make_unique<BallisticScene>(M, *Picture1);
@@ -38,7 +38,8 @@ Form1::Form1(BALLISTIC_AIR1& module)
                .DarkSkyOn = &s.DarkSkyOn,
                .SoundsOn = &s.SoundsOn,
                .AutoLaunchOn = &s.AutoLaunchOn,
-               .CurveWidth = &s.CurveWidth});
+               .CurveWidth = &s.CurveWidth,
+               .DecimalComma = &M.DecimalComma});
     M.Windows = this;
     BuildMenus();
     startup_ = new orv::StartupExample(
@@ -60,8 +61,10 @@ void Form1::BuildControls() {
     Label_time = Label_Years;
 
     Picture1 = MakePicture(true, 0x000000);
+    SetMainPicture(Picture1, kSkyTop);
     Panel_Settings = new LaunchPanel(*this, M, Picture1);
     Panel_Settings->hide();
+    SetInputPanel(Panel_Settings);
 }
 
 void Form1::BuildMenus() {
@@ -98,29 +101,21 @@ void Form1::BuildMenus() {
     Mnu_About = help.about;
 
     Mnu_Close = AddTopExit();
-    BuildFrameContextMenu({Picture1});
+    BuildFrameContextMenu({.Picture1 = Picture1});
 }
 
 // ---- start-up ----------------------------------------------------------------------------
 
-void Form1::Form_Load(const std::string& argument) {
-    tk::BusyPointer busy;
-    HelpContext = 5;
+void Form1::LoadSteps(const std::string& argument) {
     M.HelpTopic = 5;
-    HidePanel();
-    M.DecimalComma = tk::DecimalSignTest();
-    Scroll_Speed_Change();
     BallisticScene& s = *scene_;
     s.Running = false;
     M.ZoomShown = false;
     M.SequentialLaunch = true;
     M.NaturalUnits = true;
-    s.StarsOn = M.ShowPredicted = s.DarkSkyOn = M.BrightHead = s.TracesOn = M.AutoScaling =
-        M.TimeMarksOn = true;
-    s.AutoLaunchOn = false;
+    M.BrightHead = M.AutoScaling = true;
     Panel_Settings->SetLaunchEdited();
     s.ApplySkyColors();
-    s.CurveWidth = 1;
     M.CurrentLaunch = 1;
     M.LoadDefaultLaunches();
     MirrorOptionChecks();
@@ -128,12 +123,10 @@ void Form1::Form_Load(const std::string& argument) {
     // A command-line number other than 0 starts that example of the basic set.
     if (startup_->Run(argument, examples_, [this] { return MakeBallisticExamples(*this); }))
         M.StartedWithArgument = true;
-    PlaceFromProfile();
-    show();
-    LayoutSky();
-    s.AutoScaleLayout();
-    Command_Restart_Click();
-    loaded_ = true;
+}
+
+void Form1::ShownSteps() {
+    scene_->AutoScaleLayout();
     // The example's set-up waits until the window manager has framed and
     // sized the window: a resize restarts the launch.
     startup_->Loaded();
@@ -288,16 +281,9 @@ void Form1::Form_Minimised() {
     HideZoomWindow();
 }
 
-bool Form1::LayoutSky() {
-    LayoutMainPicture(Picture1, kSkyTop);
-    const bool changed = Picture1->size() != skySize_;
-    skySize_ = Picture1->size();
-    return changed;
-}
-
 void Form1::Form_Resized() {
     if (!scene_ || !Panel_Settings) return;
-    const bool changed = LayoutSky();
+    const bool changed = LayoutPicture();
     StartUpResized();
     if (State() == tk::WindowState::Maximized) {
         EnableZoomMenu(false);
@@ -307,7 +293,7 @@ void Form1::Form_Resized() {
         EnableZoomMenu(M.SequentialLaunch);
     }
     // The open panel's Ok redraws at the new size.
-    if (!loaded_ || !changed || PanelVisible()) return;
+    if (!Loaded() || !changed || PanelVisible()) return;
     scene_->AutoScaleLayout();
     if (M.ZoomShown) FitZoomScale();
     Command_Restart_Click();
@@ -315,11 +301,7 @@ void Form1::Form_Resized() {
 
 // ---- the window layer ----------------------------------------------------------------------------
 
-void Form1::SetGoCaption(const std::string& caption) { Command_Go->SetCaption(caption); }
-
 void Form1::SetRestartCaption(const std::string& caption) { Command_Restart->SetCaption(caption); }
-
-void Form1::ShowTime(const std::string& text) { Label_time->SetCaption(text); }
 
 void Form1::ClearLaunchList() { Panel_Settings->List1->Clear(); }
 
@@ -328,13 +310,6 @@ void Form1::AppendLaunchLine(const std::string& line) { Panel_Settings->List1->A
 int Form1::SelectedLaunch() const { return std::max(0, Panel_Settings->List1->ListIndex() + 1); }
 
 void Form1::ClearLaunchSelection() { Panel_Settings->List1->SetListIndex(-1); }
-
-bool Form1::PanelVisible() const { return !Panel_Settings->isHidden(); }
-
-void Form1::HidePanel() {
-    Panel_Settings->hide();
-    SetPanelShown(false);
-}
 
 void Form1::FillLaunchPanel() { Panel_Settings->FillLaunchPanel(); }
 
@@ -362,8 +337,6 @@ void Form1::EnableZoomMenu(bool enabled) {
 void Form1::EnableRescale(bool enabled) { Panel_Settings->Command_Rescale->setEnabled(enabled); }
 
 bool Form1::IsMaximized() const { return State() == tk::WindowState::Maximized; }
-
-double Form1::PictureWidthTwips() const { return StarBasisTwips(Picture1); }
 
 double Form1::ScreenWidthTwips() const { return tk::ScreenWidthTwips(); }
 

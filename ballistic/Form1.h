@@ -32,11 +32,11 @@ public:
     BALLISTIC_AIR1& M;
     BallisticScene& Scene() { return *scene_; }
 
-    // The start-up: defaults, the five default launches, placement, the
-    // command line's argument (a number: that example of the basic set), the
-    // window shown and Restart.
-    void Form_Load(const std::string& argument = "");
-    bool Loaded() const { return loaded_; }
+    // Its part of the frame's start-up (Form_Load): defaults, the five
+    // default launches and the command line's argument (a number: that
+    // example of the basic set); once shown, the sky's scale.
+    void LoadSteps(const std::string& argument) override;
+    void ShownSteps() override;
 
     // ---- commands -------------------------------------------------------------
     void Command_Go_Click() override;
@@ -89,28 +89,22 @@ public:
     void ApplySkyColors() override;
     void RedrawScene() override;
     int HelpTopic() const override { return M.HelpTopic; }
-    bool DecimalComma() const override { return M.DecimalComma; }
     void Form_Activate() override;
     void Form_Minimised() override;
     void Form_Resized() override;
 
     // ---- the window layer of the module and the scene --------------------------
-    void SetGoCaption(const std::string& caption) override;
     void SetRestartCaption(const std::string& caption) override;
-    void ShowTime(const std::string& text) override;
     void ClearLaunchList() override;
     void AppendLaunchLine(const std::string& line) override;
     int SelectedLaunch() const override;
     void ClearLaunchSelection() override;
-    bool PanelVisible() const override;
-    void HidePanel() override;
     void FillLaunchPanel() override;
     void ClickPanelOk() override;
     void MirrorOptionChecks() override;
     void EnableZoomMenu(bool enabled) override;
     void EnableRescale(bool enabled) override;
     bool IsMaximized() const override;
-    double PictureWidthTwips() const override;
     double ScreenWidthTwips() const override;
     bool PrintDialogVisible() const override;
     void ShowPrintLink() override;
@@ -147,12 +141,8 @@ public:
 private:
     void BuildControls();
     void BuildMenus();
-    // The sky picture's margins of the frame; true when its size changed.
-    bool LayoutSky();
 
     std::unique_ptr<BallisticScene> scene_;
-    bool loaded_ = false;
-    QSize skySize_;
     std::unique_ptr<orv::PrintSet> print_;
     std::unique_ptr<Form_Zoom> zoom_;
     bool inZoomCommand_ = false;

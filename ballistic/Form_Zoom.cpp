@@ -4,10 +4,10 @@
 
 #include <QEvent>
 #include <QShortcut>
-#include <QWindowStateChangeEvent>
 #include <algorithm>
 
 #include "ballistic/Form1.h"
+#include "shared/views/SimWindow.h"
 #include "toolkit/Controls.h"
 #include "toolkit/platform.h"
 
@@ -94,10 +94,8 @@ bool Form_Zoom::event(QEvent* e) {
     const bool r = tk::Form::event(e);
     if (e->type() == QEvent::Show) {
         Picture_Zoom_Paint();
-    } else if (e->type() == QEvent::WindowStateChange) {
-        const auto* s = static_cast<QWindowStateChangeEvent*>(e);
-        if ((s->oldState() & Qt::WindowMinimized) && State() != tk::WindowState::Minimized)
-            Picture_Zoom_Paint();
+    } else if (orv::MinimiseChangeOf(e, *this) == orv::MinimiseChange::Restored) {
+        Picture_Zoom_Paint();
     }
     return r;
 }

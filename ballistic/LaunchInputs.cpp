@@ -15,6 +15,13 @@ constexpr orv::BoundEnd AngleEnd(double value) {
     return {.active = true, .value = value, .message = {kAngleRange}, .barToEnd = false};
 }
 
+// The atmosphere's height, and the height above which there is no drag.
+bool SetAtmosphere(BALLISTIC_AIR1& M, double v) {
+    M.AtmosphereHeight = v;
+    M.DragCutoff = 1 + 10 * v;
+    return true;
+}
+
 const PanelInputSpec kInputs[kPanelInputs] = {
     {.row = {.title = "Angular Position",
              .barMin = -18000, .barMax = 18000, .smallChange = 10, .largeChange = 100,
@@ -25,7 +32,8 @@ const PanelInputSpec kInputs[kPanelInputs] = {
              .emptyFormat = {"##0.0####"},
              .low = AngleEnd(-180),
              .high = AngleEnd(180)},
-     .fillFormat = {"##0.0##"}},
+     .fillFormat = {"##0.0##"},
+     .field = orv::MemberField<BALLISTIC_AIR1, &BALLISTIC_AIR1::EditPosition>()},
     {.row = {.title = "Initial Height",
              .barMin = 0, .barMax = 20000, .smallChange = 10, .largeChange = 100,
              .barScale = 1000,
@@ -35,7 +43,8 @@ const PanelInputSpec kInputs[kPanelInputs] = {
              .high = {.active = true, .value = 20,
                       .message = {"Admissible values are between 0 and 20.0",
                                   "Admissible values are between 0 and 127 400"}}},
-     .fillFormat = {"#0.0###", "####0"}},
+     .fillFormat = {"#0.0###", "####0"},
+     .field = orv::MemberField<BALLISTIC_AIR1, &BALLISTIC_AIR1::EditHeight>()},
     {.row = {.title = "Initial Velocity:",
              .barMin = 0, .barMax = 20000, .smallChange = 10, .largeChange = 100,
              .barScale = 10000,
@@ -49,7 +58,8 @@ const PanelInputSpec kInputs[kPanelInputs] = {
                       .textFormat = {"0.0####", "#0.0####"},
                       .textValue = {2, 15},
                       .textWithinBar = true}},
-     .fillFormat = {"0.0#####", "#0.0###"}},
+     .fillFormat = {"0.0#####", "#0.0###"},
+     .field = orv::MemberField<BALLISTIC_AIR1, &BALLISTIC_AIR1::EditSpeed>()},
     {.row = {.title = "Initial Angle",
              .barMin = -18000, .barMax = 18000, .smallChange = 10, .largeChange = 100,
              .barScale = 100,
@@ -59,7 +69,8 @@ const PanelInputSpec kInputs[kPanelInputs] = {
              .emptyFormat = {"##0.0####"},
              .low = AngleEnd(-180),
              .high = AngleEnd(180)},
-     .fillFormat = {"##0.0##"}},
+     .fillFormat = {"##0.0##"},
+     .field = orv::MemberField<BALLISTIC_AIR1, &BALLISTIC_AIR1::EditAngle>()},
     {.row = {.title = "Air Resistance:",
              .barMin = 0, .barMax = 30000, .smallChange = 30, .largeChange = 300,
              .barScale = 3000,
@@ -69,7 +80,8 @@ const PanelInputSpec kInputs[kPanelInputs] = {
              .emptySetsBar = true,
              .high = {.active = true, .value = 10,
                       .message = {"Admissible values are between 0 and 10."}}},
-     .fillFormat = {"0.00##"}},
+     .fillFormat = {"0.00##"},
+     .field = orv::MemberField<BALLISTIC_AIR1, &BALLISTIC_AIR1::EditDrag>()},
     {.row = {.title = "Height of the Atmosphere",
              .barMin = 0, .barMax = 20000, .smallChange = 100, .largeChange = 1000,
              .barScale = 20000,
@@ -78,7 +90,8 @@ const PanelInputSpec kInputs[kPanelInputs] = {
              .high = {.active = true, .value = 1,
                       .message = {"Admissible values are between 0 and 1.0",
                                   "Admissible values are between 0 and 6370 km"}}},
-     .fillFormat = {"0.0###", "###0"}},
+     .fillFormat = {"0.0###", "###0"},
+     .field = {[](const BALLISTIC_AIR1& M) { return M.AtmosphereHeight; }, SetAtmosphere}},
 };
 
 }  // namespace
@@ -98,31 +111,11 @@ double UnitFactor(const BALLISTIC_AIR1& M, PanelInput input) {
 }
 
 double InputValue(const BALLISTIC_AIR1& M, PanelInput input) {
-    switch (input) {
-        case InputPosition: return M.EditPosition;
-        case InputHeight: return M.EditHeight;
-        case InputVelocity: return M.EditSpeed;
-        case InputAngle: return M.EditAngle;
-        case InputResistance: return M.EditDrag;
-        case InputAtmosphere: return M.AtmosphereHeight;
-        case kPanelInputs: break;
-    }
-    return 0;
+    return kInputs[input].field.Get(M);
 }
 
 void SetInputValue(BALLISTIC_AIR1& M, PanelInput input, double v) {
-    switch (input) {
-        case InputPosition: M.EditPosition = v; break;
-        case InputHeight: M.EditHeight = v; break;
-        case InputVelocity: M.EditSpeed = v; break;
-        case InputAngle: M.EditAngle = v; break;
-        case InputResistance: M.EditDrag = v; break;
-        case InputAtmosphere:
-            M.AtmosphereHeight = v;
-            M.DragCutoff = 1 + 10 * v;
-            break;
-        case kPanelInputs: break;
-    }
+    kInputs[input].field.Set(M, v);
 }
 
 std::string PeriodClock(double periods) {

@@ -20,6 +20,7 @@ enum PanelInput {
 struct PanelInputSpec {
     orv::BoundedRow row;
     const char* fillFormat[orv::kUnitSystems] = {};  // the panel's fill
+    orv::ModuleField<BALLISTIC_AIR1> field;          // of the edited launch
 };
 const PanelInputSpec& PanelInputOf(PanelInput input);
 

@@ -14,20 +14,11 @@ namespace {
 
 tk::Label* Caption(const char* text, QWidget* parent, double left, double top, double width,
                    double height = 220, double points = 0) {
-    auto* l = new tk::Label(text, parent);
-    if (points > 0) l->setFont(orv::DesignFont(points, false));
-    orv::PlaceTwips(l, left, top, width, height);
-    return l;
+    return orv::CaptionLabel(text, parent, {left, top, width, height}, {.points = points});
 }
 
-// A read-out with a sunken border.
 tk::Label* Readout(QWidget* parent, double left, double top, double width) {
-    auto* l = new tk::Label("", parent);
-    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    l->setAlignment(Qt::AlignCenter);
-    l->setWordWrap(false);
-    orv::PlaceTwips(l, left, top, width, 240);
-    return l;
+    return orv::ReadoutLabel(parent, {left, top, width, 240});
 }
 
 QFont ListFont() {
@@ -36,28 +27,26 @@ QFont ListFont() {
     return f;
 }
 
-// Where each input stands: the caption's top-left corner in twips.
-struct InputPlace {
-    const char* caption;
-    double left, top;
-};
-constexpr InputPlace kPlaces[kPanelInputs] = {
-    {"Angular Position:", 120, 580},   {"Initial Height:", 120, 1420},
-    {"Initial Velocity:", 120, 2260},  {"Initial Angle:", 2580, 580},
-    {"Air Resistance:", 2580, 2260},   {"Height of the Atmosphere:", 2580, 1420},
-};
 constexpr double kColumnWidth = 2340;
+
+// An input whose caption's top-left corner is (left, top): the box below
+// the caption, the bar below the box, a column wide.
+constexpr orv::InputPlace At(const char* caption, double left, double top) {
+    return {.caption = caption,
+            .captionAt = {left, top, kColumnWidth, 220},
+            .boxAt = {left, top + 230, 900, 285},
+            .barAt = {left, top + 560, kColumnWidth, 240}};
+}
+constexpr orv::InputPlace kPlaces[kPanelInputs] = {
+    At("Angular Position:", 120, 580),  At("Initial Height:", 120, 1420),
+    At("Initial Velocity:", 120, 2260), At("Initial Angle:", 2580, 580),
+    At("Air Resistance:", 2580, 2260),  At("Height of the Atmosphere:", 2580, 1420),
+};
 
 }  // namespace
 
 LaunchPanel::LaunchPanel(Form1& form, BALLISTIC_AIR1& module, QWidget* parent)
-    : QFrame(parent), form_(form), M(module) {
-    setFrameStyle(QFrame::Panel | QFrame::Raised);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0xc0, 0xc0, 0xc0));
-    pal.setColor(QPalette::WindowText, Qt::black);
-    setPalette(pal);
+    : orv::InputPanel(form, parent, kWidth, kHeight), form_(form), M(module) {
     BuildControls();
     WireInputs();
 }
@@ -65,8 +54,6 @@ LaunchPanel::LaunchPanel(Form1& form, BALLISTIC_AIR1& module, QWidget* parent)
 LaunchPanel::~LaunchPanel() = default;
 
 void LaunchPanel::BuildControls() {
-    orv::PlaceTwips(this, 0, 0, kWidth, kHeight);
-
     Caption("Units:", this, 120, 60, 600);
     Option_Natural = new tk::OptionButton("Natural", this);
     orv::PlaceTwips(Option_Natural, 720, 40, 1100, 260);
@@ -78,16 +65,7 @@ void LaunchPanel::BuildControls() {
     Check_Autoscaling = new tk::CheckBox("Auto Scaling", this);
     orv::PlaceTwips(Check_Autoscaling, 3360, 300, 1560, 260);
 
-    for (int i = 0; i < kPanelInputs; ++i) {
-        const PanelInput in = PanelInput(i);
-        const InputPlace& at = kPlaces[i];
-        owned_[std::size_t(i)] = std::make_unique<orv::BoundedInput>(PanelInputOf(in).row, this);
-        orv::BoundedInput& b = *owned_[std::size_t(i)];
-        Inputs[std::size_t(i)] = &b;
-        Caption(at.caption, this, at.left, at.top, kColumnWidth);
-        orv::PlaceTwips(b.Text, at.left, at.top + 230, 900, 285);
-        orv::PlaceTwips(b.Scroll, at.left, at.top + 560, kColumnWidth, 240);
-    }
+    for (int i = 0; i < kPanelInputs; ++i) AddInput(PanelInputOf(PanelInput(i)).row, kPlaces[i]);
     Text_Lattitude = Input(InputPosition).Text;
     Text_Height = Input(InputHeight).Text;
     Text_Velocity = Input(InputVelocity).Text;
@@ -103,17 +81,18 @@ void LaunchPanel::BuildControls() {
 
     // The labels in the other unit system and the notes beside the boxes.
     auto beside = [&](PanelInput in) {
-        return Readout(this, kPlaces[in].left + 960, kPlaces[in].top + 250, 1380);
+        const orv::TwipsBox& at = kPlaces[in].captionAt;
+        return Readout(this, at.left + 960, at.top + 250, 1380);
     };
     Label_Height = beside(InputHeight);
     Label_Velocity = beside(InputVelocity);
     Label_Atmosphere = beside(InputAtmosphere);
-    Caption("(degrees from the vertical)", this, kPlaces[InputAngle].left + 960,
-            kPlaces[InputAngle].top + 200, 1380, 380, 7);
+    const orv::TwipsBox &angle = kPlaces[InputAngle].captionAt,
+                        &drag = kPlaces[InputResistance].captionAt;
+    Caption("(degrees from the vertical)", this, angle.left + 960, angle.top + 200, 1380, 380, 7);
     Caption("(Ratio of accelerations from air resistance and gravity at circ.velocity for zero "
             "height)",
-            this, kPlaces[InputResistance].left, kPlaces[InputResistance].top + 820, kColumnWidth,
-            560, 7);
+            this, drag.left, drag.top + 820, kColumnWidth, 560, 7);
 
     // The orbit of the launch being edited.
     // The orbit of the launch being edited, below the left column.
@@ -160,8 +139,7 @@ void LaunchPanel::WireInputs() {
     for (int i = 0; i < kPanelInputs; ++i) {
         const PanelInput in = PanelInput(i);
         orv::BoundedInput& b = Input(in);
-        b.Get = [this, in] { return InputValue(M, in); };
-        b.Set = [this, in](double v) { SetInputValue(M, in, v); };
+        WireField(b, PanelInputOf(in).field, M);
         b.Unit = [this] { return UnitSystem(M); };
         b.Factor = [this, in] { return UnitFactor(M, in); };
         switch (in) {
@@ -173,7 +151,6 @@ void LaunchPanel::WireInputs() {
                 break;
             default: b.Changed = [this] { SetLaunchEdited(); }; break;
         }
-        form_.AttachInput(b);
     }
 }
 

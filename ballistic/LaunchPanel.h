@@ -4,20 +4,18 @@
 // Rescale, and the orbit read-outs of the launch being edited.
 #pragma once
 
-#include <QFrame>
 #include <array>
-#include <memory>
 
 #include "ballistic/BALLISTIC_AIR1.h"
 #include "ballistic/LaunchInputs.h"
-#include "shared/views/BoundedInput.h"
+#include "shared/views/InputPanel.h"
 #include "toolkit/Controls.h"
 
 namespace ballistic {
 
 class Form1;
 
-class LaunchPanel : public QFrame {
+class LaunchPanel : public orv::InputPanel {
     Q_OBJECT
 public:
     LaunchPanel(Form1& form, BALLISTIC_AIR1& module, QWidget* parent);
@@ -46,9 +44,8 @@ public:
     void Check_Autoscaling_Click();
 
     // ---- controls (the design's names) ---------------------------------------------
-    // The inputs in PanelInput's order.
-    std::array<orv::BoundedInput*, kPanelInputs> Inputs{};
-    orv::BoundedInput& Input(PanelInput i) { return *Inputs[i]; }
+    // The inputs (InputPanel's Inputs) in PanelInput's order.
+    orv::BoundedInput& Input(PanelInput i) { return *Inputs[std::size_t(i)]; }
     tk::TextBox *Text_Lattitude, *Text_Height, *Text_Velocity, *Text_Angle, *Text_Resistance,
         *Text_Atmosphere;
     tk::ScrollBar *Scroll_Lattitude, *Scroll_Height, *Scroll_Velocity, *Scroll_Angle,
@@ -67,7 +64,6 @@ private:
 
     Form1& form_;
     BALLISTIC_AIR1& M;
-    std::array<std::unique_ptr<orv::BoundedInput>, kPanelInputs> owned_;
 };
 
 }  // namespace ballistic

@@ -203,8 +203,9 @@ void BallisticScene::InitSimultaneousRun() {
         const std::size_t k = std::size_t(j);
         pic.Line(X0, Y0, HeadX[k][0], HeadY[k][0], BackgroundCurveColor);
         if (StartSpeed[k] > 0.25)
-            Arrow(pic, HeadX[k][0], HeadY[k][0], HeadX[k][0] + VX[k] * ArrowScale,
-                  HeadY[k][0] - VY[k] * ArrowScale, ArrowHeadLength, ArrowHalfWidth, ArrowColor);
+            CopyArrow(pic, HeadX[k][0], HeadY[k][0], HeadX[k][0] + VX[k] * ArrowScale,
+                      HeadY[k][0] - VY[k] * ArrowScale, ArrowHeadLength, ArrowHalfWidth,
+                      ArrowColor);
         Disc(pic, HeadX[k][0], HeadY[k][0], HeadRadius, MarkFill, PictureForeColor);
     }
 }
@@ -479,8 +480,8 @@ void BallisticScene::TickSimultaneous() {
 void BallisticScene::DrawStartOfLaunch() {
     tk::Canvas& pic = Picture1;
     const double hx = HeadX[0][0], hy = HeadY[0][0];
-    Arrow(pic, hx, hy, hx + vx * ArrowScale, hy - vy * ArrowScale, ArrowHeadLength, ArrowHalfWidth,
-          ArrowColor);
+    CopyArrow(pic, hx, hy, hx + vx * ArrowScale, hy - vy * ArrowScale, ArrowHeadLength,
+              ArrowHalfWidth, ArrowColor);
     if (M.ShowPredicted) DrawPredictedCurve(M.CurrentLaunch);
     Disc(pic, hx, hy, HeadRadius, SkyColor, HeadBorderColor);
     XorHead(pic, hx, hy, MainHead());
@@ -491,8 +492,8 @@ void BallisticScene::DrawStartOfLaunch() {
         ZoomHeadX[0] = ZoomHeadX[1] = ZoomPixelX(x);
         ZoomHeadY[0] = ZoomHeadY[1] = ZoomPixelY(y);
         const double zx = ZoomHeadX[0], zy = ZoomHeadY[0];
-        Arrow(z, zx, zy, zx + vx * ArrowScale, zy - vy * ArrowScale, ArrowHeadLength,
-              ArrowHalfWidth, ArrowColor);
+        CopyArrow(z, zx, zy, zx + vx * ArrowScale, zy - vy * ArrowScale, ArrowHeadLength,
+                  ArrowHalfWidth, ArrowColor);
         Disc(z, zx, zy, ZoomHeadRadius, SkyColor, HeadBorderColor);
         XorHead(z, zx, zy, ZoomHead());
         ZoomHeadShown = true;
@@ -505,8 +506,8 @@ void BallisticScene::DrawStartOfLaunch() {
         const double k = PrinterScale != 0 ? PrinterArrowScale / PrinterScale : 0;
         PrinterPoint(x + vx * k, y + vy * k, tipX, tipY);
         P.DrawWidth = M.LineThickness;
-        Arrow(P, PrinterHeadX[0], PrinterHeadY[0], tipX, tipY, PrinterArrowHeadLength,
-              PrinterArrowHalfWidth, PaperColor);
+        CopyArrow(P, PrinterHeadX[0], PrinterHeadY[0], tipX, tipY, PrinterArrowHeadLength,
+                  PrinterArrowHalfWidth, PaperColor);
         Disc(P, PrinterHeadX[0], PrinterHeadY[0], PrinterHeadRadius, PaperFill, PaperColor);
         P.PSet(PrinterHeadX[0], PrinterHeadY[0], PaperColor);
     }

@@ -64,19 +64,8 @@ void BallisticScene::XorHead(tk::Canvas& pic, double px, double py, const HeadSt
 
 void BallisticScene::Disc(tk::Canvas& pic, double px, double py, double radius, Color fill,
                           Color border) const {
-    pic.DrawMode = tk::DrawMode::Copy;
-    pic.DrawStyle = tk::DrawStyle::Solid;
-    pic.FillStyle = tk::FillStyle::Solid;
-    pic.FillColor = fill;
-    pic.Circle(px, py, radius, border);
-    pic.FillStyle = tk::FillStyle::Transparent;
-}
-
-void BallisticScene::Arrow(tk::Canvas& pic, double fromX, double fromY, double toX, double toY,
-                           double length, double halfWidth, Color color) const {
-    pic.DrawMode = tk::DrawMode::Copy;
-    pic.DrawStyle = tk::DrawStyle::Solid;
-    orv::Arrow(pic, fromX, fromY, toX, toY, length, halfWidth, color);
+    orv::SolidCopy(pic);
+    orv::FilledDisc(pic, px, py, radius, fill, border);
 }
 
 // ---- the background ------------------------------------------------------------------------

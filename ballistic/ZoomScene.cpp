@@ -114,8 +114,8 @@ void BallisticScene::ZoomMainArrow() {
     const double hx = HeadX[0][0], hy = HeadY[0][0];
     if (s > 0.125) {
         pic.DrawWidth = 1;
-        Arrow(pic, hx, hy, hx + vx * ArrowScale, hy - vy * ArrowScale, ArrowHeadLength,
-              ArrowHalfWidth, ArrowColor);
+        CopyArrow(pic, hx, hy, hx + vx * ArrowScale, hy - vy * ArrowScale, ArrowHeadLength,
+                  ArrowHalfWidth, ArrowColor);
         Disc(pic, hx, hy, InnerHeadRadius, SkyColor, HeadBorderColor);
     }
     XorHead(pic, hx, hy, MainHead());
@@ -134,8 +134,8 @@ void BallisticScene::ZoomLaunch() {
     ZoomHeadY[1] = ZoomHeadY[0];
     const double zx = ZoomHeadX[0], zy = ZoomHeadY[0];
     if (s > 0.125) {
-        Arrow(z, zx, zy, zx + vx * ArrowScale, zy - vy * ArrowScale, ArrowHeadLength,
-              ArrowHalfWidth, ArrowColor);
+        CopyArrow(z, zx, zy, zx + vx * ArrowScale, zy - vy * ArrowScale, ArrowHeadLength,
+                  ArrowHalfWidth, ArrowColor);
         Disc(z, zx, zy, ZoomInnerRadius, SkyColor, HeadBorderColor);
     }
     z.DrawMode = tk::DrawMode::Copy;

@@ -4,14 +4,9 @@
 #include <cmath>
 #include <string>
 
-namespace binstar {
+#include "shared/physics/Angles.h"
 
-double ReduceDegrees(double degrees) {
-    double d = std::fmod(degrees, 360.0);
-    if (d > 180) d -= 360;
-    if (d < -180) d += 360;
-    return d;
-}
+namespace binstar {
 
 BINSTAR_GLB::BINSTAR_GLB() { SetRelativeVelocity(RelativeVelocity); }
 
@@ -42,7 +37,7 @@ bool BINSTAR_GLB::SetCenterVelocity(double input) {
 
 bool BINSTAR_GLB::SetDirection(double degrees) {
     if (!std::isfinite(degrees)) return false;
-    Direction = ReduceDegrees(degrees);
+    Direction = orv::DegreesWithinHalfTurn(degrees);
     DirectionRad = Direction * tk::Pi / 180;
     return true;
 }

@@ -76,8 +76,5 @@ struct BINSTAR_GLB : orv::LivePrintFields {
     void CenterVelocity(double& Vx, double& Vy) const;
 };
 
-// An angle in degrees brought into [-180, 180] (190 -> -170), by a remainder
-// so that no value takes long.
-double ReduceDegrees(double degrees);
 
 }  // namespace binstar

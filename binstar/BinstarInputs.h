@@ -13,6 +13,8 @@ namespace binstar {
 enum PanelInput { InputMass, InputVelocity, InputVelcen, InputAngle, kPanelInputs };
 
 const orv::BoundedRow& PanelRowOf(PanelInput input);
+// The module field the input edits.
+const orv::ModuleField<BINSTAR_GLB>& PanelFieldOf(PanelInput input);
 
 // The module's last accepted value of an input.
 double InputValue(const BINSTAR_GLB& M, PanelInput input);

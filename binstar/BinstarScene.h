@@ -13,6 +13,7 @@
 
 #include "binstar/BINSTAR_GLB.h"
 #include "shared/physics/CentralForce.h"
+#include "shared/views/SceneWindows.h"
 #include "toolkit/Canvas.h"
 
 namespace binstar {
@@ -24,25 +25,18 @@ struct ParameterLabels {
     std::string ratio, velocity, center, angle, time;
 };
 
-// What the scene needs of the window layer; every call has a default that
-// does nothing, so a host writes only what it shows.
-class BinstarWindows {
+// What the scene needs of the window layer besides what every scene asks;
+// every call has a default that does nothing, so a host writes only what it
+// shows.
+class BinstarWindows : public virtual orv::SceneWindows {
 public:
-    virtual ~BinstarWindows() = default;
-    virtual void SetGoCaption(const std::string& caption) {}
     // The form's text colour (red once a run starts).
     virtual void SetFormForeColor(Color c) {}
-    virtual void ShowTime(const std::string& text) {}
     virtual void ShowParameterLabels(const ParameterLabels& labels) {}
-    // The input panel Panel_Settings.
-    virtual bool PanelVisible() const { return false; }
-    virtual void HidePanel() {}
     // The hidden picture to the visible one; nothing when the picture drawn
     // on is the one shown.
     virtual void CopyToScreen() {}
-    // Outer size of the drawing picture and the form's width, in twips.
-    virtual double PictureWidthTwips() const { return 0; }
-    virtual double PictureHeightTwips() const { return 0; }
+    // The form's width in twips.
     virtual double FormWidthTwips() const { return 0; }
     // The relative-motion window's caption.
     virtual void SetRelativeCaption(const std::string& caption) {}
@@ -179,8 +173,6 @@ private:
     void PageMarks(bool start);
     void EndOfRun();
     void Disc(tk::Canvas& pic, double px, double py, double radius, Color fill, Color border);
-    void Arrow(tk::Canvas& pic, double fromX, double fromY, double toX, double toY,
-               double length, double halfWidth, Color color);
     // The start velocity arrows of m at (mx, my) and M at (Mx, My), of
     // speeds above 0.1.
     void StartArrows(tk::Canvas& pic, double mx, double my, double Mx, double My, double scale,

@@ -18,7 +18,6 @@ namespace {
 
 // The picture's top edge below the strip and the read-outs (twips).
 constexpr double kPictureTop = 1140;
-constexpr int kPhysicsHelp = 7;
 
 tk::Label* ReadoutCaption(const char* text, QWidget* parent, double left, double top,
                           double width) {
@@ -42,7 +41,7 @@ tk::Label* ReadoutValue(QWidget* parent, double left, double top, double width) 
 }  // namespace
 
 Form1::Form1(BINSTAR_GLB& module)
-    : orv::SingleWindow(orv::FrameProfileOf(orv::FrameProgram::Binstar)), M(module) {
+    : orv::SingleWindow(orv::FrameProfileOf(orv::SingleWindowProgram::Binstar)), M(module) {
     SetCaption(" Binstar");
     BuildControls();
     scene_ = std::make_unique<BinstarScene>(M, *Picture1);
@@ -53,9 +52,11 @@ Form1::Form1(BINSTAR_GLB& module)
                .TimeMarksOn = &s.TimeMarksOn,
                .PredictedCurveOn = &s.PredictedCurveOn,
                .DarkSkyOn = &M.DarkSkyOn,
-               .CurveWidth = &s.CurveWidth});
+               .CurveWidth = &s.CurveWidth,
+               .DecimalComma = &M.DecimalComma});
     Panel_Settings = new SettingsPanel(*this, M, Picture1);
     Panel_Settings->hide();
+    SetInputPanel(Panel_Settings);
     BuildMenus();
 }
 
@@ -83,6 +84,7 @@ void Form1::BuildControls() {
     Label_angle = ReadoutValue(c, 4440, row2, 780);
 
     Picture1 = MakePicture(true, 0x000000);
+    SetMainPicture(Picture1, kPictureTop);
 }
 
 void Form1::BuildMenus() {
@@ -120,37 +122,22 @@ void Form1::BuildMenus() {
     Mnu_About = help.about;
 
     Menu_Quit = AddTopExit();
-    BuildFrameContextMenu({nullptr, nullptr, Picture1});
+    // The design's Picture3 is this picture's own image.
+    BuildFrameContextMenu({.Picture3 = Picture1});
 }
 
 // ---- start-up ----------------------------------------------------------------------------
 
-void Form1::Form_Load(const std::string& argument) {
-    tk::BusyPointer busy;
-    HelpContext = kPhysicsHelp;
-    HidePanel();
-    M.DecimalComma = tk::DecimalSignTest();
-    Scroll_Speed_Change();
-    BinstarScene& s = *scene_;
-    s.Running = false;
-    M.StarsOn = s.PredictedCurveOn = M.DarkSkyOn = s.TimeMarksOn = M.CenterOfMassFrame =
-        s.TracesOn = true;
-    s.CurveWidth = 1;
-    MirrorToggles();
+void Form1::LoadSteps(const std::string& argument) {
+    scene_->Running = false;
+    M.CenterOfMassFrame = true;
     Panel_Settings->SetDefaults();
-
     M.ScreenWidthTwips = tk::ScreenWidthTwips();
     M.ScreenHeightTwips = tk::ScreenHeightTwips();
-    PlaceFromProfile();
 
     const StartChoice choice = CommandLineChoice(argument);
     if (choice.movingFrame) Mnu_Center_Click();
     if (choice.frameOfm) Mnu_Frame1_Click();
-
-    show();
-    LayoutPicture();
-    Command_Restart_Click();
-    loaded_ = true;
 }
 
 // ---- commands ------------------------------------------------------------------------------
@@ -249,13 +236,6 @@ void Form1::ApplySkyColors() { scene_->ApplySkyColors(); }
 
 void Form1::RedrawScene() { scene_->RedrawFromStart(); }
 
-bool Form1::LayoutPicture() {
-    LayoutMainPicture(Picture1, kPictureTop);
-    const bool changed = Picture1->size() != picSize_;
-    picSize_ = Picture1->size();
-    return changed;
-}
-
 void Form1::Form_Resize() {
     BinstarScene& s = *scene_;
     if (s.Running) {
@@ -281,26 +261,22 @@ void Form1::Form_Resize() {
 void Form1::Form_Resized() {
     if (!scene_ || !Panel_Settings) return;
     const bool changed = LayoutPicture();
-    if (!loaded_ || !changed) return;
+    if (!Loaded() || !changed) return;
     Form_Resize();
 }
 
 void Form1::Form_Minimised() {
     minimised_ = true;
-    if (loaded_) Form_Resize();
+    if (Loaded()) Form_Resize();
 }
 
 void Form1::Form_Exposed() {
     if (!minimised_ || State() == tk::WindowState::Minimized) return;
     minimised_ = false;
-    if (loaded_) Form_Resize();
+    if (Loaded()) Form_Resize();
 }
 
 // ---- the window layer ----------------------------------------------------------------------------
-
-void Form1::SetGoCaption(const std::string& caption) { Command_Go->SetCaption(caption); }
-
-void Form1::ShowTime(const std::string& text) { Label_time->SetCaption(text); }
 
 void Form1::ShowParameterLabels(const ParameterLabels& l) {
     Label_ratio->SetCaption(l.ratio);
@@ -309,17 +285,6 @@ void Form1::ShowParameterLabels(const ParameterLabels& l) {
     Label_angle->SetCaption(l.angle);
     Label_time->SetCaption(l.time);
 }
-
-bool Form1::PanelVisible() const { return Panel_Settings && !Panel_Settings->isHidden(); }
-
-void Form1::HidePanel() {
-    if (Panel_Settings) Panel_Settings->hide();
-    SetPanelShown(false);
-}
-
-double Form1::PictureWidthTwips() const { return Picture1->width() * tk::TwipsPerPixelX(); }
-
-double Form1::PictureHeightTwips() const { return Picture1->height() * tk::TwipsPerPixelY(); }
 
 void Form1::SetRelativeCaption(const std::string& caption) {
     if (rel_) rel_->SetCaption(caption);

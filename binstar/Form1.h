@@ -31,10 +31,10 @@ public:
     BINSTAR_GLB& M;
     BinstarScene& Scene() { return *scene_; }
 
-    // The start-up: flags and defaults, placement, the command line's
-    // number, the window shown and Restart.
-    void Form_Load(const std::string& argument = "");
-    bool Loaded() const { return loaded_; }
+    // Its part of the frame's start-up (Form_Load): the centre-of-mass
+    // frame, the panel's defaults, the screen's size and the command line's
+    // number.
+    void LoadSteps(const std::string& argument) override;
 
     // ---- commands -------------------------------------------------------------
     void Command_Go_Click() override;
@@ -60,20 +60,13 @@ public:
     // ---- the frame's plugs ------------------------------------------------------
     void ApplySkyColors() override;
     void RedrawScene() override;
-    bool DecimalComma() const override { return M.DecimalComma; }
     void Form_Minimised() override;
     void Form_Resized() override;
     void Form_Exposed() override;
 
-    // ---- the window layer of the scene -------------------------------------------
-    void SetGoCaption(const std::string& caption) override;
+    // ---- the window layer of the scene, besides the frame's -------------------------
     void SetFormForeColor(Color c) override { FormForeColor = c; }
-    void ShowTime(const std::string& text) override;
     void ShowParameterLabels(const ParameterLabels& labels) override;
-    bool PanelVisible() const override;
-    void HidePanel() override;
-    double PictureWidthTwips() const override;
-    double PictureHeightTwips() const override;
     double FormWidthTwips() const override { return WidthTwips(); }
     void SetRelativeCaption(const std::string& caption) override;
 
@@ -99,8 +92,6 @@ public:
 private:
     void BuildControls();
     void BuildMenus();
-    // The picture's margins of the frame; true when its size changed.
-    bool LayoutPicture();
     // The resize handler: the run stops, the relative window follows the
     // main window's state, Restart (not while the panel is open).
     void Form_Resize();
@@ -112,9 +103,7 @@ private:
     std::unique_ptr<BinstarScene> scene_;
     std::unique_ptr<Form_Rel> rel_;
     std::unique_ptr<orv::PrintSet> print_;
-    bool loaded_ = false;
     bool minimised_ = false;
-    QSize picSize_;
 };
 
 }  // namespace binstar

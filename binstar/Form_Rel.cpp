@@ -2,7 +2,6 @@
 #include "binstar/Form_Rel.h"
 
 #include <QEvent>
-#include <QWindowStateChangeEvent>
 #include <algorithm>
 
 #include "binstar/Form1.h"
@@ -86,11 +85,8 @@ void Form_Rel::Mnu_Close_Click() {
 
 void Form_Rel::changeEvent(QEvent* e) {
     tk::Form::changeEvent(e);
-    if (e->type() != QEvent::WindowStateChange) return;
-    const auto* s = static_cast<QWindowStateChangeEvent*>(e);
-    const bool wasMin = s->oldState() & Qt::WindowMinimized;
-    const bool isMin = State() == tk::WindowState::Minimized;
-    if (wasMin != isMin) Form_Resize(!isMin);
+    const orv::MinimiseChange change = orv::MinimiseChangeOf(e, *this);
+    if (change != orv::MinimiseChange::None) Form_Resize(change == orv::MinimiseChange::Restored);
 }
 
 }  // namespace binstar

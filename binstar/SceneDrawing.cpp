@@ -12,31 +12,10 @@ namespace binstar {
 
 namespace {
 
-void CopyPen(tk::Canvas& pic, int width = 1) {
-    pic.DrawMode = tk::DrawMode::Copy;
-    pic.DrawStyle = tk::DrawStyle::Solid;
-    pic.FillStyle = tk::FillStyle::Transparent;
-    pic.DrawWidth = width;
-}
-
-void XorPen(tk::Canvas& pic, int width = 1) {
-    CopyPen(pic, width);
-    pic.DrawMode = tk::DrawMode::Xor;
-}
-
-// A ring: the outline of a circle only.
-void Ring(tk::Canvas& pic, double x, double y, double r, Color c) {
-    pic.FillStyle = tk::FillStyle::Transparent;
-    pic.Circle(x, y, r, c);
-}
-
-// A disc filled with fill and outlined in border, in the pen's draw mode.
-void FilledDisc(tk::Canvas& pic, double x, double y, double r, Color fill, Color border) {
-    pic.FillStyle = tk::FillStyle::Solid;
-    pic.FillColor = fill;
-    pic.Circle(x, y, r, border);
-    pic.FillStyle = tk::FillStyle::Transparent;
-}
+using orv::CopyPen;
+using orv::FilledDisc;
+using orv::Ring;
+using orv::XorPen;
 
 int ThinPaperWidth(int thickness) { return thickness <= 2 ? 1 : thickness - 2; }
 
@@ -46,11 +25,6 @@ void BinstarScene::Disc(tk::Canvas& pic, double px, double py, double radius, Co
                         Color border) {
     CopyPen(pic);
     FilledDisc(pic, px, py, radius, fill, border);
-}
-
-void BinstarScene::Arrow(tk::Canvas& pic, double fromX, double fromY, double toX, double toY,
-                         double length, double halfWidth, Color color) {
-    orv::Arrow(pic, fromX, fromY, toX, toY, length, halfWidth, color);
 }
 
 void BinstarScene::StartArrows(tk::Canvas& pic, double mx, double my, double Mx, double My,
@@ -66,7 +40,7 @@ void BinstarScene::StartArrows(tk::Canvas& pic, double mx, double my, double Mx,
         // The velocity mapped as a position is (y down the screen).
         const double tx = swapped ? st.x - st.vy * scale : st.x + st.vx * scale;
         const double ty = swapped ? st.y - st.vx * scale : st.y - st.vy * scale;
-        Arrow(pic, st.x, st.y, tx, ty, head, halfWidth, color);
+        orv::Arrow(pic, st.x, st.y, tx, ty, head, halfWidth, color);
     }
 }
 

@@ -13,44 +13,40 @@ namespace {
 
 tk::Label* Caption(const char* text, QWidget* parent, double left, double top, double width,
                    double points = 0, bool bold = true) {
-    auto* l = new tk::Label(text, parent);
-    if (points > 0) l->setFont(orv::DesignFont(points, bold));
-    l->setWordWrap(false);
-    orv::PlaceTwips(l, left, top, width, 240);
-    return l;
+    return orv::CaptionLabel(text, parent, {left, top, width, 240},
+                             {.points = points, .bold = bold, .wrap = false});
 }
 
-// Where each input stands: its caption's top, the box beside it, the bar
-// below (twips).
-struct InputPlace {
-    const char* caption;
-    double top;
-    const char* note;  // the units below the caption, or null
-    const char* tip;
-};
-constexpr InputPlace kPlaces[kPanelInputs] = {
-    {"Mass ratio  m/M:", 360, nullptr, " Ratio of masses  m/M  of the components  "},
-    {"Transverse velocity:", 1320, "(in units of circular velocity)",
-     " Transverse velocity (ratio to the circular velocity) "},
-    {"Velocity (magnitude):", 2460, "(in units of relative velocity)",
-     " Velocity of the center of mass (ratio to the transverse relative velocity) "},
-    {"Direction (-180, 180):", 3360, nullptr,
-     " Direction of the center-of-mass velocity (angle with the line joining the stars) "},
-};
 constexpr double kLeft = 120, kBoxLeft = 2640, kBoxWidth = 1200, kBarWidth = 3720;
+
+// An input whose caption's top is top: the box beside the caption, the bar
+// below it (below the note of units where there is one).
+constexpr orv::InputPlace At(const char* caption, double top, const char* note, const char* tip) {
+    const double barTop = top + 330 + (note ? 200 : 0);
+    return {.caption = caption,
+            .captionAt = {kLeft, top, kBoxLeft - kLeft, 240},
+            .boxAt = {kBoxLeft, top - 30, kBoxWidth, 285},
+            .barAt = {kLeft, barTop, kBarWidth, 240},
+            .note = note,
+            .noteAt = {kLeft, top + 260, kBarWidth, 240},
+            .tip = tip};
+}
+constexpr orv::InputPlace kPlaces[kPanelInputs] = {
+    At("Mass ratio  m/M:", 360, nullptr, " Ratio of masses  m/M  of the components  "),
+    At("Transverse velocity:", 1320, "(in units of circular velocity)",
+       " Transverse velocity (ratio to the circular velocity) "),
+    At("Velocity (magnitude):", 2460, "(in units of relative velocity)",
+       " Velocity of the center of mass (ratio to the transverse relative velocity) "),
+    At("Direction (-180, 180):", 3360, nullptr,
+       " Direction of the center-of-mass velocity (angle with the line joining the stars) "),
+};
+constexpr orv::CaptionStyle kInputCaption{.wrap = false},
+    kNote{.points = 7, .bold = false, .wrap = false};
 
 }  // namespace
 
 SettingsPanel::SettingsPanel(Form1& form, BINSTAR_GLB& module, QWidget* parent)
-    : QFrame(parent), form_(form), M(module) {
-    setFrameStyle(QFrame::Panel | QFrame::Raised);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0xc0, 0xc0, 0xc0));
-    pal.setColor(QPalette::WindowText, Qt::black);
-    setPalette(pal);
-    for (int i = 0; i < kPanelInputs; ++i)
-        typed_[std::size_t(i)] = InputValue(M, PanelInput(i));
+    : orv::InputPanel(form, parent, kWidth, kHeight), form_(form), M(module) {
     BuildControls();
     WireInputs();
 }
@@ -58,28 +54,14 @@ SettingsPanel::SettingsPanel(Form1& form, BINSTAR_GLB& module, QWidget* parent)
 SettingsPanel::~SettingsPanel() = default;
 
 void SettingsPanel::BuildControls() {
-    orv::PlaceTwips(this, 0, 0, kWidth, kHeight);
     Caption("   Parameters of the double star:", this, 0, 60, kWidth, 8, true);
     Caption("Relative motion: ", this, kLeft, 1060, kBarWidth, 7.8, true)
         ->setStyleSheet("color: #000080;");
     Caption("Center of mass motion:", this, kLeft, 2200, kBarWidth, 7.8, true)
         ->setStyleSheet("color: #000080;");
 
-    for (int i = 0; i < kPanelInputs; ++i) {
-        const InputPlace& at = kPlaces[i];
-        owned_[std::size_t(i)] = std::make_unique<orv::BoundedInput>(PanelRowOf(PanelInput(i)), this);
-        orv::BoundedInput& b = *owned_[std::size_t(i)];
-        Inputs[std::size_t(i)] = &b;
-        Caption(at.caption, this, kLeft, at.top, kBoxLeft - kLeft);
-        orv::PlaceTwips(b.Text, kBoxLeft, at.top - 30, kBoxWidth, 285);
-        tk::SetToolTip(b.Text, at.tip);
-        double barTop = at.top + 330;
-        if (at.note) {
-            Caption(at.note, this, kLeft, at.top + 260, kBarWidth, 7, false);
-            barTop += 200;
-        }
-        orv::PlaceTwips(b.Scroll, kLeft, barTop, kBarWidth, 240);
-    }
+    for (int i = 0; i < kPanelInputs; ++i)
+        AddInput(PanelRowOf(PanelInput(i)), kPlaces[i], kInputCaption, kNote);
     Text_Mass = Input(InputMass).Text;
     Text_Velocity = Input(InputVelocity).Text;
     Text_Velcen = Input(InputVelcen).Text;
@@ -110,17 +92,8 @@ void SettingsPanel::BuildControls() {
 }
 
 void SettingsPanel::WireInputs() {
-    for (int i = 0; i < kPanelInputs; ++i) {
-        const PanelInput in = PanelInput(i);
-        orv::BoundedInput& b = Input(in);
-        double& typed = typed_[std::size_t(i)];
-        b.Get = [&typed] { return typed; };
-        b.Set = [this, in, &typed](double v) {
-            typed = v;
-            SetInputValue(M, in, v);
-        };
-        form_.AttachInput(b);
-    }
+    for (int i = 0; i < kPanelInputs; ++i)
+        WireTypedField(Input(PanelInput(i)), PanelFieldOf(PanelInput(i)), M);
 }
 
 // ---- defaults and buttons ---------------------------------------------------------------------

@@ -3,20 +3,18 @@
 // each a box with its bar, the choice of the reference frame, Default and Ok.
 #pragma once
 
-#include <QFrame>
 #include <array>
-#include <memory>
 
 #include "binstar/BINSTAR_GLB.h"
 #include "binstar/BinstarInputs.h"
-#include "shared/views/BoundedInput.h"
+#include "shared/views/InputPanel.h"
 #include "toolkit/Controls.h"
 
 namespace binstar {
 
 class Form1;
 
-class SettingsPanel : public QFrame {
+class SettingsPanel : public orv::InputPanel {
     Q_OBJECT
 public:
     SettingsPanel(Form1& form, BINSTAR_GLB& module, QWidget* parent);
@@ -37,8 +35,8 @@ public:
     void MirrorFrame();
 
     // ---- controls (the design's names) -----------------------------------------
-    std::array<orv::BoundedInput*, kPanelInputs> Inputs{};
-    orv::BoundedInput& Input(PanelInput i) { return *Inputs[i]; }
+    // The inputs (InputPanel's Inputs) in PanelInput's order.
+    orv::BoundedInput& Input(PanelInput i) { return *Inputs[std::size_t(i)]; }
     tk::TextBox *Text_Mass, *Text_Velocity, *Text_Velcen, *Text_Angle;
     tk::ScrollBar *Scroll_Mass, *Scroll_Velocity, *Scroll_Velcen, *Scroll_Angle;
     tk::OptionButton *Option_Center, *Option_Arbitrary;
@@ -50,10 +48,6 @@ private:
 
     Form1& form_;
     BINSTAR_GLB& M;
-    std::array<std::unique_ptr<orv::BoundedInput>, kPanelInputs> owned_;
-    // What each box holds as a number, also beyond the admissible range (the
-    // lost focus judges it); the module keeps the last admissible value.
-    std::array<double, kPanelInputs> typed_{};
 };
 
 }  // namespace binstar

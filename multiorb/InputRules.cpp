@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "shared/physics/Angles.h"
 #include "toolkit/basic.h"
 
 namespace multiorb {
@@ -61,14 +62,7 @@ UnperturbedOrbit UnperturbedOrbitOf(double u, double r, double direction) {
     return o;
 }
 
-double WrapDegrees(double d) {
-    if (!std::isfinite(d)) return d;
-    // Whole turns at once: adding 360 to a huge value would never end.
-    if (std::abs(d) > 3600) d = std::fmod(d, 360.0);
-    while (d > 180) d -= 360;
-    while (d < -180) d += 360;
-    return d;
-}
+double WrapDegrees(double d) { return orv::DegreesWithinHalfTurn(d); }
 
 bool NearExistingPlanet(const MULTIORB& M, double distance, double position) {
     for (int i = 1; i <= M.PlanetCount; ++i)

@@ -3,6 +3,7 @@
 // and the view choice packed into three numbers.
 #include <cmath>
 
+#include "shared/physics/Angles.h"
 #include "twinsun/TWINSUN1.h"
 
 namespace twinsun {
@@ -36,12 +37,7 @@ double FullCircleAngle(double x, double y) {
 
 double WrapDegrees(double deg) {
     if (!std::isfinite(deg)) throw ModelError{"An angle must be a finite number of degrees."};
-    // fmod is exact, so this equals subtracting (adding) 360 while above 180
-    // (below -180), without the loop that never ends for huge values.
-    double r = std::fmod(deg, 360.0);
-    if (r > 180) r -= 360;
-    if (r < -180) r += 360;
-    return r;
+    return orv::DegreesWithinHalfTurn(deg);
 }
 
 void TWINSUN1::SetInitialState() {

@@ -4,19 +4,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "shared/physics/Angles.h"
 #include "toolkit/basic.h"
 
 namespace orv {
 
-double WrapDegrees(double d) {
-    if (!std::isfinite(d)) return d;
-    if (d > 180) d -= 360 * std::ceil((d - 180) / 360);
-    if (d < -180) d += 360 * std::ceil((-180 - d) / 360);
-    return std::clamp(d, -180.0, 180.0);
-}
-
 BoundedRow::Side BoundedRow::Judge(double v) const {
-    if (std::isnan(v)) return Side::High;
+    if (std::isnan(v)) return low.active ? Side::Low : Side::High;
     if (high.active && v > high.value) return Side::High;
     if (low.active && v < low.value) return Side::Low;
     return Side::Inside;
@@ -39,7 +33,7 @@ std::optional<double> BoundedRow::Read(const std::string& text, double factor) c
     const std::optional<double> n = tk::ParseLocaleNumber(text);
     if (!n || !std::isfinite(*n)) return std::nullopt;
     const double v = factor != 0 ? *n / factor : *n;
-    return angle ? WrapDegrees(v) : v;
+    return angle ? DegreesWithinHalfTurn(v) : v;
 }
 
 std::string BoundedRow::Shown(const char* const (&format)[kUnitSystems], int unit, double v,

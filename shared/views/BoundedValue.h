@@ -43,7 +43,8 @@ struct BoundedRow {
     BoundEnd low{}, high{};
 
     enum class Side { Inside, Low, High };
-    // Where a natural value stands (NaN counts as beyond the high end).
+    // Where a natural value stands. NaN is beyond the low end (as with
+    // ParameterRow), beyond the high one in a row without a low end.
     Side Judge(double value) const;
     // The bar's value for a natural value: value x barScale rounded half to
     // even, held within the bar's range.
@@ -66,8 +67,23 @@ struct BoundedRow {
     std::optional<std::string> TextAfter(const BoundEnd& end, int unit, double factor) const;
 };
 
-// Degrees brought into -180..180 by steps of 360 (180 stays 180, 540 is 180,
-// 190 is -170).
-double WrapDegrees(double degrees);
+// The module field a panel row edits, beside the row's BoundedRow: Get
+// reads it, Set stores a value read from the box (false when the module
+// refused it).
+template <class Module>
+struct ModuleField {
+    double (*Get)(const Module&) = nullptr;
+    bool (*Set)(Module&, double) = nullptr;
+};
+
+// The field of a plain double member of the module, which takes any value.
+template <class Module, double Module::*Member>
+constexpr ModuleField<Module> MemberField() {
+    return {[](const Module& m) { return m.*Member; },
+            [](Module& m, double v) {
+                m.*Member = v;
+                return true;
+            }};
+}
 
 }  // namespace orv

@@ -11,9 +11,6 @@
 
 namespace orv {
 
-// The frame's name for the programs' enum, which the print job's rows share.
-using FrameProgram = SingleWindowProgram;
-
 // The display toggles of the Options menu, each mirroring one flag.
 enum class Toggle {
     Stars, Traces, ThickCurves, TimeMarks, PredictedCurve, DarkSky, Sounds, AutoLaunch
@@ -28,6 +25,10 @@ struct ToggleSpec {
     const char* caption = nullptr;  // null: the program has no such item
     NewState from = NewState::NotFlag;
 };
+
+// A toggle's state after the frame's start-up: on, off (Thick Curves off is
+// a curve width of 1), or as the program made it.
+enum class StartState { Kept, On, Off };
 
 // Dark Sky: the colour set and the scene redrawn, or the menu and the
 // window's Background check box kept in step, the box's Click doing the rest.
@@ -60,7 +61,7 @@ enum class StarBasis {
 };
 
 struct FrameProfile {
-    FrameProgram program = FrameProgram::Ballistic;
+    SingleWindowProgram program = SingleWindowProgram::Ballistic;
     const char* name = "";
 
     // ---- Exit family ------------------------------------------------------
@@ -80,6 +81,7 @@ struct FrameProfile {
     unsigned surfaces = OnPicture1;
 
     // ---- help and activation -----------------------------------------------
+    int startHelp = 0;     // the window's help context at start-up; 0: left as it is
     int physicsHelp = 0;   // the Physics topic; kHelpTopic: the program's HelpTopic
     bool activateSetsHelpTopic = false;
     static constexpr int kHelpTopic = -1;
@@ -89,6 +91,7 @@ struct FrameProfile {
 
     // ---- display toggles, in Toggle's order ----------------------------------
     std::array<ToggleSpec, kToggleCount> toggles{};
+    std::array<StartState, kToggleCount> startToggles{};
     DarkSkyStyle darkSky = DarkSkyStyle::Redraw;
 
     // ---- key filters and star field ------------------------------------------
@@ -103,8 +106,8 @@ struct FrameProfile {
     double left = 0.05, top = 0.05, width = 0.45, height = 0.85;
 };
 
-// The rows of every program, in FrameProgram's order.
+// The rows of every program, in SingleWindowProgram's order.
 std::span<const FrameProfile> FrameProfiles();
-const FrameProfile& FrameProfileOf(FrameProgram program);
+const FrameProfile& FrameProfileOf(SingleWindowProgram program);
 
 }  // namespace orv

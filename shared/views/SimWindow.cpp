@@ -241,10 +241,13 @@ void SimWindow::Timer1_Timer() {
     AdvanceTick();
 }
 
-bool SimWindow::MinimizedChanged(const QEvent* e) const {
-    if (e->type() != QEvent::WindowStateChange) return false;
+MinimiseChange MinimiseChangeOf(const QEvent* e, const QWidget& window) {
+    if (e->type() != QEvent::WindowStateChange) return MinimiseChange::None;
     const auto* s = static_cast<const QWindowStateChangeEvent*>(e);
-    return bool(s->oldState() & Qt::WindowMinimized) != bool(windowState() & Qt::WindowMinimized);
+    const bool was = s->oldState() & Qt::WindowMinimized;
+    const bool is = window.windowState() & Qt::WindowMinimized;
+    if (was == is) return MinimiseChange::None;
+    return is ? MinimiseChange::Minimised : MinimiseChange::Restored;
 }
 
 void SimWindow::Scroll_Speed_Change() { Timer1->SetInterval(Scroll_Speed->Value()); }

@@ -73,6 +73,11 @@ struct FrameEntry {
     int target;
 };
 
+// What an event did to a window's minimised state: the one minimise and
+// restore hook of the suite's windows, second windows included.
+enum class MinimiseChange { None, Minimised, Restored };
+MinimiseChange MinimiseChangeOf(const QEvent* e, const QWidget& window);
+
 class SimWindow : public tk::Form {
     Q_OBJECT
 public:
@@ -147,7 +152,9 @@ protected:
                                         const std::function<bool(int)>& separateBefore = {});
     // True for a change of the window's state into or out of the minimised
     // state (the client area keeps its size, so no Resize runs).
-    bool MinimizedChanged(const QEvent* e) const;
+    bool MinimizedChanged(const QEvent* e) const {
+        return MinimiseChangeOf(e, *this) != MinimiseChange::None;
+    }
     // Help: How To (context 100), Help on Physics, a separator, About.
     struct HelpItems {
         QAction* how = nullptr;

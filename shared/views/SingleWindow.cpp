@@ -58,11 +58,75 @@ void SingleWindow::BindFlags(const FrameFlags& f) {
               f.SoundsOn ? f.SoundsOn : &spare_.sounds,
               f.AutoLaunchOn ? f.AutoLaunchOn : &spare_.autoLaunch};
     curveWidth_ = f.CurveWidth ? f.CurveWidth : &spare_.curveWidth;
+    decimalComma_ = f.DecimalComma;
 }
 
 SingleWindow::~SingleWindow() = default;
 
-bool SingleWindow::DecimalComma() const { return tk::DecimalSign() == ','; }
+bool SingleWindow::DecimalComma() const {
+    return decimalComma_ ? *decimalComma_ : tk::DecimalSign() == ',';
+}
+
+// ---- start-up, picture and panel ----------------------------------------------------------
+
+void SingleWindow::Form_Load(const std::string& argument) {
+    tk::BusyPointer busy;
+    if (profile_.startHelp > 0) HelpContext = profile_.startHelp;
+    HidePanel();
+    if (decimalComma_) *decimalComma_ = tk::DecimalSignTest();
+    Scroll_Speed_Change();
+    StartToggles();
+    LoadSteps(argument);
+    PlaceFromProfile();
+    show();
+    LayoutPicture();
+    ShownSteps();
+    Command_Restart_Click();
+    loaded_ = true;
+}
+
+void SingleWindow::StartToggles() {
+    for (int i = 0; i < kToggleCount; ++i) {
+        const StartState start = profile_.startToggles[i];
+        if (start == StartState::Kept) continue;
+        const bool on = start == StartState::On;
+        if (Toggle(i) == Toggle::ThickCurves) *curveWidth_ = on ? 2 : 1;
+        else Flag(Toggle(i)) = on;
+    }
+    MirrorToggles();
+}
+
+void SingleWindow::SetMainPicture(tk::Picture* picture, double topTwips) {
+    picture_ = picture;
+    pictureTop_ = topTwips;
+}
+
+bool SingleWindow::LayoutPicture() {
+    if (!picture_) return false;
+    LayoutMainPicture(picture_, pictureTop_);
+    const bool changed = picture_->size() != pictureSize_;
+    pictureSize_ = picture_->size();
+    return changed;
+}
+
+void SingleWindow::SetGoCaption(const std::string& caption) { Command_Go->SetCaption(caption); }
+
+void SingleWindow::ShowTime(const std::string& text) {
+    if (Label_Years) Label_Years->SetCaption(text);
+}
+
+void SingleWindow::HidePanel() {
+    if (panel_) panel_->hide();
+    SetPanelShown(false);
+}
+
+double SingleWindow::PictureWidthTwips() const {
+    return picture_ ? picture_->width() * tk::TwipsPerPixelX() : 0;
+}
+
+double SingleWindow::PictureHeightTwips() const {
+    return picture_ ? picture_->height() * tk::TwipsPerPixelY() : 0;
+}
 
 // ---- flags and toggles ----------------------------------------------------------
 
@@ -160,7 +224,7 @@ void SingleWindow::Leave(ExitRoute route) {
 
 // ---- context menu -----------------------------------------------------------------------
 
-void SingleWindow::BuildFrameContextMenu(std::array<QWidget*, 4> pictures) {
+void SingleWindow::BuildFrameContextMenu(const ContextSurfaces& surfaces) {
     std::vector<MenuEntry> entries;
     std::vector<ContextItem> items;
     for (ContextItem item : profile_.context) {
@@ -188,10 +252,12 @@ void SingleWindow::BuildFrameContextMenu(std::array<QWidget*, 4> pictures) {
         contextItems_[i] = items[i];
         contextActions_[i] = actions[qsizetype(i)];
     }
-    const unsigned bits[4] = {OnPicture1, OnPicture2, OnPicture3, OnSignalPicture2};
-    for (int i = 0; i < 4; ++i)
-        if ((profile_.surfaces & bits[i]) && pictures[std::size_t(i)])
-            AttachContextMenu(pictures[std::size_t(i)]);
+    const std::pair<unsigned, QWidget*> named[] = {{OnPicture1, surfaces.Picture1},
+                                                   {OnPicture2, surfaces.Picture2},
+                                                   {OnPicture3, surfaces.Picture3},
+                                                   {OnSignalPicture2, surfaces.SignalPicture2}};
+    for (const auto& [bit, surface] : named)
+        if ((profile_.surfaces & bit) && surface) AttachContextMenu(surface);
 }
 
 void SingleWindow::AttachContextMenu(QWidget* surface) {
@@ -358,14 +424,13 @@ void SingleWindow::Timer1_Timer() {
 bool SingleWindow::event(QEvent* e) {
     const bool r = SimWindow::event(e);
     switch (e->type()) {
-        case QEvent::WindowStateChange: {
-            const auto* s = static_cast<QWindowStateChangeEvent*>(e);
-            const bool wasMin = s->oldState() & Qt::WindowMinimized;
-            const bool isMin = State() == tk::WindowState::Minimized;
-            if (isMin && !wasMin) Form_Minimised();
-            if (wasMin && !isMin) Form_Exposed();
+        case QEvent::WindowStateChange:
+            switch (MinimiseChangeOf(e, *this)) {
+                case MinimiseChange::Minimised: Form_Minimised(); break;
+                case MinimiseChange::Restored: Form_Exposed(); break;
+                case MinimiseChange::None: break;
+            }
             break;
-        }
         case QEvent::Show:
             Form_Exposed();
             break;

@@ -12,6 +12,7 @@
 
 #include "shared/views/BoundedInput.h"
 #include "shared/views/FrameProfile.h"
+#include "shared/views/SceneWindows.h"
 #include "shared/views/SimWindow.h"
 #include "toolkit/basic.h"
 
@@ -28,13 +29,32 @@ struct FrameFlags {
     bool* SoundsOn = nullptr;
     bool* AutoLaunchOn = nullptr;
     tk::Integer* CurveWidth = nullptr;  // 1, or 2 with Thick Curves
+    bool* DecimalComma = nullptr;       // the start-up's decimal-sign test
 };
 
-class SingleWindow : public SimWindow {
+// The surfaces a row's Surface bits name, by the design's picture names (a
+// program's picture may stand in any of them).
+struct ContextSurfaces {
+    QWidget* Picture1 = nullptr;
+    QWidget* Picture2 = nullptr;
+    QWidget* Picture3 = nullptr;
+    QWidget* SignalPicture2 = nullptr;
+};
+
+// The frame serves every scene's SceneWindows from the main picture and the
+// input panel a program names (SetMainPicture, SetInputPanel).
+class SingleWindow : public SimWindow, public virtual SceneWindows {
     Q_OBJECT
 public:
     SingleWindow(const FrameProfile& profile, const FrameFlags& flags = {});
     ~SingleWindow() override;
+
+    // The start-up: the busy pointer, the row's help context, the panel
+    // hidden, the decimal-sign test, the speed bar, the starting toggles;
+    // then the program's LoadSteps, the row's placement, the window shown, the
+    // picture laid out, the program's ShownSteps and Restart.
+    void Form_Load(const std::string& argument = "");
+    bool Loaded() const { return loaded_; }
 
     const FrameProfile& Profile() const { return profile_; }
     // Binds the flags to the program's variables (a window whose variables
@@ -42,13 +62,19 @@ public:
     void BindFlags(const FrameFlags& flags);
 
     // ---- what a program gives; the defaults do nothing --------------------
+    // Its own part of the start-up, before the window is placed and shown
+    // (the command line's argument is the program's to read); and after the
+    // window is shown and its picture laid out, before Restart.
+    virtual void LoadSteps(const std::string& argument) {}
+    virtual void ShownSteps() {}
     // Go and Restart are SimWindow's; the rest as the program's menus have them.
     void Command_Erase_Click() override {}
     virtual void Mnu_Input_Click() {}
     virtual void Mnu_Examples_Click() {}
     virtual void Mnu_Zoom_Click() {}
     virtual void Command_Default_Click() {}
-    // The context item "Close" of a window that is not the program's last.
+    // The context menu's item "Close" of a window that is not the program's
+    // last (the Exit family below is Mnu_*; this one is the design's Menu_).
     virtual void Menu_Close_Click() {}
     // The colour set from DarkSkyOn, and the scene drawn again from its
     // background (Dark Sky).
@@ -93,18 +119,22 @@ public:
     tk::CheckBox* Check_Background = nullptr;
     void Check_Background_Click();
 
-    // The Exit family.
-    QAction* AddFileExit(QMenu* file);  // "E&xit"
-    QAction* AddTopExit();              // the menu bar's "&Exit", "&Close" or "&Quit"
+    // The Exit family, the design's names for its three ways out, each going
+    // the route of its row: Mnu_Exit_Click is the File menu's "E&xit";
+    // Mnu_Close_Click the menu bar's top-level item, whatever its caption
+    // ("&Exit", "&Close" or "&Quit"); Menu_Exit_Click the context menu's
+    // "Exit" (Menu_ for the context menu's items, as Menu_Close_Click).
+    QAction* AddFileExit(QMenu* file);
+    QAction* AddTopExit();
     void Mnu_Exit_Click() { Leave(profile_.fileExit); }
     void Mnu_Close_Click() { Leave(profile_.topExit); }
     void Menu_Exit_Click() { Leave(profile_.contextExit); }
     void Leave(ExitRoute route);
 
     // The hidden context menu of the row, popped up on the right button's
-    // release over the client area and the row's surfaces; a second window
-    // attaches its own surfaces to it.
-    void BuildFrameContextMenu(std::array<QWidget*, 4> pictures = {});
+    // release over the client area and those of the surfaces the row names;
+    // a second window attaches its own surfaces to it.
+    void BuildFrameContextMenu(const ContextSurfaces& surfaces = {});
     void AttachContextMenu(QWidget* surface);
     QAction* ContextAction(ContextItem item) const;
 
@@ -133,6 +163,22 @@ public:
     // The main picture's margins of the row, below the given top (twips).
     void LayoutMainPicture(tk::Picture* picture, double topTwips);
 
+    // ---- the main picture and the input panel ----------------------------------
+    // The picture the scene draws on, its top edge below the strip (twips).
+    void SetMainPicture(tk::Picture* picture, double topTwips);
+    void SetInputPanel(QWidget* panel) { panel_ = panel; }
+    // The main picture's margins of the row; true when its size changed.
+    bool LayoutPicture();
+
+    // ---- SceneWindows ---------------------------------------------------------------
+    void SetGoCaption(const std::string& caption) override;
+    void ShowTime(const std::string& text) override;
+    bool PanelVisible() const override { return panel_ && !panel_->isHidden(); }
+    // The panel hidden, and the minimum size without it.
+    void HidePanel() override;
+    double PictureWidthTwips() const override;
+    double PictureHeightTwips() const override;
+
 protected:
     // Ticks while the run goes; the timer stays on, so that anything that
     // sets the run going is paced without further ado.
@@ -148,7 +194,16 @@ private:
     QWidget* EnterTargetOf(QWidget* given) const;
     void EnterPressed(QWidget* target);
 
+    // The row's starting toggles into the flags and the menu's checks.
+    void StartToggles();
+
     const FrameProfile& profile_;
+    bool loaded_ = false;
+    tk::Picture* picture_ = nullptr;
+    double pictureTop_ = 0;
+    QSize pictureSize_;
+    QWidget* panel_ = nullptr;
+    bool* decimalComma_ = nullptr;
     struct Spare {
         bool stars = true, traces = true, marks = true, predicted = true, dark = true,
              sounds = false, autoLaunch = false;

@@ -12,6 +12,7 @@
 #include "ballistic/BALLISTIC_AIR1.h"
 #include "ballistic/BallisticScene.h"
 #include "ballistic/LaunchModel.h"
+#include "tests/support/recording_windows.h"
 #include "toolkit/Canvas.h"
 
 namespace ballistic::testing {
@@ -81,24 +82,18 @@ private:
     tk::Color back_ = 0;
 };
 
-class RecordingWindows : public BallisticWindows {
+class RecordingWindows : public BallisticWindows, public testsupport::RecordingSceneWindows {
 public:
-    std::string go, restart, time;
+    std::string restart;
     std::vector<std::string> lines;
     int selected = 0, zooms = 0, panelOks = 0;
-    bool panel = false;
-    double pictureTwips = 0, screenTwips = 0;
-    double PictureWidthTwips() const override { return pictureTwips; }
+    double screenTwips = 0;
     double ScreenWidthTwips() const override { return screenTwips; }
-    void SetGoCaption(const std::string& c) override { go = c; }
     void SetRestartCaption(const std::string& c) override { restart = c; }
-    void ShowTime(const std::string& t) override { time = t; }
     void ClearLaunchList() override { lines.clear(); }
     void AppendLaunchLine(const std::string& l) override { lines.push_back(l); }
     int SelectedLaunch() const override { return selected; }
     void ClearLaunchSelection() override { selected = 0; }
-    bool PanelVisible() const override { return panel; }
-    void HidePanel() override { panel = false; }
     void ClickPanelOk() override { ++panelOks; }
     void Zoom() override { ++zooms; }
 };

@@ -25,9 +25,7 @@
 namespace ballistic {
 namespace {
 
-void Settle() {
-    for (int i = 0; i < 5; ++i) QApplication::processEvents();
-}
+using testsupport::Settle;
 
 struct Program {
     explicit Program(const std::string& argument = "") {

@@ -107,6 +107,12 @@ TEST(LaunchPanelRules, SpeedClampStaysWithinTheBar) {
     EXPECT_EQ(*speed.TextAfter(speed.high, 1, UnitFactor(M, InputVelocity)), "7.905");
     EXPECT_EQ(speed.Judge(2), orv::BoundedRow::Side::Inside);
     EXPECT_EQ(speed.Judge(2.0001), orv::BoundedRow::Side::High);
+    // NaN is beyond the low end, as a ParameterRow has it; beyond the high
+    // one only in a row without a low end.
+    EXPECT_EQ(speed.Judge(std::nan("")), orv::BoundedRow::Side::High) << "no low end";
+    orv::BoundedRow row = speed;
+    row.low.active = true;
+    EXPECT_EQ(row.Judge(std::nan("")), orv::BoundedRow::Side::Low);
 }
 
 TEST(LaunchPanelRules, AddStopsAtTwentyRemoveKeepsOne) {

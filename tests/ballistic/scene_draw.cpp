@@ -57,7 +57,7 @@ TEST(Background, StarField) {
     for (bool stars : {true, false}) {
         SCOPED_TRACE(stars);
         Scene t(900, 700);
-        t.windows.pictureTwips = 900 * 15;
+        t.windows.pictureWidth = 900 * 15;
         t.windows.screenTwips = 1280 * 15;
         t.scene.StarsOn = stars;
         t.Defaults();

@@ -14,36 +14,19 @@
 #include "ballistic/Form1.h"
 #include "ballistic/LaunchPanel.h"
 #include "tests/support/events.h"
+#include "tests/support/window_rig.h"
 #include "toolkit/Forms.h"
 #include "toolkit/platform.h"
 
 namespace ballistic {
 namespace {
 
-void Settle() {
-    for (int i = 0; i < 5; ++i) QApplication::processEvents();
-}
+using testsupport::Settle;
 
 // The program after its start-up, at a known size.
-struct Rig {
-    explicit Rig(char decimalSign = '.') {
-        tk::SetDecimalSign(decimalSign);
-        form = std::make_unique<Form1>(M);
-        form->Form_Load();
-        form->resize(640, 860);
-        Settle();
-    }
-    ~Rig() { tk::SetDecimalSign('.'); }
+struct Rig : testsupport::WindowRig<BALLISTIC_AIR1, Form1> {
+    explicit Rig(char decimalSign = '.') : WindowRig(640, 860, "", decimalSign) {}
     LaunchPanel& panel() { return *form->Panel_Settings; }
-    // Types into a box as the keyboard does (through its key filter).
-    void Type(tk::TextBox* box, const char* keys, bool clear = true) {
-        if (clear) box->SetText("");
-        QTest::keyClicks(box, keys);
-    }
-
-    tk::ScopedDialogs dialogs;
-    BALLISTIC_AIR1 M;
-    std::unique_ptr<Form1> form;
 };
 
 TEST(BallisticWindow, StartsWithTheFiveDefaultLaunches) {

@@ -10,26 +10,20 @@
 #include "binstar/BINSTAR_GLB.h"
 #include "binstar/BinstarScene.h"
 #include "tests/support/recording_canvas.h"
+#include "tests/support/recording_windows.h"
 
 namespace binstar::testing {
 
-class RecordingWindows : public BinstarWindows {
+class RecordingWindows : public BinstarWindows, public testsupport::RecordingSceneWindows {
 public:
-    std::string go, time, relCaption;
+    std::string relCaption;
     ParameterLabels labels;
     Color formColor = 0;
-    bool panel = false;
     int copies = 0;
-    double pictureWidth = 0, pictureHeight = 0, formWidth = 0;
-    void SetGoCaption(const std::string& c) override { go = c; }
+    double formWidth = 0;
     void SetFormForeColor(Color c) override { formColor = c; }
-    void ShowTime(const std::string& t) override { time = t; }
     void ShowParameterLabels(const ParameterLabels& l) override { labels = l; }
-    bool PanelVisible() const override { return panel; }
-    void HidePanel() override { panel = false; }
     void CopyToScreen() override { ++copies; }
-    double PictureWidthTwips() const override { return pictureWidth; }
-    double PictureHeightTwips() const override { return pictureHeight; }
     double FormWidthTwips() const override { return formWidth; }
     void SetRelativeCaption(const std::string& c) override { relCaption = c; }
 };

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "binstar/BINSTAR_GLB.h"
+#include "shared/physics/Angles.h"
 
 namespace binstar {
 namespace {
@@ -74,7 +75,7 @@ TEST(BinstarModel, DirectionIsBroughtIntoRange) {
     }
     // A long digit string is reduced at once, not by 360 at a time.
     for (double big : {1e300, -1e300, 123456789012345678901234567890.0}) {
-        const double d = ReduceDegrees(big);
+        const double d = orv::DegreesWithinHalfTurn(big);
         EXPECT_GE(d, -180);
         EXPECT_LE(d, 180);
         EXPECT_EQ(std::fmod(d - std::fmod(big, 360.0), 360.0), 0);

@@ -15,46 +15,21 @@
 #include "binstar/SettingsPanel.h"
 #include "shared/dialogs/PrintSet.h"
 #include "tests/support/events.h"
+#include "tests/support/window_rig.h"
 #include "toolkit/Forms.h"
 #include "toolkit/platform.h"
 
 namespace binstar {
 namespace {
 
-void Settle() {
-    for (int i = 0; i < 5; ++i) QApplication::processEvents();
-}
+using testsupport::Settle;
 
 // The program after its start-up with a command line, at a known size.
-struct Rig {
-    explicit Rig(const std::string& argument = "", char decimalSign = '.') {
-        tk::SetDecimalSign(decimalSign);
-        form = std::make_unique<Form1>(M);
-        form->Form_Load(argument);
-        form->resize(560, 820);
-        Settle();
-    }
-    ~Rig() { tk::SetDecimalSign('.'); }
+struct Rig : testsupport::WindowRig<BINSTAR_GLB, Form1> {
+    explicit Rig(const std::string& argument = "", char decimalSign = '.')
+        : WindowRig(560, 820, argument, decimalSign) {}
     SettingsPanel& panel() { return *form->Panel_Settings; }
-    // Types into a box as the keyboard does (through its key filter).
-    void Type(tk::TextBox* box, const char* keys, bool clear = true) {
-        if (clear) box->SetText("");
-        QTest::keyClicks(box, keys);
-    }
-    // Ticks until the run stops; the ticks it took.
-    int RunToEnd(int most = 100000) {
-        int ticks = 0;
-        while (form->IsRunning() && ticks < most) {
-            form->AdvanceTick();
-            ++ticks;
-        }
-        return ticks;
-    }
     const std::vector<tk::ScriptedDialogs::Shown>& shown() { return dialogs.dialogs.shown(); }
-
-    tk::ScopedDialogs dialogs;
-    BINSTAR_GLB M;
-    std::unique_ptr<Form1> form;
 };
 
 TEST(BinstarWindow, StartsWithItsDefaults) {

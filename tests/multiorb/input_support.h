@@ -15,14 +15,13 @@
 #include "multiorb/MultiorbDialogs.h"
 #include "multiorb/ViewWindow.h"
 #include "multiorb/tools/MultiorbSets.h"
+#include "tests/support/events.h"
 #include "toolkit/basic.h"
 #include "toolkit/platform.h"
 
 namespace multiorb::testing {
 
-inline void Settle() {
-    for (int i = 0; i < 5; ++i) QApplication::processEvents();
-}
+using testsupport::Settle;
 
 inline void WriteSet(const std::string& path, const AuthoredSet& set) {
     const std::string text = orv::WriteExampleSet(ExampleSignature, set.Data(), MultiorbCodec());

@@ -11,6 +11,7 @@
 #include "multiorb/MULTIORB.h"
 #include "multiorb/MultiorbApp.h"
 #include "multiorb/ViewWindow.h"
+#include "tests/support/events.h"
 #include "toolkit/basic.h"
 #include "toolkit/platform.h"
 
@@ -21,9 +22,7 @@ inline const char* Name(FrameWindow w) {
     return names[int(w)];
 }
 
-inline void Settle() {
-    for (int i = 0; i < 5; ++i) QApplication::processEvents();
-}
+using testsupport::Settle;
 
 struct Planet {
     double mass, distance, position, velocity, direction, radiusRatio;

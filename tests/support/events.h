@@ -8,6 +8,12 @@
 
 namespace testsupport {
 
+// Runs the events that are waiting, a few rounds (a resize's or a show's
+// follow-ups included).
+inline void Settle() {
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+}
+
 // Runs events until cond() holds; false when it still fails after ms.
 template <class F>
 bool WaitFor(F cond, int ms = 3000) {

@@ -34,10 +34,16 @@ inline std::string PdfText(const std::string& path) {
     return Shell("pdftotext -layout '" + path + "' -");
 }
 
-// Page 1 at 72 dpi: one pixel per point. Written to dir/page.png.
-inline QImage Render72(const std::string& pdf, const std::string& dir) {
-    Shell("pdftoppm -r 72 -png -singlefile '" + pdf + "' '" + dir + "/page'");
+// Page 1 at dpi dots per inch. Written to dir/page.png.
+inline QImage Render(const std::string& pdf, const std::string& dir, int dpi) {
+    Shell("pdftoppm -r " + std::to_string(dpi) + " -png -singlefile '" + pdf + "' '" + dir +
+          "/page'");
     return QImage(QString::fromStdString(dir + "/page.png"));
+}
+
+// Page 1 at 72 dpi: one pixel per point.
+inline QImage Render72(const std::string& pdf, const std::string& dir) {
+    return Render(pdf, dir, 72);
 }
 
 }  // namespace testsupport

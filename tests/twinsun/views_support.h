@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "tests/support/events.h"
 #include "tests/twinsun/model_start.h"
 #include "toolkit/basic.h"
 #include "twinsun/TWINSUN1.h"
@@ -26,9 +27,7 @@ inline QSize SizeFor(ViewKind k) {
     return ProfileOf(k).twoPanel ? QSize(1000, 900) : QSize(560, 700);
 }
 
-inline void Settle() {
-    for (int i = 0; i < 5; ++i) QApplication::processEvents();
-}
+using testsupport::Settle;
 
 // Shows the view, as the settings panel's OK does, at the given client
 // size; the resize draws the static figure.

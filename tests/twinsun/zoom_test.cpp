@@ -11,6 +11,7 @@
 #include <iterator>
 #include <memory>
 
+#include "tests/support/events.h"
 #include "tests/twinsun/model_start.h"
 #include "toolkit/Forms.h"
 #include "toolkit/platform.h"
@@ -21,9 +22,7 @@
 namespace twinsun {
 namespace {
 
-void Settle() {
-    for (int i = 0; i < 5; ++i) QApplication::processEvents();
-}
+using testsupport::Settle;
 
 // The program after its start: the default run prepared, colours applied
 // (which creates every window), the glyph sizes a view's scale would set.

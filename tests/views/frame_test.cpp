@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QTimer>
+#include <QWindowStateChangeEvent>
 #include <string>
 #include <vector>
 
@@ -20,13 +21,11 @@
 namespace orv {
 namespace {
 
-void Settle() {
-    for (int i = 0; i < 5; ++i) QApplication::processEvents();
-}
+using testsupport::Settle;
 
 class TestProgram : public SingleWindow {
 public:
-    explicit TestProgram(FrameProgram p) : SingleWindow(FrameProfileOf(p)) {
+    explicit TestProgram(SingleWindowProgram p) : SingleWindow(FrameProfileOf(p)) {
         BuildFrameStrip({});
         Sky = MakePicture(true);
         Options = AddMenu("&Options");
@@ -35,13 +34,25 @@ public:
         AddFileExit(file);
         AddTopExit();
         AddFrameHelpMenu(AddMenu("&Help"));
-        BuildFrameContextMenu({Sky});
+        BuildFrameContextMenu({.Picture1 = Sky});
     }
     void Command_Go_Click() override {
         ++goes;
         running = !running;
     }
-    void Command_Restart_Click() override { ++restarts; }
+    void Command_Restart_Click() override {
+        ++restarts;
+        steps.push_back("restart");
+    }
+    void LoadSteps(const std::string& argument) override {
+        steps.push_back("load " + argument + (isVisible() ? " shown" : " hidden"));
+    }
+    void ShownSteps() override { steps.push_back(isVisible() ? "shown" : "not shown"); }
+    void Form_Minimised() override {
+        ++minimised;
+        SingleWindow::Form_Minimised();
+    }
+    void Form_Exposed() override { ++exposed; }
     void AdvanceTick() override { ++ticks; }
     bool IsRunning() const override { return running; }
     void Mnu_Input_Click() override { ++inputs; }
@@ -57,6 +68,7 @@ public:
     QMenu* Options = nullptr;
     bool running = false;
     int goes = 0, restarts = 0, ticks = 0, inputs = 0, colours = 0, redraws = 0;
+    int minimised = 0, exposed = 0;
     std::vector<std::string> steps;
 };
 
@@ -68,13 +80,13 @@ struct EndSeen {
 
 TEST(SingleWindowFrame, EveryProgramHasItsRowAndPhysicsTopic) {
     struct Case {
-        FrameProgram program;
+        SingleWindowProgram program;
         int physics;  // 42: the program's HelpTopic
     };
     const Case cases[] = {
-        {FrameProgram::Ballistic, 42}, {FrameProgram::Thrustlab, 42}, {FrameProgram::Binstar, 7},
-        {FrameProgram::Velcurve, 4},   {FrameProgram::Oblatorb, 6},   {FrameProgram::Ellipselaw, 1},
-        {FrameProgram::Arealaw, 2},    {FrameProgram::Periodlaw, 3},
+        {SingleWindowProgram::Ballistic, 42}, {SingleWindowProgram::Thrustlab, 42}, {SingleWindowProgram::Binstar, 7},
+        {SingleWindowProgram::Velcurve, 4},   {SingleWindowProgram::Oblatorb, 6},   {SingleWindowProgram::Ellipselaw, 1},
+        {SingleWindowProgram::Arealaw, 2},    {SingleWindowProgram::Periodlaw, 3},
     };
     ASSERT_EQ(FrameProfiles().size(), std::size(cases));
     std::vector<int> opened;
@@ -95,7 +107,7 @@ TEST(SingleWindowFrame, EveryProgramHasItsRowAndPhysicsTopic) {
 }
 
 TEST(SingleWindowFrame, ThickCurvesIsAWidthOfOneOrTwo) {
-    TestProgram w(FrameProgram::Arealaw);
+    TestProgram w(SingleWindowProgram::Arealaw);
     QAction* thick = w.ToggleItem(Toggle::ThickCurves);
     ASSERT_TRUE(thick);
     EXPECT_EQ(thick->text().toStdString(), "&Thick Curve");
@@ -109,7 +121,7 @@ TEST(SingleWindowFrame, ThickCurvesIsAWidthOfOneOrTwo) {
 TEST(SingleWindowFrame, NewStateFromTheFlagOrFromTheCheck) {
     // A flag changed behind the menu's back: ballistic's Stars takes the
     // flag's opposite, velcurve's the check's.
-    TestProgram flag(FrameProgram::Ballistic), check(FrameProgram::Velcurve);
+    TestProgram flag(SingleWindowProgram::Ballistic), check(SingleWindowProgram::Velcurve);
     for (TestProgram* w : {&flag, &check}) w->Flag(Toggle::Stars) = false;
     flag.ToggleItem(Toggle::Stars)->trigger();
     check.ToggleItem(Toggle::Stars)->trigger();
@@ -124,13 +136,13 @@ TEST(SingleWindowFrame, NewStateFromTheFlagOrFromTheCheck) {
 }
 
 TEST(SingleWindowFrame, DarkSkyRedrawsOrWorksThroughTheBackgroundBox) {
-    TestProgram ballistic(FrameProgram::Ballistic);
+    TestProgram ballistic(SingleWindowProgram::Ballistic);
     ballistic.ToggleItem(Toggle::DarkSky)->trigger();
     EXPECT_FALSE(ballistic.Flag(Toggle::DarkSky));
     EXPECT_EQ(ballistic.colours, 1);
     EXPECT_EQ(ballistic.redraws, 1);
 
-    TestProgram velcurve(FrameProgram::Velcurve);
+    TestProgram velcurve(SingleWindowProgram::Velcurve);
     velcurve.Check_Background = new tk::CheckBox("&Dark/White", velcurve.Client());
     velcurve.Check_Background->SetValue(1);
     velcurve.Check_Background->Click = [&] { velcurve.Check_Background_Click(); };
@@ -148,7 +160,7 @@ TEST(SingleWindowFrame, DarkSkyRedrawsOrWorksThroughTheBackgroundBox) {
 }
 
 TEST(SingleWindowFrame, AutoLaunchStartsOnlyAnIdleRun) {
-    TestProgram w(FrameProgram::Ballistic);
+    TestProgram w(SingleWindowProgram::Ballistic);
     QAction* autoLaunch = w.ToggleItem(Toggle::AutoLaunch);
     w.running = true;
     autoLaunch->trigger();
@@ -163,15 +175,15 @@ TEST(SingleWindowFrame, AutoLaunchStartsOnlyAnIdleRun) {
 TEST(SingleWindowFrame, ExitRoutesOfTheRows) {
     EndSeen end;
     struct Case {
-        FrameProgram program;
+        SingleWindowProgram program;
         std::vector<std::string> steps;
         const char* topCaption;
     };
     const Case cases[] = {
-        {FrameProgram::Ballistic, {"unload examples"}, "&Exit"},
-        {FrameProgram::Thrustlab, {"unload examples"}, "&Close"},
-        {FrameProgram::Binstar, {}, "&Quit"},
-        {FrameProgram::Oblatorb, {"quit steps"}, "&Quit"},
+        {SingleWindowProgram::Ballistic, {"unload examples"}, "&Exit"},
+        {SingleWindowProgram::Thrustlab, {"unload examples"}, "&Close"},
+        {SingleWindowProgram::Binstar, {}, "&Quit"},
+        {SingleWindowProgram::Oblatorb, {"quit steps"}, "&Quit"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(FrameProfileOf(c.program).name);
@@ -189,13 +201,13 @@ TEST(SingleWindowFrame, ExitRoutesOfTheRows) {
         EXPECT_TRUE(bar.contains(c.topCaption));
     }
     // velcurve's close box ends the program only when the user closes it.
-    TestProgram velcurve(FrameProgram::Velcurve);
+    TestProgram velcurve(SingleWindowProgram::Velcurve);
     EXPECT_TRUE(velcurve.QueryUnload(tk::CloseReason::Program));
     EXPECT_THROW(velcurve.QueryUnload(tk::CloseReason::User), tk::ProgramEnded);
 }
 
 TEST(SingleWindowFrame, SpeedBarPacesATimerThatTicksOnlyWhileRunning) {
-    TestProgram w(FrameProgram::Ellipselaw);
+    TestProgram w(SingleWindowProgram::Ellipselaw);
     EXPECT_EQ(w.Scroll_Speed->Min(), 200);
     EXPECT_EQ(w.Scroll_Speed->Max(), 1);
     EXPECT_EQ(w.Scroll_Speed->SmallChange(), 2);
@@ -216,10 +228,10 @@ TEST(SingleWindowFrame, SpeedBarPacesATimerThatTicksOnlyWhileRunning) {
 
 TEST(SingleWindowFrame, EnterMovesTheFocusToTheRowsTarget) {
     struct Case {
-        FrameProgram program;
+        SingleWindowProgram program;
         bool toGo;
     };
-    for (const Case c : {Case{FrameProgram::Velcurve, false}, Case{FrameProgram::Ellipselaw, true}}) {
+    for (const Case c : {Case{SingleWindowProgram::Velcurve, false}, Case{SingleWindowProgram::Ellipselaw, true}}) {
         SCOPED_TRACE(FrameProfileOf(c.program).name);
         TestProgram w(c.program);
         auto* box = new tk::TextBox(w.Client());
@@ -234,14 +246,14 @@ TEST(SingleWindowFrame, EnterMovesTheFocusToTheRowsTarget) {
 }
 
 TEST(SingleWindowFrame, StarCountFollowsThePictureAgainstTheScreen) {
-    TestProgram w(FrameProgram::Ballistic);
+    TestProgram w(SingleWindowProgram::Ballistic);
     const int screenPx = tk::TwipsToPixelsX(tk::ScreenWidthTwips());
     w.Sky->resize(screenPx / 2, 100);
     EXPECT_EQ(w.StarCount(w.Sky), 60);
 }
 
 TEST(SingleWindowFrame, ContextMenuOfTheRowOnItsSurfaces) {
-    TestProgram w(FrameProgram::Binstar);
+    TestProgram w(SingleWindowProgram::Binstar);
     QStringList items;
     for (QAction* a : w.Menu_Context->actions()) items << a->text();
     EXPECT_EQ(items.join("|").toStdString(), "Start / Pause|Restart|Input|Exit");
@@ -266,19 +278,74 @@ TEST(SingleWindowFrame, ContextMenuOfTheRowOnItsSurfaces) {
     EXPECT_EQ(shown, 1);
 
     // periodlaw's "Help" item does nothing.
-    TestProgram periodlaw(FrameProgram::Periodlaw);
+    TestProgram periodlaw(SingleWindowProgram::Periodlaw);
     periodlaw.ContextAction(ContextItem::Help)->trigger();
     EXPECT_EQ(periodlaw.goes + periodlaw.restarts + periodlaw.inputs, 0);
 }
 
 TEST(SingleWindowFrame, MinimisingPausesByDefault) {
-    TestProgram w(FrameProgram::Arealaw);
+    TestProgram w(SingleWindowProgram::Arealaw);
     w.show();
     w.running = true;
     w.SetState(tk::WindowState::Minimized);
     Settle();
     EXPECT_FALSE(w.running);
     EXPECT_EQ(w.goes, 1);
+}
+
+// The frame's start-up: the row's help context and starting toggles, the
+// decimal sign into the program's flag, the program's steps before the
+// window shows and after, Restart last; and the picture laid out once shown.
+TEST(SingleWindowFrame, LoadRunsTheRowsStartUpAroundTheProgramsSteps) {
+    for (const SingleWindowProgram program : {SingleWindowProgram::Ballistic, SingleWindowProgram::Binstar}) {
+        SCOPED_TRACE(int(program));
+        bool stars = false, traces = false, sounds = true, autoLaunch = true, comma = true;
+        tk::Integer width = 2;
+        TestProgram w(program);
+        w.BindFlags({.StarsOn = &stars, .TracesOn = &traces, .SoundsOn = &sounds,
+                     .AutoLaunchOn = &autoLaunch, .CurveWidth = &width, .DecimalComma = &comma});
+        w.SetMainPicture(w.Sky, 600);
+        tk::SetDecimalSign('.');
+        w.Form_Load("3");
+        Settle();
+        const FrameProfile& row = w.Profile();
+        // (ballistic's Activate sets it from the program's topic afterwards.)
+        if (!row.activateSetsHelpTopic) EXPECT_EQ(w.HelpContext, row.startHelp);
+        EXPECT_TRUE(stars && traces);
+        EXPECT_EQ(width, 1) << "Thick Curves off";
+        EXPECT_TRUE(sounds) << "kept as the program made it";
+        EXPECT_EQ(autoLaunch, program == SingleWindowProgram::Binstar) << "off in ballistic's row";
+        EXPECT_FALSE(comma);
+        EXPECT_FALSE(w.DecimalComma());
+        EXPECT_TRUE(w.ToggleItem(Toggle::Stars)->isChecked());
+        EXPECT_FALSE(w.ToggleItem(Toggle::ThickCurves)->isChecked());
+        const std::vector<std::string> order = {"load 3 hidden", "shown", "restart"};
+        EXPECT_EQ(w.steps, order);
+        EXPECT_TRUE(w.Loaded());
+        EXPECT_GT(w.PictureWidthTwips(), 0);
+        EXPECT_FALSE(w.LayoutPicture()) << "laid out already";
+    }
+}
+
+// One minimise and restore hook: minimising reaches the plug once, restoring
+// exposes the window.
+TEST(SingleWindowFrame, MinimiseAndRestoreReachThePlugsOnce) {
+    TestProgram w(SingleWindowProgram::Binstar);
+    w.show();
+    Settle();
+    w.exposed = 0;
+    w.SetState(tk::WindowState::Minimized);
+    Settle();
+    EXPECT_EQ(w.minimised, 1);
+    EXPECT_EQ(w.exposed, 0);
+    w.SetState(tk::WindowState::Normal);
+    Settle();
+    EXPECT_EQ(w.minimised, 1);
+    EXPECT_GE(w.exposed, 1) << "restored";
+    QWindowStateChangeEvent same(Qt::WindowNoState);
+    EXPECT_EQ(MinimiseChangeOf(&same, w), MinimiseChange::None);
+    QWindowStateChangeEvent fromMin(Qt::WindowMinimized);
+    EXPECT_EQ(MinimiseChangeOf(&fromMin, w), MinimiseChange::Restored);
 }
 
 }  // namespace
