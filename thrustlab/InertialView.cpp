@@ -11,15 +11,7 @@
 
 namespace thrustlab {
 
-namespace {
-SceneWindows NoSceneWindows;
-
-void CopyPen(tk::Canvas& pic) {
-    pic.DrawMode = tk::DrawMode::Copy;
-    pic.DrawStyle = tk::DrawStyle::Solid;
-    pic.DrawWidth = 1;
-}
-}  // namespace
+using orv::CopyPen;
 
 Long PixelOf(double v) {
     constexpr double limit = 1e7;
@@ -33,8 +25,6 @@ ThrustlabScene::ThrustlabScene(ManeuverRun& run, tk::Canvas& picture1)
     ApplySkyColors();
     SetHeadStyle();
 }
-
-SceneWindows& ThrustlabScene::Win() const { return Windows ? *Windows : NoSceneWindows; }
 
 // ---- colours and sizes ----------------------------------------------------------------------
 
@@ -214,16 +204,13 @@ void ThrustlabScene::TraceFromRing(tk::Canvas& pic, bool relative) {
 
 void ThrustlabScene::XorHead(tk::Canvas& pic, double x, double y, Integer radius, Integer ring,
                              Color fill, Color outline) {
-    pic.DrawMode = tk::DrawMode::Xor;
-    pic.DrawStyle = tk::DrawStyle::Solid;
-    pic.DrawWidth = 1;
+    orv::XorPen(pic);
     {
         tk::XorGroup group(pic);
         orv::Disc(pic, x, y, radius, fill, outline);
         if (!M.BrightHead) orv::Ring(pic, x, y, ring, outline);
     }
-    pic.DrawMode = tk::DrawMode::Copy;
-    pic.FillStyle = tk::FillStyle::Transparent;
+    CopyPen(pic);
 }
 
 void ThrustlabScene::XorHeads(int which) {
@@ -393,7 +380,7 @@ bool ThrustlabScene::DrawPredictedOrbit() {
         pic.FillStyle = tk::FillStyle::Transparent;
     }
     M.BoundsValid = true;
-    Run.Window().EnableRescale(true);
+    Win().EnableRescale(true);
     return true;
 }
 
@@ -434,7 +421,7 @@ void ThrustlabScene::Mnu_Zoom_Click(double factor) {
 void ThrustlabScene::Mnu_Predicted_Click() {
     if (!M.PredictedOn) DrawPredictedOrbit();
     M.PredictedOn = !M.PredictedOn;
-    Run.Window().MirrorOptionChecks();
+    Win().MirrorOptionChecks();
 }
 
 void ThrustlabScene::Mnu_DarkSky_Click() {

@@ -9,18 +9,17 @@
 
 #include <string>
 
+#include "shared/views/SceneWindows.h"
 #include "thrustlab/THRUSTLAB2.h"
 #include "toolkit/Canvas.h"
 
 namespace thrustlab {
 
-// What the run needs of the window layer; every call has a default that
-// does nothing, so a host writes only what it shows.
-class ThrustlabWindows {
+// What the run and the pictures need of the window layer besides the frame's
+// part (Go caption, time read-out, panel, picture size); every call has a
+// default that does nothing, so a host writes only what it shows.
+class ThrustlabWindows : public virtual orv::SceneWindows {
 public:
-    virtual ~ThrustlabWindows() = default;
-    virtual void SetGoCaption(const std::string& caption) {}
-    virtual void ShowTime(const std::string& text) {}
     // The form's text colour (black after a crash).
     virtual void SetFormForeColor(tk::Color c) {}
     // Option buttons from the run's flags: Option_Reproduce / Option_Store,
@@ -38,10 +37,8 @@ public:
     virtual void SelectRow(int row) {}
     virtual void SetAddCaption(const std::string& caption) {}
     virtual void EnableRemove(bool enabled) {}
-    // The settings panel Panel_Settings.
-    virtual bool PanelVisible() const { return false; }
+    // The settings panel Panel_Settings shown (the frame hides it).
     virtual void ShowPanel() {}
-    virtual void HidePanel() {}
     // The module's values into the panel's boxes and bars (the list is the
     // run's).
     virtual void FillSettingsPanel() {}
@@ -54,9 +51,13 @@ public:
     // Index of the checked Option_Direction.
     virtual int CheckedDirection() const { return Forward; }
     virtual void FocusGo() {}
-    // The relative-motion window Form_Rel (shown in the normal state).
+    // The relative-motion window Form_Rel (shown in the normal state), its
+    // caption and its picture's width in twips; the screen's width.
     virtual void ShowRelativeWindow() {}
     virtual void HideRelativeWindow() {}
+    virtual void SetRelativeCaption(const std::string& caption) {}
+    virtual double RelPictureWidthTwips() const { return 0; }
+    virtual double ScreenWidthTwips() const { return 0; }
     // The examples dialog is shown (an example was just applied).
     virtual bool ExamplesVisible() const { return false; }
     // The print dialog: shown with the focus to its link picture; hidden;

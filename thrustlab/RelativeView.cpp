@@ -125,14 +125,14 @@ void ThrustlabScene::FitRelativeOrScale() {
 void ThrustlabScene::Mnu_RelativeLocal_Click() {
     M.RelWindowOn = true;
     M.RelLocal = true;
-    Run.Window().ShowRelativeWindow();
+    Win().ShowRelativeWindow();
     DrawRelativeWindow();
 }
 
 void ThrustlabScene::Mnu_RelativeGlobal_Click() {
     M.RelWindowOn = true;
     M.RelLocal = false;
-    Run.Window().ShowRelativeWindow();
+    Win().ShowRelativeWindow();
     if (M.BoundsValid) FitRelativeToBounds();
     DrawRelativeWindow();
 }
@@ -162,7 +162,7 @@ void ThrustlabScene::Rel_Zoom_Click(double factor) {
 
 void ThrustlabScene::Rel_Close_Click() {
     M.RelWindowOn = false;
-    Run.Window().HideRelativeWindow();
+    Win().HideRelativeWindow();
 }
 
 }  // namespace thrustlab

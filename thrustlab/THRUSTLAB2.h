@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "shared/dialogs/LivePrintFields.h"
 #include "shared/physics/CentralForce.h"
 #include "toolkit/basic.h"
 
@@ -52,7 +53,9 @@ struct Maneuver {
     std::string VelocityText, TimeText, DirectionText;
 };
 
-struct THRUSTLAB2 {
+// The print job's fields (PrintingActive, PrintFrame, LineThickness, the
+// figure's place) come from LivePrintFields.
+struct THRUSTLAB2 : orv::LivePrintFields {
     // ---- integration constants ----------------------------------------------------
     double TimeStep = TwoPi / StepsPerPeriod;  // dt; the probe keeps its factors
 
@@ -115,15 +118,12 @@ struct THRUSTLAB2 {
     bool ScaleFromBounds = false;
 
     // ---- print hand-over --------------------------------------------------------------------
-    bool PrintingActive = false;  // the printed interval is open
+    // PrintingActive: the printed interval is open.
     bool PrintInertial = true, PrintRelative = false;
-    bool PrintFrame = true;
     bool PagePending = false;
     // Inertial (probe and station) and relative bounds of the open interval.
     TrackedBounds PrintBounds, PrintRelBounds;
     Long PrintBeginStep = 0, PrintEndStep = 0;
-    Integer LineThickness = 2;
-    Long FigureWidthPx = 0, FigureHeightPx = 0, FigureLeftPx = 0, FigureTopPx = 0;
 
     THRUSTLAB2();
 

@@ -19,17 +19,6 @@ namespace thrustlab {
 
 using Color = tk::Color;
 
-// What the pictures need of their windows; the defaults give nothing.
-class SceneWindows {
-public:
-    virtual ~SceneWindows() = default;
-    // Widths in twips for the star counts: each picture's and the screen's.
-    virtual double PictureWidthTwips() const { return 0; }
-    virtual double RelPictureWidthTwips() const { return 0; }
-    virtual double ScreenWidthTwips() const { return 0; }
-    virtual void SetRelativeCaption(const std::string& caption) {}
-};
-
 // A pixel position: [0] current, [1] previous. 32-bit, so that a deep zoom
 // cannot wrap a far point onto the picture.
 struct PixelPair {
@@ -49,7 +38,6 @@ public:
     tk::Canvas& Picture1;
     tk::Canvas* PicRel = nullptr;  // the relative-motion window's picture, once it exists
     tk::Canvas* PrinterSheet = nullptr;  // the printer in printer pixels, during a job
-    SceneWindows* Windows = nullptr;
     // Never seeded: each start shows the same sky.
     tk::Rnd Random;
 
@@ -160,7 +148,7 @@ public:
 
 private:
     bool RelOn() const { return M.RelWindowOn && PicRel != nullptr; }
-    SceneWindows& Win() const;
+    ThrustlabWindows& Win() const { return Run.Window(); }
     void ComputeSizes(bool fromBounds);
     void DrawDial();
     void DrawDialHand(Color c);

@@ -17,12 +17,6 @@ using namespace thrustlab;
 using testsupport::RecordingCanvas;
 using Kind = RecordingCanvas::Kind;
 
-class Caption : public SceneWindows {
-public:
-    std::string caption;
-    void SetRelativeCaption(const std::string& c) override { caption = c; }
-};
-
 // The program as it starts, drawing on recording pictures.
 struct Drawn {
     THRUSTLAB2 M;
@@ -30,11 +24,9 @@ struct Drawn {
     thrustlab::testing::FakeWindows win;
     RecordingCanvas main, rel;
     ThrustlabScene scene{run, main};
-    Caption caption;
     Drawn(double w = 600, double h = 800, double rw = 600, double rh = 700) {
         main.width = w, main.height = h, rel.width = rw, rel.height = rh;
         scene.PicRel = &rel;
-        scene.Windows = &caption;
         run.Windows = &win;
         run.Pictures = &scene;
         run.StartUp();
@@ -86,7 +78,7 @@ TEST(ThrustlabScene, ZoomAndRescaleFromTheBounds) {
     const Single before = d.scene.ViewScale;
     d.scene.Mnu_Zoom_Click(0.8);
     EXPECT_NEAR(d.scene.ViewScale, before * 1.25, 1e-3);
-    EXPECT_EQ(d.caption.caption, d.scene.RelativeCaption());
+    EXPECT_EQ(d.win.relCaption, d.scene.RelativeCaption());
     d.scene.Mnu_Rescale_Click();
     EXPECT_TRUE(d.M.ScaleFromBounds);
 }
@@ -155,7 +147,7 @@ TEST(ThrustlabScene, RelativeGlobalViewAtTheStart) {
     EXPECT_EQ(d.scene.RelOriginY, 350);
     EXPECT_EQ(d.scene.RelStationX, 300);
     EXPECT_EQ(d.scene.RelStationY, tk::CLng(350 - d.scene.RelScale));
-    EXPECT_EQ(d.caption.caption,
+    EXPECT_EQ(d.win.relCaption,
               "Relative Motion (" + tk::Format(d.scene.RelScale / d.scene.ViewScale, "#0.00") +
                   ": 1)");
     // Zoom changes the scale only.

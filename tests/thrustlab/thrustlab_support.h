@@ -14,7 +14,7 @@ namespace thrustlab::testing {
 
 class FakeWindows : public ThrustlabWindows {
 public:
-    std::string goCaption, time, addCaption, timeBox, velocityBox;
+    std::string goCaption, time, addCaption, timeBox, velocityBox, relCaption;
     std::vector<std::string> rows;
     int selected = -1;
     bool panel = false, removeEnabled = false, reproduceButton = true, rescale = false;
@@ -43,6 +43,7 @@ public:
     void ShowRelativeWindow() override { relShown = true; }
     void HideRelativeWindow() override { relShown = false; }
     bool ExamplesVisible() const override { return examplesShown; }
+    void SetRelativeCaption(const std::string& c) override { relCaption = c; }
 };
 
 class CountingPictures : public ThrustlabPictures {
