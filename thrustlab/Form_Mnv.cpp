@@ -56,7 +56,7 @@ void Form_Mnv::BuildControls() {
     strip.speedRight = 4932;
     strip.barMin = 80, strip.barMax = 1, strip.barSmall = 5, strip.barLarge = 10, strip.barValue = 20;
     strip.readoutCaption = "Time:";
-    strip.readoutLeft = 5160;
+    strip.readoutLeft = 5700;
     strip.readoutWidth = 1000;
     strip.focusPicture = false;
     BuildFrameStrip(strip);

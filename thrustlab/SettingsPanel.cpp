@@ -73,21 +73,22 @@ void SettingsPanel::BuildControls() {
     Text_Time->LostFocus = [this] { form_.Run().Text_Time_LostFocus(); };
 
     auto* units = new tk::Frame("Units:", this);
-    orv::PlaceTwips(units, kRight, 60, kRightWidth, 660);
+    orv::PlaceTwips(units, kRight, 60, kRightWidth, 700);
     Option_Natural = new tk::OptionButton("&Natural", units);
     orv::PlaceTwips(Option_Natural, 120, 240, 1000, 240);
     orv::CaptionLabel("(earth's radius, circular velocity)", units, {1140, 260, 2700, 220}, kNote);
     Option_SI = new tk::OptionButton("&km,  km/s", units);
-    orv::PlaceTwips(Option_SI, 120, 420, 1500, 220);
+    orv::PlaceTwips(Option_SI, 120, 450, 1500, 220);
     Option_Natural->Click = [this] { Option_Units_Click(); };
     Option_SI->Click = [this] { Option_Units_Click(); };
 
     auto* direction = new tk::Frame("Direction:", this);
-    orv::PlaceTwips(direction, kRight, 780, kRightWidth, 480);
+    orv::PlaceTwips(direction, kRight, 800, kRightWidth, 480);
     const char* names[4] = {"Up", "Down", "Forward", "Backward"};
+    const double lefts[4] = {100, 820, 1680, 2700}, widths[4] = {700, 840, 1000, 1150};
     for (int i = 0; i < 4; ++i) {
         Option_Direction[i] = new tk::OptionButton(names[i], direction);
-        orv::PlaceTwips(Option_Direction[i], 120 + i * 930, 220, 920, 220);
+        orv::PlaceTwips(Option_Direction[i], lefts[i], 220, widths[i], 220);
         Option_Direction[i]->Click = [this, i] { Option_Direction_Click(i); };
     }
     Option_Direction[Forward]->SetValue(true);
@@ -143,7 +144,9 @@ void SettingsPanel::WireInputs() {
             }
             ShowLabels(input);
         };
-        Frame().AttachInput(b);
+        // Enter: Go from the atmosphere and the drag, Restart from the others.
+        const bool air = input == InputAtmosphere || input == InputResistance;
+        Frame().AttachInput(b, air ? form_.Command_Go : form_.Command_Restart);
     }
     // The velocity's SI warning follows the station's height.
     siVelocity_ = PanelInputOf(InputVelocity).row;
@@ -184,7 +187,9 @@ void SettingsPanel::FillSettingsPanel() {
     M.ImpulseDirection = Integer(CheckedDirection());
     const PanelFill fill = FillOf(M);
     filling_ = true;
-    const double saved[kPanelInputs] = {M.StationHeight, M.MaxHeight, M.Impulse,
+    // The boxes' Change handlers set the values: all but the impulse (which
+    // becomes the list's last one) are put back.
+    const double saved[kPanelInputs] = {M.StationHeight, M.MaxHeight, M.Maneuvers.back().Impulse,
                                         M.AtmosphereHeight, M.DragCoefficient};
     for (int i = 0; i < kPanelInputs; ++i) {
         orv::BoundedInput& b = Input(PanelInput(i));

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "tests/support/events.h"
+#include "toolkit/Controls.h"
+#include "toolkit/basic.h"
 #include "toolkit/platform.h"
 
 namespace testsupport {
