@@ -3,6 +3,8 @@
 #include "thrustlab/Form_Mnv.h"
 
 #include <QSignalBlocker>
+#include <tuple>
+#include <utility>
 
 #include "thrustlab/Form_Rel.h"
 #include "thrustlab/SettingsPanel.h"
@@ -62,12 +64,20 @@ void Form_Mnv::BuildControls() {
     BuildFrameStrip(strip);
 
     QWidget* c = Client();
-    auto* modes = new tk::Frame("Maneuvers:", c);
-    orv::PlaceTwips(modes, 120, 600, 2160, 1140);
-    Option_Store = new tk::OptionButton("&Store in memory", modes);
-    orv::PlaceTwips(Option_Store, 120, 300, 1950, 300);
-    Option_Reproduce = new tk::OptionButton("Repro&duce", modes);
-    orv::PlaceTwips(Option_Reproduce, 120, 720, 1950, 300);
+    // A frame of two option buttons, one above the other.
+    auto pair = [c](const char* caption, double left, const char* upper, const char* lower) {
+        auto* frame = new tk::Frame(caption, c);
+        orv::PlaceTwips(frame, left, 600, 2160, 1140);
+        auto* a = new tk::OptionButton(upper, frame);
+        orv::PlaceTwips(a, 120, 300, 1950, 300);
+        auto* b = new tk::OptionButton(lower, frame);
+        orv::PlaceTwips(b, 120, 720, 1950, 300);
+        return std::pair{a, b};
+    };
+    std::tie(Option_Store, Option_Reproduce) =
+        pair("Maneuvers:", 120, "&Store in memory", "Repro&duce");
+    std::tie(Option_Velocity, Option_Space) =
+        pair("Use for orientation:", 2400, "&Velocity vector", "&Local vertical");
     Option_Store->Click = [this] {
         if (Option_Store->Value()) run_->Option_Store_Click();
     };
@@ -75,12 +85,6 @@ void Form_Mnv::BuildControls() {
         if (Option_Reproduce->Value()) run_->Option_Reproduce_Click(true);
     };
 
-    auto* orientation = new tk::Frame("Use for orientation:", c);
-    orv::PlaceTwips(orientation, 2400, 600, 2160, 1140);
-    Option_Velocity = new tk::OptionButton("&Velocity vector", orientation);
-    orv::PlaceTwips(Option_Velocity, 120, 300, 1950, 300);
-    Option_Space = new tk::OptionButton("&Local vertical", orientation);
-    orv::PlaceTwips(Option_Space, 120, 720, 1950, 300);
     Option_Space->Click = [this] {
         if (Option_Space->Value()) M.LocalVertical = LocalVerticalOrientation;
     };

@@ -6,15 +6,14 @@
 
 #include <QAction>
 
+#include "shared/views/SecondWindow.h"
 #include "thrustlab/THRUSTLAB2.h"
-#include "toolkit/Forms.h"
-#include "toolkit/Picture.h"
 
 namespace thrustlab {
 
 class Form_Mnv;
 
-class Form_Rel : public tk::Form {
+class Form_Rel : public orv::SecondWindow {
     Q_OBJECT
 public:
     Form_Rel(Form_Mnv& main, THRUSTLAB2& module);
@@ -23,25 +22,24 @@ public:
     // Least outer size in twips.
     static constexpr double kMinWidth = 3000, kMinHeight = 3500;
 
-    // Shown in the normal state; the first time placed by the main window.
-    void ShowNormal();
     // Pic_Rel follows the window's size, the scale is fitted again and the
     // picture drawn.
     void Form_Resize();
     void Mnu_Close_Click();
 
-    tk::Picture* Pic_Rel = nullptr;
+    tk::Picture* const Pic_Rel;
     QAction *Mnu_Global = nullptr, *Mnu_Local = nullptr, *Mnu_Rescale = nullptr,
             *Mnu_ZoomOut = nullptr, *Mnu_ZoomIn = nullptr, *Mnu_Erase = nullptr,
             *Mnu_Close = nullptr;
 
-private:
-    void Form_Load();
-    void LayoutPicture();
+protected:
+    // Below the main window's top band, half the screen across.
+    void FirstPlacement() override;
+    void CloseSteps() override { Mnu_Close_Click(); }
 
+private:
     Form_Mnv& main_;
     THRUSTLAB2& M;
-    bool loaded_ = false;
 };
 
 }  // namespace thrustlab

@@ -51,11 +51,17 @@ void ThrustlabScene::ComputePrintScales() {
     PrintArrowHead = std::max(tk::CInt(PrintStationRadius), tk::CInt(0.06 * double(PrintArrowScale)));
 }
 
-void ThrustlabScene::PrintPlanet(double x0, double y0, double P) {
+void ThrustlabScene::PrintPlanet(double x0, double y0, double P, double scale) {
     tk::Canvas& pr = *PrinterSheet;
-    const double m = PrintMarkRadius;
+    const double m = PrintMarkRadius, H = M.AtmosphereHeight;
     const int t = M.LineThickness;
     pr.FillStyle = tk::FillStyle::Transparent;
+    if (H > 0.01) {
+        pr.DrawWidth = 1;
+        pr.DrawStyle = tk::DrawStyle::Dot;
+        pr.Circle(x0, y0, P + H * scale, Black);
+        pr.DrawStyle = tk::DrawStyle::Solid;
+    }
     pr.DrawWidth = t + 3;
     pr.Circle(x0, y0, P, Black);
     pr.DrawWidth = t + 1;
@@ -73,6 +79,13 @@ void ThrustlabScene::LayoutPrintFigures() {
     pr.FillStyle = tk::FillStyle::Transparent;
     pr.DrawWidth = 1;
     const double H = M.AtmosphereHeight, m = PrintMarkRadius, s = PrintStationRadius;
+    // The station's place at the start: circles of radius s and m.
+    auto stationStart = [&](double x, double y) {
+        pr.DrawWidth = 2;
+        pr.Circle(x, y, s, Black);
+        pr.DrawWidth = 1;
+        pr.Circle(x, y, m, Black);
+    };
     auto widened = [](const TrackedBounds& b, double& x0, double& x1, double& y0, double& y1) {
         const double wx = 0.1 * (double(b.XMax) - b.XMin), wy = 0.1 * (double(b.YMax) - b.YMin);
         x0 = b.XMin - wx, x1 = b.XMax + wx, y0 = b.YMin - wy, y1 = b.YMax + wy;
@@ -89,16 +102,8 @@ void ThrustlabScene::LayoutPrintFigures() {
         };
         axes();
         pr.Circle(ox, oy, S, Black);
-        if (H > 0.01) {
-            pr.DrawStyle = tk::DrawStyle::Dot;
-            pr.Circle(ox, oy, PrintPlanetRadius + H * S, Black);
-            pr.DrawStyle = tk::DrawStyle::Solid;
-        }
-        PrintPlanet(ox, oy, PrintPlanetRadius);
-        pr.DrawWidth = 2;
-        pr.Circle(ox, oy - S, s, Black);
-        pr.DrawWidth = 1;
-        pr.Circle(ox, oy - S, m, Black);
+        PrintPlanet(ox, oy, PrintPlanetRadius, S);
+        stationStart(ox, oy - S);
         axes();
         if (M.PrintFrame) pr.Line(L, T, R, B, Black, tk::BoxMode::Box);
     }
@@ -119,12 +124,7 @@ void ThrustlabScene::LayoutPrintFigures() {
         const double P = PrintRelPlanetRadius;
         const double rp = M.SurfaceRadius;
         if (x0 <= -rp && x1 >= rp && y0 <= -rp && y1 >= rp) {
-            if (H > 0.01) {
-                pr.DrawStyle = tk::DrawStyle::Dot;
-                pr.Circle(ox, oy, P + H * S, Black);
-                pr.DrawStyle = tk::DrawStyle::Solid;
-            }
-            PrintPlanet(ox, oy, P);
+            PrintPlanet(ox, oy, P, S);
             pr.DrawWidth = 2;
             const Integer E = rp > 0.5 ? tk::CInt(0.3 * PrintPlanetRadius) : tk::CInt(1.2 * P);
             pr.Circle(ox, oy, E, Black, tk::Pi / 4, 3 * tk::Pi / 4);
@@ -162,10 +162,7 @@ void ThrustlabScene::LayoutPrintFigures() {
                 }
             }
         }
-        pr.DrawWidth = 2;
-        pr.Circle(ox, oy - S, s, Black);
-        pr.DrawWidth = 1;
-        pr.Circle(ox, oy - S, m, Black);
+        stationStart(ox, oy - S);
         axes();
         if (M.PrintFrame) pr.Line(L, T, R, B, Black, tk::BoxMode::Box);
     }

@@ -162,7 +162,9 @@ private:
     void UpdatePixels();
     void FitRelativeOrScale();
     void PaperPixels();
-    void PrintPlanet(double x0, double y0, double P);
+    // The dotted atmosphere and the planet's four circles of radius P about
+    // (x0, y0) at scale pixels per unit.
+    void PrintPlanet(double x0, double y0, double P, double scale);
 };
 
 }  // namespace thrustlab
