@@ -8,6 +8,7 @@
 
 #include "thrustlab/Form_Rel.h"
 #include "thrustlab/SettingsPanel.h"
+#include "thrustlab/ThrustlabExamplesDialog.h"
 #include "toolkit/platform.h"
 
 namespace thrustlab {
@@ -15,6 +16,8 @@ namespace thrustlab {
 namespace {
 // The picture's top edge below the strip, the modes and the push buttons.
 constexpr double kPictureTop = 1860;
+// How long the windows' sizes must hold before a start-up example runs (ms).
+constexpr int kSettleMs = 300;
 }  // namespace
 
 Form_Mnv::Form_Mnv(THRUSTLAB2& module)
@@ -36,6 +39,12 @@ Form_Mnv::Form_Mnv(THRUSTLAB2& module)
     Panel_Settings->hide();
     SetInputPanel(Panel_Settings);
     BuildMenus();
+    startup_ = new orv::StartupExample(
+        this, [this] { AfterExampleApplied(false); },
+        [this] {
+            if (!IsRunning()) Command_Go_Click();
+        },
+        kSettleMs);
 }
 
 Form_Mnv::~Form_Mnv() {
@@ -122,8 +131,7 @@ void Form_Mnv::BuildMenus() {
     Mnu_File->addSeparator();
     AddFileExit(Mnu_File);
 
-    Mnu_Examples = AddCommand("&Examples", [] {});
-    Mnu_Examples->setEnabled(false);
+    Mnu_Examples = AddCommand("&Examples", [this] { Mnu_Examples_Click(); });
 
     ThrustlabScene& s = *scene_;
     Mnu_Zoom = AddMenu("&Zoom ");
@@ -158,11 +166,13 @@ void Form_Mnv::BuildMenus() {
 
 // ---- start-up ---------------------------------------------------------------------------------
 
-void Form_Mnv::LoadSteps(const std::string&) {
+void Form_Mnv::LoadSteps(const std::string& argument) {
     run_->StartUp();
     scene_->ApplySkyColors();
     MirrorToggles();
     MirrorOptionChecks();
+    // A command-line number above 0 starts that example of the basic set.
+    startup_->Run(argument, examples_, [this] { return MakeThrustlabExamples(*this); });
 }
 
 void Form_Mnv::ShownSteps() {
@@ -173,6 +183,31 @@ void Form_Mnv::ShownSteps() {
         scene_->FitRelativeToBounds();
     }
     activateWindow();
+    startup_->Loaded();
+}
+
+void Form_Mnv::Mnu_Examples_Click() {
+    PauseIfRunning();
+    HideRelativeWindow();
+    orv::ShowExamplesDialog(examples_, [this] { return MakeThrustlabExamples(*this); });
+    // At the relative window's place.
+    if (examples_ && rel_) examples_->move(rel_->pos());
+}
+
+void Form_Mnv::AfterExampleApplied(bool start) {
+    if (examples_) examples_->show();  // the dialog stays open
+    if (startup_->Hold(start)) return;
+    if (State() != tk::WindowState::Normal) SetState(tk::WindowState::Normal);
+    exampleApplied_ = true;
+    run_->Picture2_GotFocus();
+    exampleApplied_ = false;
+    raise();
+    activateWindow();
+    if (start) Command_Go_Click();
+}
+
+void Form_Mnv::UnloadExamples() {
+    if (examples_) examples_->Form_QueryUnload(tk::CloseReason::Program);
 }
 
 void Form_Mnv::RedrawScene() {
@@ -200,6 +235,7 @@ void Form_Mnv::Form_Minimised() {
 
 void Form_Mnv::Form_Resized() {
     if (!scene_ || !Panel_Settings) return;
+    startup_->Resized();
     const bool changed = LayoutPicture();
     if (!Loaded() || !changed) return;
     scene_->Form_Resized();

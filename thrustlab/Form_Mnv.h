@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "shared/dialogs/StartupExample.h"
 #include "shared/views/SingleWindow.h"
 #include "thrustlab/ManeuverRun.h"
 #include "thrustlab/ThrustlabScene.h"
@@ -41,6 +42,12 @@ public:
     void Command_Default_Click() override { run_->Command_Default_Click(); }
     void Mnu_Zoom_Click() override { scene_->Mnu_RelativeLocal_Click(); }
     void Command_Push_Click(int index) { run_->Command_Push_Click(index); }
+    void Mnu_Examples_Click() override;
+    // After OK in the examples dialog: the flight restarted through the
+    // signal picture; start: Go pressed too (a double click).
+    void AfterExampleApplied(bool start);
+    orv::Examples* ExamplesDialog() const { return examples_.get(); }
+    void UnloadExamples() override;
     // The relative-motion window, made on first use.
     Form_Rel& RelWindow();
     bool RelWindowExists() const { return rel_ != nullptr; }
@@ -77,6 +84,7 @@ public:
     void SetHeightBar(int value) override;
     int CheckedDirection() const override;
     void FocusGo() override { Command_Go->setFocus(); }
+    bool ExamplesVisible() const override { return exampleApplied_; }
     void ShowRelativeWindow() override;
     void HideRelativeWindow() override;
     void SetRelativeCaption(const std::string& caption) override;
@@ -106,6 +114,9 @@ private:
     std::unique_ptr<ManeuverRun> run_;
     std::unique_ptr<ThrustlabScene> scene_;
     std::unique_ptr<Form_Rel> rel_;
+    std::unique_ptr<orv::Examples> examples_;
+    orv::StartupExample* startup_ = nullptr;
+    bool exampleApplied_ = false;
 };
 
 }  // namespace thrustlab

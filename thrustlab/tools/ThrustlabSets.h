@@ -137,7 +137,7 @@ inline AuthoredSet ThrustlabBasicSet() {
                      "transfer ellipse, 0.0862 at its far end (0.799 periods) makes the orbit "
                      "circular.",
                      {.maxHeight = 2.2}, {{0.1, 0.09545, Forward}, {0.799, 0.0862, Forward}},
-                     {.step = 3000, .circularRadius = 1.5}),
+                     {.step = 5000, .circularRadius = 1.5}),
              example("Up: a loop round the station",
                      "An impulse of 0.01 Up at the start. Seen from the station (local view of "
                      "the relative window) the probe draws a loop: 0.04 radii behind the "
