@@ -6,9 +6,11 @@
 #include <tuple>
 #include <utility>
 
+#include "shared/dialogs/PrintSet.h"
 #include "thrustlab/Form_Rel.h"
 #include "thrustlab/SettingsPanel.h"
 #include "thrustlab/ThrustlabExamplesDialog.h"
+#include "thrustlab/ThrustlabPrint.h"
 #include "toolkit/platform.h"
 
 namespace thrustlab {
@@ -48,6 +50,7 @@ Form_Mnv::Form_Mnv(THRUSTLAB2& module)
 }
 
 Form_Mnv::~Form_Mnv() {
+    print_.reset();
     rel_.reset();
     if (run_) run_->Windows = nullptr;
 }
@@ -120,14 +123,23 @@ void Form_Mnv::BuildControls() {
         Command_Push[std::size_t(i)] = b;
     }
 
+    Frame_Printing = new tk::Frame("Printing the trajectory:", c);
+    orv::PlaceTwips(Frame_Printing, 7140, 600, 1920, 1140);
+    Command_Begin = new tk::CommandButton("&Begin", Frame_Printing);
+    orv::PlaceTwips(Command_Begin, 120, 280, 1680, 360);
+    Command_Begin->Click = [this] { run_->Command_Begin_Click(); };
+    Command_Cancel = new tk::CommandButton("&Cancel", Frame_Printing);
+    orv::PlaceTwips(Command_Cancel, 120, 700, 1680, 360);
+    Command_Cancel->Click = [this] { run_->Command_Cancel_Click(); };
+    Frame_Printing->hide();
+
     Picture1 = MakePicture(true, 0x000000);
     SetMainPicture(Picture1, kPictureTop);
 }
 
 void Form_Mnv::BuildMenus() {
     Mnu_File = AddMenu("&File");
-    Mnu_Print = AddItem(Mnu_File, "&Print ...", [] {});
-    Mnu_Print->setEnabled(false);
+    Mnu_Print = AddItem(Mnu_File, "&Print ...", [this] { Mnu_Print_Click(); });
     Mnu_File->addSeparator();
     AddFileExit(Mnu_File);
 
@@ -204,6 +216,44 @@ void Form_Mnv::AfterExampleApplied(bool start) {
     raise();
     activateWindow();
     if (start) Command_Go_Click();
+}
+
+void Form_Mnv::Mnu_Print_Click() {
+    PauseIfRunning();
+    if (State() == tk::WindowState::Maximized) SetState(tk::WindowState::Normal);
+    if (!print_) print_ = orv::MakeLivePrintDialog(std::make_unique<ThrustlabPrintHost>(*this));
+    orv::ShowLivePrintDialog(*print_);
+}
+
+bool Form_Mnv::PrintDialogVisible() const { return print_ && print_->isVisible(); }
+
+void Form_Mnv::ShowPrintLink() {
+    if (!print_) return;
+    print_->show();
+    print_->Picture_Link_GotFocus();
+}
+
+void Form_Mnv::HidePrintDialog() {
+    if (print_) print_->hide();
+}
+
+void Form_Mnv::ShowPrintingFrame() { Frame_Printing->show(); }
+void Form_Mnv::HidePrintingFrame() { Frame_Printing->hide(); }
+void Form_Mnv::SetBeginCaption(const std::string& caption) { Command_Begin->SetCaption(caption); }
+
+void Form_Mnv::ShowPrintDialogWaiting() {
+    if (print_) print_->show();
+}
+
+void Form_Mnv::FinishPrintedFigure() {
+    if (!print_) return;
+    print_->show();
+    print_->Picture_Link_GotFocus();
+    print_->Command_Eject->setEnabled(true);
+}
+
+void Form_Mnv::FocusPrintGo() {
+    if (print_) print_->Picture_Go_GotFocus();
 }
 
 void Form_Mnv::UnloadExamples() {

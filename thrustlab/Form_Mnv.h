@@ -17,6 +17,8 @@
 #include "thrustlab/ThrustlabScene.h"
 #include "toolkit/Picture.h"
 
+namespace orv { class PrintSet; }
+
 namespace thrustlab {
 
 class Form_Rel;
@@ -48,6 +50,8 @@ public:
     void AfterExampleApplied(bool start);
     orv::Examples* ExamplesDialog() const { return examples_.get(); }
     void UnloadExamples() override;
+    void Mnu_Print_Click();
+    orv::PrintSet* PrintDialog() const { return print_.get(); }
     // The relative-motion window, made on first use.
     Form_Rel& RelWindow();
     bool RelWindowExists() const { return rel_ != nullptr; }
@@ -85,6 +89,15 @@ public:
     int CheckedDirection() const override;
     void FocusGo() override { Command_Go->setFocus(); }
     bool ExamplesVisible() const override { return exampleApplied_; }
+    bool PrintDialogVisible() const override;
+    void ShowPrintLink() override;
+    void HidePrintDialog() override;
+    void ShowPrintingFrame() override;
+    void HidePrintingFrame() override;
+    void SetBeginCaption(const std::string& caption) override;
+    void ShowPrintDialogWaiting() override;
+    void FinishPrintedFigure() override;
+    void FocusPrintGo() override;
     void ShowRelativeWindow() override;
     void HideRelativeWindow() override;
     void SetRelativeCaption(const std::string& caption) override;
@@ -97,6 +110,8 @@ public:
     tk::OptionButton *Option_Store = nullptr, *Option_Reproduce = nullptr;
     tk::OptionButton *Option_Velocity = nullptr, *Option_Space = nullptr;
     std::array<tk::CommandButton*, 4> Command_Push{};
+    tk::Frame* Frame_Printing = nullptr;
+    tk::CommandButton *Command_Begin = nullptr, *Command_Cancel = nullptr;
     tk::Color FormForeColor = 0;
 
     QMenu *Mnu_File = nullptr, *Mnu_Zoom = nullptr, *Mnu_Options = nullptr, *Mnu_Help = nullptr,
@@ -115,6 +130,7 @@ private:
     std::unique_ptr<ThrustlabScene> scene_;
     std::unique_ptr<Form_Rel> rel_;
     std::unique_ptr<orv::Examples> examples_;
+    std::unique_ptr<orv::PrintSet> print_;
     orv::StartupExample* startup_ = nullptr;
     bool exampleApplied_ = false;
 };
