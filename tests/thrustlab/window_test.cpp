@@ -4,11 +4,15 @@
 // buttons and modes, the run, and minimising.
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
 #include <QTest>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "tests/support/events.h"
+#include "shared/dialogs/PrintSet.h"
 #include "tests/support/window_rig.h"
 #include "thrustlab/Form_Mnv.h"
 #include "thrustlab/Form_Rel.h"
@@ -152,6 +156,39 @@ TEST(ThrustlabWindow, RelativeWindowCloseAndMinimising) {
     EXPECT_FALSE(f.IsRunning());
     EXPECT_FALSE(rel.isVisible());
     EXPECT_FALSE(r.M.RelWindowOn);
+}
+
+TEST(ThrustlabWindow, PrintedInterval) {
+    QTemporaryDir dir;
+    const std::string pdf = dir.filePath("sheet.pdf").toStdString();
+    setenv("ORVANTA_PRINT_PDF", pdf.c_str(), 1);
+    {
+        Rig r;
+        Form_Mnv& f = *r.form;
+        f.Mnu_Print_Click();
+        Settle();
+        orv::PrintSet& d = *f.PrintDialog();
+        EXPECT_EQ(d.Caption(), " Thrustlab -- Print Job");
+        d.Command_Print_Click();
+        Settle();
+        EXPECT_FALSE(f.Frame_Printing->isHidden());
+        EXPECT_FALSE(r.M.PrintingActive);
+        EXPECT_TRUE(r.M.PrintInertial);
+        f.Command_Begin->click();
+        EXPECT_TRUE(r.M.PrintingActive);
+        EXPECT_EQ(f.Command_Begin->text().toStdString(), "En&d");
+        f.Command_Go->click();
+        for (int i = 0; i < 60; ++i) f.AdvanceTick();
+        f.Command_Begin->click();
+        Settle();
+        EXPECT_EQ(r.M.PrintEndStep, 240);
+        EXPECT_TRUE(f.Frame_Printing->isHidden());
+        EXPECT_EQ(f.Command_Begin->text().toStdString(), "&Begin");
+        d.Command_Eject_Click();
+        Settle();
+    }
+    unsetenv("ORVANTA_PRINT_PDF");
+    EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
 }
 
 }  // namespace
