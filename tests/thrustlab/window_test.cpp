@@ -12,11 +12,15 @@
 #include <vector>
 
 #include "tests/support/events.h"
+#include "shared/dialogs/Examples.h"
 #include "shared/dialogs/PrintSet.h"
 #include "tests/support/window_rig.h"
 #include "thrustlab/Form_Mnv.h"
 #include "thrustlab/Form_Rel.h"
 #include "thrustlab/SettingsPanel.h"
+#include "thrustlab/ThrustlabExamples.h"
+#include "thrustlab/tools/ThrustlabSets.h"
+#include "toolkit/basic.h"
 
 namespace thrustlab {
 namespace {
@@ -156,6 +160,35 @@ TEST(ThrustlabWindow, RelativeWindowCloseAndMinimising) {
     EXPECT_FALSE(f.IsRunning());
     EXPECT_FALSE(rel.isVisible());
     EXPECT_FALSE(r.M.RelWindowOn);
+}
+
+TEST(ThrustlabWindow, ExampleFromTheBasicSet) {
+    QTemporaryDir dir;
+    const std::string previous = std::filesystem::current_path().string();
+    std::filesystem::current_path(dir.path().toStdString());
+    tk::WriteFileAtomically(BasicExampleFile, orv::WriteExampleSet(ExampleSignature,
+                                                                   ThrustlabBasicSet().Data(),
+                                                                   ThrustlabCodec()));
+    {
+        Rig r;
+        Form_Mnv& f = *r.form;
+        f.Mnu_Examples_Click();
+        Settle();
+        orv::Examples& ex = *f.ExamplesDialog();
+        ASSERT_EQ(ex.List1->ListCount(), 6);
+        ex.List1->SetListIndex(2);  // Up: a loop round the station
+        ex.Command_OK_Click();
+        Settle();
+        EXPECT_EQ(r.M.LastManeuver(), 0);
+        EXPECT_EQ(r.M.Maneuvers[0].Direction, Up);
+        EXPECT_TRUE(r.M.RelLocal);
+        EXPECT_TRUE(f.RelWindow().isVisible());
+        EXPECT_TRUE(r.M.ScaleFromBounds);
+        EXPECT_EQ(r.panel().List1->ListCount(), 1);
+        EXPECT_FALSE(f.IsRunning());
+        EXPECT_EQ(r.M.StepCount, 0);
+    }
+    std::filesystem::current_path(previous);
 }
 
 TEST(ThrustlabWindow, PrintedInterval) {
