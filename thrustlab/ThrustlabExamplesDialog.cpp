@@ -3,6 +3,7 @@
 // capture of the present flight.
 #include "thrustlab/ThrustlabExamplesDialog.h"
 
+#include "shared/dialogs/FormExamplesHost.h"
 #include "thrustlab/Form_Mnv.h"
 #include "thrustlab/ThrustlabExamples.h"
 
@@ -10,25 +11,15 @@ namespace thrustlab {
 
 namespace {
 
-class ThrustlabExamplesHost : public orv::ExamplesHost {
+const orv::ExampleFiles<THRUSTLAB2> kFiles{
+    ExampleSignature, BasicExampleFile, ExtendedExampleFile, CustomExampleFile, ThrustlabCodec,
+    [](const orv::ExampleRecord& r, THRUSTLAB2& M) { ApplyExampleToModule(r, M); },
+    [](THRUSTLAB2& M) { return CaptureExampleFromModule(M); }};
+
+class ThrustlabExamplesHost : public orv::FormExamplesHost<Form_Mnv, THRUSTLAB2> {
 public:
-    explicit ThrustlabExamplesHost(Form_Mnv& form) : form_(form) {}
-
-    std::string Signature() const override { return ExampleSignature; }
-    std::string BasicFile() const override { return BasicExampleFile; }
-    std::string ExtendedFile() const override { return ExtendedExampleFile; }
-    std::string CustomFile() const override { return CustomExampleFile; }
-    const orv::RecordCodec& Codec() const override { return ThrustlabCodec(); }
-
-    void ApplyExample(const orv::ExampleRecord& record) override {
-        try {
-            ApplyExampleToModule(record, form_.M);
-        } catch (...) {
-            start_ = false;
-            throw;
-        }
-    }
-    orv::ExampleRecord CaptureExample() override { return CaptureExampleFromModule(form_.M); }
+    explicit ThrustlabExamplesHost(Form_Mnv& form) : FormExamplesHost(form, kFiles) {}
+    // Create needs the bounds a run or a predicted orbit gave.
     std::string CaptureRefusal() override {
         if (form_.M.BoundsValid) return {};
         return "In order to write down this example and add it to the "
@@ -37,19 +28,7 @@ public:
                "space region that must be displayed at the future "
                "use of the example.";
     }
-    void ShowSettings(bool applied) override {
-        if (!applied) return;
-        const bool start = start_;
-        start_ = false;
-        form_.AfterExampleApplied(start);
-    }
-    void PrepareImmediateStart() override { start_ = true; }
     bool SoundsOn() const override { return form_.M.SoundsOn; }
-    int HelpContext() const override { return form_.M.HelpTopic; }
-
-private:
-    Form_Mnv& form_;
-    bool start_ = false;
 };
 
 }  // namespace
