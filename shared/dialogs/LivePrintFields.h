@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 
+#include "shared/suite/DataLine.h"
 #include "toolkit/basic.h"
 
 namespace orv {
@@ -23,9 +24,5 @@ struct LivePrintFields {
     // Four numbers in print zones, while the data file is written.
     void WriteDataLine(double a, double b, double c, double d);
 };
-
-// The display conversion of a data-file number: Str of the Single with the
-// locale's decimal sign.
-std::string DataNumber(double v);
 
 }  // namespace orv

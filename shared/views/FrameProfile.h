@@ -110,4 +110,9 @@ struct FrameProfile {
 std::span<const FrameProfile> FrameProfiles();
 const FrameProfile& FrameProfileOf(SingleWindowProgram program);
 
+// periodlaw's four orbit-list windows, each a frame of its own: Form_CPseq,
+// Form_CPsim, Form_ARseq, Form_ARsim (the single-orbit window has the
+// program's row).
+std::span<const FrameProfile> PeriodlawListProfiles();
+
 }  // namespace orv

@@ -90,10 +90,12 @@ const FrameProfile kProfiles[] = {
      .contextExit = R::Quit,
      .closeBox = R::Quit,
      .context = {C::StartPause, C::Restart, C::Erase, C::Input, C::Exit},
+     .startHelp = 6,
      .physicsHelp = 6,
      .speedMin = 100,
      .toggles = {On("&Stars on the Sky"), {}, On("Thick &Curves"), On("&Time Marks "),
                  On("&Unperturbed Curve"), On("&Dark Sky"), {}, {}},
+     .startToggles = {S::On, S::Kept, S::Off, S::On, S::On, S::On},
      .starFactor = 100,
      .minWidth = 5280, .minHeight = 6000,
      .pictureLessHeight = 1880,
@@ -125,17 +127,49 @@ const FrameProfile kProfiles[] = {
      .minWidth = 5280, .minHeight = 4000,
      .pictureLessHeight = 2000,
      .width = 0.5, .height = 0.9},
-    // The single-orbit window; the list windows' rows differ (their Part).
+    // The single-orbit window FormM; the list windows' rows are below.
     {.program = SingleWindowProgram::Periodlaw,
      .name = "periodlaw",
      .context = {C::StartPause, C::Restart, C::Help, C::Exit},
+     .startHelp = 3,
      .physicsHelp = 3,
      .speedMin = 120,
      .toggles = {On("&Stars on the Sky"), On("&Traces"), On("Thick &Curves"), On("Time &Marks "),
                  On("&Predicted Curve"), On("&Dark Sky"), {}, {}},
+     .startToggles = {S::On, S::On, S::Off, S::On, S::On, S::On, S::Kept, S::Kept},
+     .darkSky = DarkSkyStyle::BackgroundBox,
      .stars = StarBasis::Own,
      .minWidth = 5568, .minHeight = 4000,
      .pictureLessHeight = 1880},
+};
+
+// periodlaw's list windows: the module's flags (stars, traces, dark sky) are
+// kept, each window's own options start as its menu shows them; the
+// sequential windows have Autolaunch.
+constexpr FrameProfile PeriodlawList(const char* name, ContextItem third, int speedMin,
+                                     bool sequential, double minWidth,
+                                     double pictureLessHeight) {
+    return {.program = SingleWindowProgram::Periodlaw,
+            .name = name,
+            .context = {C::StartPause, C::Restart, third, C::Close, C::Exit},
+            .startHelp = 3,
+            .physicsHelp = 3,
+            .speedMin = speedMin,
+            .toggles = {On("&Stars on the Sky"), {}, On("Thick &Curves"), On("&Time Marks "),
+                        On("&Predicted Curve"), On("&Dark Sky"), {},
+                        sequential ? On("&Autolaunch") : ToggleSpec{}},
+            .startToggles = {S::Kept, S::Kept, S::Off, S::On, S::On, S::Kept, S::Kept, S::Off},
+            .stars = StarBasis::Own,
+            .minWidth = minWidth, .minHeight = 4000,
+            .pictureLessHeight = pictureLessHeight,
+            .left = 0.07, .top = 0.07};
+}
+
+const FrameProfile kPeriodlawLists[] = {
+    PeriodlawList("periodlaw Form_CPseq", C::Input, 100, true, 5280, 1880),
+    PeriodlawList("periodlaw Form_CPsim", C::Input, 100, false, 5200, 1400),
+    PeriodlawList("periodlaw Form_ARseq", C::Help, 120, true, 5280, 1880),
+    PeriodlawList("periodlaw Form_ARsim", C::Help, 100, false, 5280, 1440),
 };
 
 }  // namespace
@@ -143,5 +177,7 @@ const FrameProfile kProfiles[] = {
 std::span<const FrameProfile> FrameProfiles() { return kProfiles; }
 
 const FrameProfile& FrameProfileOf(SingleWindowProgram p) { return kProfiles[int(p)]; }
+
+std::span<const FrameProfile> PeriodlawListProfiles() { return kPeriodlawLists; }
 
 }  // namespace orv

@@ -77,6 +77,7 @@ void SingleWindow::Form_Load(const std::string& argument) {
     Scroll_Speed_Change();
     StartToggles();
     LoadSteps(argument);
+    if (loadEnded_) return;
     PlaceFromProfile();
     show();
     LayoutPicture();
@@ -240,7 +241,7 @@ void SingleWindow::BuildFrameContextMenu(const ContextSurfaces& surfaces) {
             case ContextItem::Input: click = [this] { Mnu_Input_Click(); }; break;
             case ContextItem::Close: click = [this] { Menu_Close_Click(); }; break;
             case ContextItem::Exit: click = [this] { Menu_Exit_Click(); }; break;
-            case ContextItem::Help:  // an item that does nothing
+            case ContextItem::Help: click = [this] { Menu_Help_Click(); }; break;
             case ContextItem::None: click = [] {}; break;
         }
         entries.push_back({ContextCaption(item), std::move(click)});

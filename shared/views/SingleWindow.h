@@ -52,7 +52,9 @@ public:
     // The start-up: the busy pointer, the row's help context, the panel
     // hidden, the decimal-sign test, the speed bar, the starting toggles;
     // then the program's LoadSteps, the row's placement, the window shown, the
-    // picture laid out, the program's ShownSteps and Restart.
+    // picture laid out, the program's ShownSteps and Restart. A LoadSteps that
+    // calls EndLoadHere (the program opens another window instead) ends the
+    // start-up after it, the window hidden.
     void Form_Load(const std::string& argument = "");
     bool Loaded() const { return loaded_; }
 
@@ -76,6 +78,8 @@ public:
     // The context menu's item "Close" of a window that is not the program's
     // last (the Exit family below is Mnu_*; this one is the design's Menu_).
     virtual void Menu_Close_Click() {}
+    // The context menu's item "Help": nothing, unless the window gives it work.
+    virtual void Menu_Help_Click() {}
     // The colour set from DarkSkyOn, and the scene drawn again from its
     // background (Dark Sky).
     virtual void ApplySkyColors() {}
@@ -180,6 +184,8 @@ public:
     double PictureHeightTwips() const override;
 
 protected:
+    // From LoadSteps: the start-up ends when LoadSteps returns.
+    void EndLoadHere() { loadEnded_ = true; }
     // Ticks while the run goes; the timer stays on, so that anything that
     // sets the run going is paced without further ado.
     void Timer1_Timer() override;
@@ -199,6 +205,7 @@ private:
 
     const FrameProfile& profile_;
     bool loaded_ = false;
+    bool loadEnded_ = false;
     tk::Picture* picture_ = nullptr;
     double pictureTop_ = 0;
     QSize pictureSize_;

@@ -1,0 +1,285 @@
+// FormM's orbit: the start-up defaults, the set-up with its scale and start
+// picture, the predicted curves, the timer's tick with the stop after a
+// revolution, and the Go, Restart, Bright Head and Dark Sky handlers.
+#include <algorithm>
+#include <cmath>
+
+#include "periodlaw/FormMScene.h"
+#include "shared/suite/Glyphs.h"
+#include "toolkit/platform.h"
+
+namespace periodlaw {
+
+using orv::CopyPen;
+
+namespace {
+constexpr Color RunningColor = tk::RGB(255, 0, 0);
+constexpr Color IdleColor = tk::RGB(0, 0, 0);
+
+FormMWindow& NoWindow() {
+    static FormMWindow none;
+    return none;
+}
+}  // namespace
+
+FormMScene::FormMScene(PERIODLAW_GLB& module, tk::Canvas& picture1)
+    : M(module), Picture1(picture1), Draw(DrawingProfileOf(Window::FormM), picture1) {}
+
+FormMWindow& FormMScene::Win() const { return Windows ? *Windows : NoWindow(); }
+
+void FormMScene::LoadDefaults() {
+    Running = false;
+    M.StarsOn = true;
+    PredictedCurveOn = true;
+    M.DarkSkyOn = true;
+    TimeMarksOn = true;
+    M.TracesOn = true;
+    Draw.TraceWidth = 1;
+    Draw.ApplySkyColors(M.DarkSkyOn);
+    // The semimajor axis becomes the input quantity (the velocity item
+    // carries the check at design).
+    Quantity = InputVelocity;
+    Mnu_major_Click();
+    SetScroll(26457);
+    ShowInput(tk::Format(4, "0.0###"));
+    v = 1.3228756555323;
+    v2 = 1.75f;
+    a = 4;
+    T = 8;
+    TextColor = IdleColor;
+}
+
+void FormMScene::BodyPixel(Integer& px, Integer& py) const {
+    px = orv::ToPixel(Draw.x0 + Step.Orbit.x * s);
+    py = orv::ToPixel(Draw.y0 - Step.Orbit.y * s);
+}
+
+void FormMScene::ReferencePixel(Integer& px, Integer& py) const {
+    px = orv::ToPixel(Draw.x0 + Step.ReferenceX() * s);
+    py = orv::ToPixel(Draw.y0 - Step.ReferenceY() * s);
+}
+
+void FormMScene::ComputeScale() {
+    W = Single(Picture1.ScaleWidth());
+    H = Single(Picture1.ScaleHeight());
+    Landscape = W > H;
+    const double A = a, B = b;
+    const Single vmax = Single(v / b2);
+    // Along the picture's long side lies the major axis: y in portrait, x
+    // in landscape.
+    const double along = Landscape ? W : H, across = Landscape ? H : W;
+    const double far = Landscape ? 12 : 6;  // beyond this the far end leaves the picture
+    s = Single(0.45 * along / A);
+    if (B * s > 0.45 * across) s = Single(0.45 * across / B);
+    Integer centre = tk::CInt(along / 2 - (A - 1) * s);
+    if (A >= far) {
+        s = Single(0.45 * along / far);
+        centre = tk::CInt(along / 2 - (far - 1) * s);
+    }
+    if (A < 1) {
+        s = Single(0.45 * across);
+        centre = tk::CInt(along / 2);
+    }
+    kv = Single(b2 < 1 ? 0.45 * across / vmax : 0.45 * across / v);
+    const Integer middle = tk::CInt(across / 2);
+    if (!Landscape) {
+        Draw.x0 = middle, Draw.y0 = centre;
+        Step.Reset(0, 1, vcopy, 0, PortraitStartAngle);
+    } else {
+        Draw.x0 = centre, Draw.y0 = middle;
+        Step.Reset(-1, 0, 0, vcopy, LandscapeStartAngle);
+    }
+    // The arrow head, the sun and the planet.
+    La = tk::CInt(0.1 * (v > 1 ? v : double(vmax)) * kv);
+    if (La > 16) La = 16;
+    Wa = tk::CInt(La / 3.0);
+    Integer Rs = tk::CInt(0.25 * s * std::pow(double(b2), 1.0 / 3));
+    if (b2 < 1) Rs = tk::CInt(0.25 * b2 * s);
+    if (0.06 * s > Rs) Rs = tk::CInt(0.06 * s);
+    Draw.Rs = std::clamp<Integer>(Rs, 12, 25);
+    Integer Rp = tk::CInt(0.25 * Draw.Rs);
+    if (A < 1 && 0.06 * A * s > Rp) Rp = tk::CInt(0.06 * A * s);
+    if (A > 3 && 0.1 * s > Rp) Rp = tk::CInt(0.1 * s);
+    Draw.Rp = std::clamp<Integer>(Rp, 5, 10);
+}
+
+void FormMScene::InitOrbit() {
+    // The access key stays on both captions.
+    Win().SetGoCaption(Running ? "&Pause" : "&Go");
+    Tcopy = T;
+    vcopy = v;
+    N = tk::CInt(4000 / std::sqrt(T));
+    if (N < 1) N = 1;
+    StepsPerRevolution = std::max<Long>(tk::CLng(N * T), 1);
+    StepsPerGroup = T > 4 ? 4 : 3;
+    b = Single(v * std::sqrt(double(a)));
+    b2 = v2 * a;
+    e = v2 - 1;
+    StepCount = 0;
+    MarkCount = 0;
+    Revolutions = 0;
+    Step.SetSteps(N, ClockPolicy::PerStep);
+    ComputeScale();
+    Draw.ChooseHeadStyle(M.BrightHead);
+
+    if (M.StarsOn) {
+        Draw.DrawStarField(Win().FormWidthTwips(), Win().FormHeightTwips(), M.ScreenWidthTwips,
+                           M.ScreenHeightTwips, M.Random);
+    } else {
+        Picture1.Cls();
+        Draw.HeadsOn = false;
+    }
+    Draw.DrawSunAndAxes();
+    BodyPixel(StartX, StartY);
+    if (PredictedCurveOn) DrawPredictedCurves();
+    Draw.PlaceHeads(StartX, StartY);
+    DrawStartPicture();
+    // A set-up while the window runs (Dark Sky) goes on with heads to move.
+    if (Running) Draw.ShowHeads();
+    tk::SetBusyPointer(false);
+}
+
+void FormMScene::DrawStartPicture() {
+    CopyPen(Picture1);
+    orv::FilledDisc(Picture1, StartX, StartY, Draw.Rp, Draw.C.background, Draw.C.outline);
+    if (!(v > 0.6)) return;
+    const double vx = Step.Orbit.vx, vy = Step.Orbit.vy;
+    const double speed = std::sqrt(vx * vx + vy * vy);
+    const Integer Fx = tk::CInt(StartX + vx * kv), Fy = tk::CInt(StartY - vy * kv);
+    const Single ux = Single(vx / speed), uy = Single(vy / speed);
+    const Integer Bx = tk::CInt(Fx - La * ux), By = tk::CInt(Fy + La * uy);
+    const Integer Qx = tk::CInt(Bx - Wa * uy), Qy = tk::CInt(By - Wa * ux);
+    const Color c = Draw.C.sunOutline;
+    Picture1.Line(StartX, StartY, Fx, Fy, c);
+    Picture1.Line(Fx, Fy, Qx, Qy, c);
+    Picture1.Line(Fx, Fy, 2 * Bx - Qx, 2 * By - Qy, c);
+}
+
+void FormMScene::DrawPredictedCurves() {
+    CopyPen(Picture1);
+    const Color g = Draw.C.predicted;
+    const double x0 = Draw.x0, y0 = Draw.y0, S = s;
+    const Single dc = 0.0062831854447722435f;
+    Single c = 0;
+    // From the start point, where both curves begin and end.
+    double px = StartX, py = StartY;
+    auto to = [&](double qx, double qy) {
+        const double nx = tk::CInt(qx), ny = tk::CInt(qy);
+        Picture1.Line(px, py, nx, ny, g);
+        px = nx, py = ny;
+    };
+    for (int i = 0; i < 1000; ++i) {
+        c = c + dc;
+        const double sc = std::sin(double(c)), cc = std::cos(double(c));
+        if (!Landscape)
+            to(x0 + sc * S, y0 - cc * S);
+        else
+            to(x0 - cc * S, y0 - sc * S);
+    }
+    for (int i = 0; i < 1000; ++i) {
+        c = c + dc;
+        const double sc = std::sin(double(c)), cc = std::cos(double(c));
+        const double r = v2 / (1 + e * cc);
+        if (!Landscape)
+            to(x0 + r * sc * S, y0 - r * cc * S);
+        else
+            to(x0 - r * cc * S, y0 - r * sc * S);
+    }
+}
+
+void FormMScene::AdvanceTick() {
+    for (int group = 0; group < 3; ++group) {
+        for (int i = 0; i < StepsPerGroup; ++i) {
+            if (StepCount < StepsPerRevolution) {
+                ++StepCount;
+                ++MarkCount;
+                StepOrbit();
+                if (MarkCount >= N) {
+                    MarkCount = 0;
+                    if (TimeMarksOn) {
+                        Integer bx, by;
+                        BodyPixel(bx, by);
+                        Draw.TimeMark(bx, by);
+                    }
+                }
+            }
+            if (StepCount >= StepsPerRevolution) {
+                ++Revolutions;
+                StepCount = 0;
+                Running = false;
+                break;
+            }
+        }
+        Integer bx, by, rx, ry;
+        BodyPixel(bx, by);
+        ReferencePixel(rx, ry);
+        Draw.MoveHeads(bx, by, rx, ry, Draw.C.planetTrace, M.TracesOn);
+        if (StepCount == 0) break;
+    }
+    Win().PrintTime(TimeText(), TextColor);
+    if (StepCount == 0) EndOfRevolution();
+    tk::DoEvents();
+}
+
+void FormMScene::EndOfRevolution() {
+    Win().SetGoCaption("&Go");
+    Step.t = Single(Revolutions * Tcopy);
+    Win().PrintTime(TimeText(), TextColor);
+    // The planet exactly at its start again; the reference body stays.
+    if (!Landscape)
+        Step.Orbit.Reset(0, 1, vcopy, 0);
+    else
+        Step.Orbit.Reset(-1, 0, 0, vcopy);
+    // Its head moves there with the XOR pen, so the next Go moves it on
+    // without leaving a copy behind.
+    Draw.MoveBodyHead(StartX, StartY);
+}
+
+void FormMScene::Timer1_Timer() {
+    if (Running)
+        AdvanceTick();
+    else
+        Win().SetTimerEnabled(false);
+}
+
+void FormMScene::Command_Go_Click() {
+    if (Changed) {
+        InitOrbit();
+        Changed = false;
+    }
+    if (Running) {
+        Win().SetGoCaption("&Go");
+        Running = false;
+        Win().SetTimerEnabled(false);
+        return;
+    }
+    Win().SetGoCaption("&Pause");
+    TextColor = RunningColor;
+    if (StepCount == 0) Draw.ShowHeads();
+    Running = true;
+    Win().SetTimerEnabled(true);
+}
+
+void FormMScene::Command_Restart_Click() {
+    Changed = false;
+    if (Running) Command_Go_Click();
+    InitOrbit();
+    ReDraw();
+}
+
+void FormMScene::Mnu_Head_Click() {
+    M.BrightHead = !M.BrightHead;
+    Win().ShowOptionChecks(M.StarsOn, M.DarkSkyOn, M.TracesOn, M.BrightHead);
+    Draw.ToggleBrightHead(M.BrightHead);
+}
+
+void FormMScene::Check_Background_Click(bool dark) {
+    M.DarkSkyOn = dark;
+    Win().ShowOptionChecks(M.StarsOn, M.DarkSkyOn, M.TracesOn, M.BrightHead);
+    Draw.ApplySkyColors(M.DarkSkyOn);
+    InitOrbit();
+}
+
+std::string FormMScene::TimeText() const { return tk::Format(Step.t, "#0.000"); }
+
+}  // namespace periodlaw

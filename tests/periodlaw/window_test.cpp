@@ -1,0 +1,232 @@
+// periodlaw's windows driven as a user would, offscreen with scripted
+// dialogs: FormM's start-up and its read-outs, the command line, the input
+// box through its key filter and lost focus, a run, Restart while running,
+// Dark Sky through the menu and the box, the Orbits menu and the list
+// windows' Close and close box, help, minimum sizes and the Exit family.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <vector>
+
+#include "periodlaw/FormM.h"
+#include "periodlaw/OrbitListWindow.h"
+#include "tests/support/events.h"
+#include "tests/support/window_rig.h"
+#include "toolkit/Forms.h"
+#include "toolkit/platform.h"
+
+namespace periodlaw {
+namespace {
+
+using testsupport::Settle;
+
+struct Rig : testsupport::WindowRig<PERIODLAW_GLB, FormM> {
+    explicit Rig(const std::string& argument = "", char decimalSign = '.')
+        : WindowRig(560, 820, argument, decimalSign) {}
+    const std::vector<tk::ScriptedDialogs::Shown>& shown() { return dialogs.dialogs.shown(); }
+    // Types into the input box and leaves it.
+    void Enter(const char* keys) {
+        FormM& f = *form;
+        Type(f.Text_Velocity, keys);
+        f.Text_Velocity->LostFocus();
+        Settle();
+    }
+};
+
+// The program's end, seen without leaving the test.
+struct EndSeen {
+    EndSeen() { tk::Hooks().endProgram = [] {}; }
+    ~EndSeen() { tk::Hooks().endProgram = nullptr; }
+};
+
+TEST(PeriodlawWindow, StartsOnTheSemiaxisFour) {
+    Rig r;
+    FormM& f = *r.form;
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.Caption(), " Periodlaw");
+    EXPECT_EQ(f.Command_Go->text().toStdString(), "&Go");
+    EXPECT_EQ(f.Text_Velocity->Text(), "4.0");
+    EXPECT_EQ(f.Scroll_Velocity->Value(), 26457);
+    EXPECT_EQ(f.Label_Quantity->Caption(), "Semimajor Axis:");
+    EXPECT_EQ(f.Label_Name1->Caption(), "Velocity:");
+    EXPECT_EQ(f.Label_Value1->Caption(), "1.323");
+    EXPECT_EQ(f.Label_Name2->Caption(), "Period:");
+    EXPECT_EQ(f.Label_Value2->Caption(), "8.000");
+    EXPECT_EQ(f.Label_Years->Caption(), "0.000");
+    EXPECT_EQ(f.HelpContext, 3);
+    for (QAction* a : {f.Mnu_Dark, f.Mnu_Stars, f.Mnu_Theor, f.Mnu_Traces, f.Mnu_Marks,
+                       f.Mnu_major})
+        EXPECT_TRUE(a->isChecked()) << a->text().toStdString();
+    for (QAction* a : {f.Mnu_Head, f.Mnu_Thick, f.Mnu_veloc, f.Mnu_period})
+        EXPECT_FALSE(a->isChecked()) << a->text().toStdString();
+    EXPECT_TRUE(f.Check_Background->isChecked());
+    EXPECT_EQ(f.Scroll_Speed->Min(), 120);
+    EXPECT_EQ(f.Scroll_Speed->Max(), 1);
+    EXPECT_EQ(f.Timer1->Interval(), 20);
+    EXPECT_GT(r.M.ScreenWidthTwips, 0);
+    // The least size is the window system's minimum, not a snap back.
+    EXPECT_EQ(f.minimumWidth(), tk::CInt(5568 / tk::TwipsPerPixelX()) - (f.frameGeometry().width() - f.width()));
+    EXPECT_TRUE(r.shown().empty());
+}
+
+TEST(PeriodlawWindow, CommandLineOpensOneListWindowAlone) {
+    struct Case {
+        const char* argument;
+        Window shown;  // FormM: no list window
+    };
+    const Case cases[] = {{"4", Window::CPsim}, {"1", Window::CPsim}, {"2", Window::ARsim},
+                          {"5", Window::ARsim}, {"0", Window::FormM}, {"7", Window::FormM},
+                          {"abc", Window::FormM}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.argument);
+        Rig r(c.argument);
+        FormM& f = *r.form;
+        EXPECT_EQ(f.isVisible(), c.shown == Window::FormM);
+        for (Window w : {Window::CPseq, Window::CPsim, Window::ARseq, Window::ARsim}) {
+            const bool open = f.ListWindowExists(w) && f.ListWindow(w).isVisible();
+            EXPECT_EQ(open, w == c.shown) << WindowRowOf(w).name;
+        }
+        if (c.shown == Window::FormM) continue;
+        OrbitListWindow& list = f.ListWindow(c.shown);
+        EXPECT_EQ(list.Caption(), WindowRowOf(c.shown).caption);
+        // Its Close ends the program.
+        EndSeen end;
+        EXPECT_THROW(list.Menu_Close_Click(), tk::ProgramEnded);
+    }
+}
+
+TEST(PeriodlawWindow, InputBoxThroughItsKeyFilter) {
+    Rig r;
+    FormM& f = *r.form;
+    r.Enter("2");
+    EXPECT_EQ(f.Label_Value1->Caption(), "1.225");
+    EXPECT_EQ(f.Label_Value2->Caption(), "2.828");
+    EXPECT_EQ(f.Scroll_Velocity->Value(), 24495);
+    // Letters never reach the box; a second point is dropped.
+    Rig::Type(f.Text_Velocity, "1a.5.");
+    EXPECT_EQ(f.Text_Velocity->Text(), "1.5");
+    f.Mnu_period->trigger();
+    EXPECT_EQ(f.Label_Quantity->Caption(), "Period of Revolution:");
+    r.Enter("2");
+    EXPECT_EQ(f.Label_Value1->Caption(), "1.587");
+    EXPECT_EQ(f.Label_Value2->Caption(), "1.170");
+    r.Enter("30");
+    ASSERT_EQ(r.shown().size(), 1u);
+    EXPECT_EQ(r.shown()[0].prompt, "Admissible values are between 0.390 and 23.00");
+    EXPECT_EQ(r.shown()[0].title, "Period of Revolution");
+    EXPECT_EQ(f.Text_Velocity->Text(), "23.0");
+}
+
+TEST(PeriodlawWindow, CommaLocaleTakesTheCommaOnly) {
+    Rig r("", ',');
+    FormM& f = *r.form;
+    EXPECT_TRUE(r.M.DecimalComma);
+    EXPECT_EQ(f.Text_Velocity->Text(), "4,0");
+    Rig::Type(f.Text_Velocity, "1.5,5,");
+    EXPECT_EQ(f.Text_Velocity->Text(), "15,5");
+    r.Enter("2,5");
+    EXPECT_EQ(f.Text_Velocity->Text(), "2,5");
+    EXPECT_EQ(f.Label_Value2->Caption(), "3,953");
+    EXPECT_TRUE(r.shown().empty());
+}
+
+TEST(PeriodlawWindow, RunStopsAtEightAndRestartKeepsTheAccessKey) {
+    Rig r;
+    FormM& f = *r.form;
+    f.Command_Go->click();
+    EXPECT_EQ(f.Command_Go->text().toStdString(), "&Pause");
+    EXPECT_TRUE(f.IsRunning());
+    r.RunToEnd();
+    EXPECT_EQ(f.Label_Years->Caption(), "8.000");
+    EXPECT_EQ(f.Command_Go->text().toStdString(), "&Go");
+    f.Command_Go->click();
+    for (int i = 0; i < 10; ++i) f.AdvanceTick();
+    f.Command_Restart->click();
+    EXPECT_FALSE(f.IsRunning());
+    EXPECT_EQ(f.Command_Go->text().toStdString(), "&Go");
+    EXPECT_EQ(f.Label_Years->Caption(), "0.000");
+}
+
+TEST(PeriodlawWindow, DarkSkyThroughTheMenuAndTheBox) {
+    Rig r;
+    FormM& f = *r.form;
+    f.Mnu_Dark->trigger();
+    EXPECT_FALSE(r.M.DarkSkyOn);
+    EXPECT_FALSE(f.Check_Background->isChecked());
+    EXPECT_EQ(f.Picture1->BackColor(), tk::RGB(255, 255, 255));
+    f.Check_Background->click();
+    EXPECT_TRUE(r.M.DarkSkyOn);
+    EXPECT_TRUE(f.Mnu_Dark->isChecked());
+    EXPECT_EQ(f.Picture1->BackColor(), tk::RGB(0, 0, 0));
+}
+
+TEST(PeriodlawWindow, OrbitsMenuPausesAndSwitchesWindows) {
+    Rig r;
+    FormM& f = *r.form;
+    f.Command_Go->click();
+    for (int i = 0; i < 10; ++i) f.AdvanceTick();
+    f.Mnu_Orbits_Click();
+    EXPECT_FALSE(f.IsRunning());
+    const Long steps = f.Scene().StepCount;
+    f.Mnu_CPseq->trigger();
+    Settle();
+    EXPECT_FALSE(f.isVisible());
+    OrbitListWindow& seq = f.ListWindow(Window::CPseq);
+    EXPECT_TRUE(seq.isVisible());
+    EXPECT_EQ(seq.Caption(), " Common Initial Point -- Sequential Launch");
+    EXPECT_EQ(seq.HelpContext, 3);
+    EXPECT_EQ(seq.Scroll_Speed->Min(), 100);
+    EXPECT_TRUE(seq.Mnu_Head->isChecked());
+    EXPECT_TRUE(seq.Scene().BrightHead);
+    seq.Menu_Close_Click();
+    EXPECT_FALSE(seq.isVisible());
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.Scene().StepCount, steps);
+
+    // The close box: the sequential window is unloaded, the simultaneous
+    // one stays loaded and hidden.
+    f.Mnu_CPseq->trigger();
+    EXPECT_TRUE(f.ListWindow(Window::CPseq).QueryUnload(tk::CloseReason::User));
+    EXPECT_FALSE(f.ListWindowExists(Window::CPseq));
+    EXPECT_TRUE(f.isVisible());
+    f.Mnu_ARsim->trigger();
+    OrbitListWindow& sim = f.ListWindow(Window::ARsim);
+    EXPECT_EQ(sim.Scroll_Speed->Min(), 100);
+    EXPECT_FALSE(sim.QueryUnload(tk::CloseReason::User));
+    EXPECT_TRUE(f.ListWindowExists(Window::ARsim));
+    EXPECT_FALSE(sim.isVisible());
+    EXPECT_TRUE(f.isVisible());
+    Settle();
+}
+
+TEST(PeriodlawWindow, HelpOpensTheProgramsTopics) {
+    Rig r;
+    FormM& f = *r.form;
+    std::vector<int> opened;
+    tk::Hooks().showHelp = [&](int c) { opened.push_back(c); };
+    f.Mnu_Physics->trigger();
+    f.Mnu_How->trigger();
+    f.Mnu_ARseq->trigger();
+    OrbitListWindow& ar = f.ListWindow(Window::ARseq);
+    ar.Mnu_Help->trigger();
+    ar.ContextAction(orv::ContextItem::Help)->trigger();
+    tk::Hooks().showHelp = nullptr;
+    EXPECT_EQ(opened, (std::vector<int>{3, 100, 3, 3}));
+    ar.Menu_Close_Click();
+}
+
+TEST(PeriodlawWindow, EveryWayOutEndsTheProgram) {
+    Rig r;
+    FormM& f = *r.form;
+    EndSeen end;
+    EXPECT_THROW(f.Mnu_Exit_Click(), tk::ProgramEnded);
+    EXPECT_THROW(f.Mnu_Close_Click(), tk::ProgramEnded);
+    EXPECT_THROW(f.Menu_Exit_Click(), tk::ProgramEnded);
+    EXPECT_THROW(f.QueryUnload(tk::CloseReason::User), tk::ProgramEnded);
+    f.Mnu_CPsim->trigger();
+    EXPECT_THROW(f.ListWindow(Window::CPsim).Menu_Exit_Click(), tk::ProgramEnded);
+}
+
+}  // namespace
+}  // namespace periodlaw
