@@ -49,6 +49,8 @@ public:
     // signal picture; start: Go pressed too (a double click).
     void AfterExampleApplied(bool start);
     orv::Examples* ExamplesDialog() const { return examples_.get(); }
+    // A command-line example waits for the windows to settle.
+    bool ExamplePending() const { return startup_->Pending(); }
     void UnloadExamples() override;
     void Mnu_Print_Click();
     orv::PrintSet* PrintDialog() const { return print_.get(); }

@@ -191,6 +191,41 @@ TEST(ThrustlabWindow, ExampleFromTheBasicSet) {
     std::filesystem::current_path(previous);
 }
 
+TEST(ThrustlabWindow, CommandLineStartsAnExampleOfTheBasicSet) {
+    QTemporaryDir dir;
+    const std::string previous = std::filesystem::current_path().string();
+    std::filesystem::current_path(dir.path().toStdString());
+    const AuthoredSet basic = ThrustlabBasicSet();
+    tk::WriteFileAtomically(BasicExampleFile,
+                            orv::WriteExampleSet(ExampleSignature, basic.Data(), ThrustlabCodec()));
+    const struct {
+        const char* argument;
+        int example;  // counted from 0; -1: none
+        bool dialog;
+    } cases[] = {{"2", 1, true}, {"0", -1, false}, {"9", -1, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.argument);
+        tk::ScopedDialogs scripted;
+        THRUSTLAB2 M;
+        Form_Mnv f(M);
+        f.Form_Load(c.argument);
+        Settle();
+        EXPECT_TRUE(testsupport::WaitFor([&] { return !f.ExamplePending(); }));
+        EXPECT_EQ(f.ExamplesDialog() != nullptr, c.dialog);
+        if (c.example < 0) {
+            EXPECT_EQ(M.LastManeuver(), 3);  // the default flight
+            EXPECT_FALSE(f.IsRunning());
+            continue;
+        }
+        const orv::ExampleRecord& r = basic.Examples[std::size_t(c.example)].Record;
+        EXPECT_EQ(f.ExamplesDialog()->List1->ListIndex(), c.example);
+        EXPECT_EQ(M.LastManeuver(), r.Integers[ExLastManeuver]);
+        EXPECT_EQ(M.MaxHeight, r.Reals[ExMaxHeight]);
+        EXPECT_TRUE(f.IsRunning());
+    }
+    std::filesystem::current_path(previous);
+}
+
 TEST(ThrustlabWindow, PrintedInterval) {
     QTemporaryDir dir;
     const std::string pdf = dir.filePath("sheet.pdf").toStdString();
