@@ -5,46 +5,22 @@
 
 #include "ballistic/BallisticExamples.h"
 #include "ballistic/Form1.h"
+#include "shared/dialogs/FormExamplesHost.h"
 
 namespace ballistic {
 
 namespace {
 
-class BallisticExamplesHost : public orv::ExamplesHost {
+const orv::ExampleFiles<BALLISTIC_AIR1> kFiles{
+    ExampleSignature, BasicExampleFile, ExtendedExampleFile, CustomExampleFile, BallisticCodec,
+    [](const orv::ExampleRecord& r, BALLISTIC_AIR1& M) { ApplyExampleToModule(r, M); },
+    [](BALLISTIC_AIR1& M) { return CaptureExampleFromModule(M); }};
+
+class BallisticExamplesHost : public orv::FormExamplesHost<Form1, BALLISTIC_AIR1> {
 public:
-    explicit BallisticExamplesHost(Form1& form) : form_(form) {}
-
-    std::string Signature() const override { return ExampleSignature; }
-    std::string BasicFile() const override { return BasicExampleFile; }
-    std::string ExtendedFile() const override { return ExtendedExampleFile; }
-    std::string CustomFile() const override { return CustomExampleFile; }
-    const orv::RecordCodec& Codec() const override { return BallisticCodec(); }
-
-    void ApplyExample(const orv::ExampleRecord& record) override {
-        try {
-            ApplyExampleToModule(record, form_.M);
-        } catch (...) {
-            start_ = false;  // a refused example arms nothing for the next OK
-            throw;
-        }
-    }
-    orv::ExampleRecord CaptureExample() override { return CaptureExampleFromModule(form_.M); }
-    // After OK: Form1 re-initialised, the focus on Go; after a double click
-    // also Go pressed.
-    void ShowSettings(bool applied) override {
-        if (!applied) return;
-        const bool start = start_;
-        start_ = false;
-        form_.AfterExampleApplied(start);
-    }
-    void PrepareImmediateStart() override { start_ = true; }
+    explicit BallisticExamplesHost(Form1& form) : FormExamplesHost(form, kFiles) {}
     // The set label's beep for a wide set name sounds whatever Sounds says.
     bool SoundsOn() const override { return true; }
-    int HelpContext() const override { return form_.M.HelpTopic; }
-
-private:
-    Form1& form_;
-    bool start_ = false;
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "ballistic/BallisticScene.h"
+#include "shared/suite/Suite.h"
 #include "toolkit/platform.h"
 
 namespace ballistic {
@@ -21,12 +22,7 @@ bool Finite(double a, double b) { return std::isfinite(a) && std::isfinite(b); }
 
 std::string BallisticScene::TimeText() const {
     if (M.NaturalUnits) return tk::Format(ElapsedTime, "#0.000");
-    const double seconds = tk::RoundHalfEven(ElapsedTime * 86400);
-    if (!std::isfinite(seconds) || seconds < 0) return "0:00:00";
-    const long long total = seconds > 9e15 ? 9000000000000000LL : (long long)seconds;
-    const long long h = total / 3600, n = total / 60 % 60, sec = total % 60;
-    auto two = [](long long v) { return std::string(v < 10 ? "0" : "") + std::to_string(v); };
-    return std::to_string(h) + ":" + two(n) + ":" + two(sec);
+    return orv::ClockText(ElapsedTime);
 }
 
 void BallisticScene::ShowTime() { Win().ShowTime(TimeText()); }

@@ -2,6 +2,7 @@
 // the eight rays, a copy-pen trace segment. The picture is as large as the
 // largest view, with the persistent image on (every shape goes into both
 // images).
+#include "bench/qt_main.h"
 #include "toolkit/Picture.h"
 
 #include <QApplication>
@@ -187,12 +188,4 @@ BENCHMARK(BM_Tick)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+ORV_QT_BENCHMARK_MAIN()

@@ -9,59 +9,23 @@
 
 namespace binstar {
 
-namespace {
-
-// The design's sizes are outer ones: the client area is 120 twips narrower
-// and 690 twips lower (border, caption and menu bar).
-constexpr double kFrameWidth = 120, kFrameHeight = 690;
-// Pic_Rel sits 120 twips in from the left and top and is 360 twips narrower
-// and 900 twips lower than the window.
-constexpr double kPictureInset = 120, kPictureLessWidth = 360, kPictureLessHeight = 900;
-
-}  // namespace
-
-Form_Rel::Form_Rel(Form1& main, BINSTAR_GLB& module) : main_(main), M(module) {
-    SetCaption(kCaption);
-    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-
-    Pic_Rel = new tk::Picture(Client());
-    Pic_Rel->SetAutoRedraw(true);
-    Pic_Rel->SetBackColor(0x000000);
-    Pic_Rel->setFocusPolicy(Qt::NoFocus);
-
+Form_Rel::Form_Rel(Form1& main, BINSTAR_GLB& module)
+    // Pic_Rel sits 120 twips in from the left and top and is 360 twips
+    // narrower and 900 twips lower than the window.
+    : orv::SecondWindow(kCaption, kMinWidth, kMinHeight, {120, 360, 900}),
+      Pic_Rel(Picture),
+      main_(main),
+      M(module) {
     Mnu_Close = AddCommand("&Close", [this] { Mnu_Close_Click(); });
-
-    // The least outer size, less a usual window frame.
-    setMinimumSize(std::max(1, tk::TwipsToPixelsX(kMinWidth) - 2),
-                   std::max(1, tk::TwipsToPixelsY(kMinHeight) - 26));
     Resize = [this] { Form_Resize(); };
-    QueryUnload = [this](tk::CloseReason) {
-        Mnu_Close_Click();
-        return false;  // hidden, never unloaded
-    };
 }
 
 Form_Rel::~Form_Rel() = default;
 
-void Form_Rel::Form_Load() {
-    loaded_ = true;
+void Form_Rel::FirstPlacement() {
     const double Ws = M.ScreenWidthTwips > 0 ? M.ScreenWidthTwips : tk::ScreenWidthTwips();
     const double Hs = M.ScreenHeightTwips > 0 ? M.ScreenHeightTwips : tk::ScreenHeightTwips();
     MoveTwips(0.5 * Ws, 0.05 * Hs + 950, 0.45 * Ws, 0.85 * Hs - 950);
-}
-
-void Form_Rel::ShowNormal() {
-    if (!loaded_) Form_Load();
-    if (!isVisible()) show();
-    if (State() != tk::WindowState::Normal) SetState(tk::WindowState::Normal);
-    LayoutPicture();
-}
-
-void Form_Rel::LayoutPicture() {
-    const double w = Client()->width() * tk::TwipsPerPixelX() + kFrameWidth;
-    const double h = Client()->height() * tk::TwipsPerPixelY() + kFrameHeight;
-    orv::PlaceTwips(Pic_Rel, kPictureInset, kPictureInset, std::max(15.0, w - kPictureLessWidth),
-                    std::max(15.0, h - kPictureLessHeight));
 }
 
 void Form_Rel::Form_Resize(bool restart) {

@@ -8,14 +8,13 @@
 #include <QSize>
 
 #include "binstar/BINSTAR_GLB.h"
-#include "toolkit/Forms.h"
-#include "toolkit/Picture.h"
+#include "shared/views/SecondWindow.h"
 
 namespace binstar {
 
 class Form1;
 
-class Form_Rel : public tk::Form {
+class Form_Rel : public orv::SecondWindow {
     Q_OBJECT
 public:
     Form_Rel(Form1& main, BINSTAR_GLB& module);
@@ -25,9 +24,6 @@ public:
     // Least outer size in twips.
     static constexpr double kMinWidth = 3600, kMinHeight = 3000;
 
-    // Shown in the normal state; the first time placed from the screen's
-    // size the main window stored.
-    void ShowNormal();
     // Pic_Rel follows the window's size; with both windows visible the run
     // restarts from its initial state. A change of size restarts only when
     // the picture's size changed; restart forces it (a frame chosen).
@@ -36,19 +32,18 @@ public:
     // main window back, a restart while the main window's panel is open.
     void Mnu_Close_Click();
 
-    tk::Picture* Pic_Rel = nullptr;
+    tk::Picture* const Pic_Rel;
     QAction* Mnu_Close = nullptr;
 
 protected:
     void changeEvent(QEvent* e) override;
+    // Placed from the screen's size the main window stored.
+    void FirstPlacement() override;
+    void CloseSteps() override { Mnu_Close_Click(); }
 
 private:
-    void Form_Load();
-    void LayoutPicture();
-
     Form1& main_;
     BINSTAR_GLB& M;
-    bool loaded_ = false;
     QSize picSize_;
 };
 

@@ -1,6 +1,7 @@
 // The suite's shared procedures: About, exit, time step, star field.
 #include "shared/suite/Suite.h"
 
+#include <cmath>
 #include <string>
 
 #include "toolkit/platform.h"
@@ -90,6 +91,15 @@ void SetCanvasFont(tk::Canvas& pic, const char* name, double size, bool bold) {
     f.size = size;
     f.bold = bold;
     pic.SetFont(f);
+}
+
+std::string ClockText(double days) {
+    const double seconds = tk::RoundHalfEven(days * 86400);
+    if (!std::isfinite(seconds) || seconds < 0) return "0:00:00";
+    const long long total = seconds > 9e15 ? 9000000000000000LL : (long long)seconds;
+    const long long h = total / 3600, n = total / 60 % 60, sec = total % 60;
+    auto two = [](long long v) { return std::string(v < 10 ? "0" : "") + std::to_string(v); };
+    return std::to_string(h) + ":" + two(n) + ":" + two(sec);
 }
 
 }  // namespace orv

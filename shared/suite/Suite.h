@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <span>
+#include <string>
 
 #include "toolkit/Canvas.h"
 #include "toolkit/basic.h"
@@ -26,6 +27,10 @@ struct TimeSteps {
 };
 TimeSteps ComputeTimeStep(double period, long ticksPerMonth, long monthsPerYear,
                           long substepsPerTick);
+
+// A time in days as the clock "h:nn:ss", rounded to the second; the hours
+// go on past 24.
+std::string ClockText(double days);
 
 // How a star field's random numbers become points and colours.
 struct StarFieldStyle {

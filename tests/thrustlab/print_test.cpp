@@ -1,0 +1,137 @@
+// thrustlab's printed replay on a recording sheet: Begin and End with the
+// step-100 rule, Cancel, the replay reproducing the live flight, the
+// interval's trajectory and the impulses printed from step 0, one or both
+// figures, and End run by the surface stop.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "tests/support/recording_canvas.h"
+#include "tests/thrustlab/thrustlab_support.h"
+#include "thrustlab/ThrustlabScene.h"
+
+namespace {
+
+using namespace thrustlab;
+using testsupport::RecordingCanvas;
+using Kind = RecordingCanvas::Kind;
+
+struct Printing {
+    THRUSTLAB2 M;
+    ManeuverRun run{M};
+    thrustlab::testing::FakeWindows win;
+    RecordingCanvas screen, sheet;
+    ThrustlabScene scene{run, screen};
+    Printing() {
+        screen.width = 600, screen.height = 800;
+        scene.PrinterSheet = &sheet;
+        run.Windows = &win;
+        run.Pictures = &scene;
+        run.StartUp();
+        M.SoundsOn = false;
+        M.FigureLeftPx = 1000, M.FigureTopPx = 2000, M.FigureWidthPx = 6000, M.FigureHeightPx = 6000;
+        run.Command_Restart_Click();
+    }
+    void RunTo(long n) {
+        if (!M.Running) run.Command_Go_Click();
+        while (M.Running && M.StepCount < n) run.Timer1_Timer();
+        if (M.Running) run.Command_Go_Click();  // pause
+    }
+    // Unfilled circles of radius 0.8 m: one per printed impulse.
+    int ImpulseMarks() const {
+        return int(std::count_if(sheet.ops.begin(), sheet.ops.end(), [&](const auto& o) {
+            return o.kind == Kind::Circle && std::abs(o.r - 0.8 * scene.PrintMarkRadius) < 1e-6;
+        }));
+    }
+    // Lines of the trajectory's pen width drawn left of x (the inertial figure).
+    int Segments(int width) const {
+        return int(std::count_if(sheet.ops.begin(), sheet.ops.end(), [&](const auto& o) {
+            return o.kind == Kind::Line && o.width == width;
+        }));
+    }
+};
+
+TEST(ThrustlabPrint, BeginEndAndTheStep100Rule) {
+    Printing p;
+    p.run.Command_Begin_Click();
+    EXPECT_TRUE(p.M.PrintingActive);
+    EXPECT_TRUE(p.run.BeginCaptionIsEnd);
+    EXPECT_EQ(p.M.PrintBeginStep, 0);
+    p.RunTo(40);
+    p.run.Command_Begin_Click();  // too early: nothing
+    EXPECT_TRUE(p.run.BeginCaptionIsEnd);
+    EXPECT_TRUE(p.sheet.ops.empty());
+    p.RunTo(104);
+    p.run.Command_Begin_Click();
+    EXPECT_FALSE(p.run.BeginCaptionIsEnd);
+    EXPECT_EQ(p.M.PrintEndStep, 104);
+    EXPECT_TRUE(p.M.PagePending);
+    EXPECT_FALSE(p.sheet.ops.empty());
+}
+
+TEST(ThrustlabPrint, CancelForgetsTheInterval) {
+    Printing p;
+    p.RunTo(200);
+    p.run.Command_Begin_Click();
+    p.run.Command_Cancel_Click();
+    EXPECT_FALSE(p.M.PrintingActive);
+    EXPECT_FALSE(p.run.BeginCaptionIsEnd);
+    EXPECT_EQ(p.M.PrintBeginStep, 0);
+    EXPECT_EQ(p.M.PrintEndStep, 0);
+}
+
+TEST(ThrustlabPrint, ReplayReproducesTheLiveFlight) {
+    Printing p;
+    p.M.PrintRelative = true;
+    p.run.Command_Begin_Click();
+    p.RunTo(8104);  // the four listed maneuvers fired
+    const double x = p.M.Probe.x, vy = p.M.Probe.vy;
+    p.run.Command_Begin_Click();
+    EXPECT_EQ(p.M.StepCount, 8104);
+    EXPECT_EQ(p.M.Probe.x, x);
+    EXPECT_EQ(p.M.Probe.vy, vy);
+    EXPECT_EQ(p.ImpulseMarks(), 4);
+    // The whole flight: a station and a probe segment per step, and the
+    // relative probe's.
+    const int t = p.M.LineThickness;
+    EXPECT_GE(p.Segments(t + 1), 8104);
+    EXPECT_GE(p.Segments(t), 2 * 8104);
+    // Both figures share the width.
+    EXPECT_FLOAT_EQ(p.scene.PrintArrowScale, 0.2f * 6000);
+}
+
+TEST(ThrustlabPrint, ImpulsesBeforeBeginArePrintedWithoutTheirTrajectory) {
+    Printing whole, late;
+    whole.run.Command_Begin_Click();
+    whole.RunTo(3000);
+    whole.run.Command_Begin_Click();
+    late.RunTo(400);  // after the first maneuver
+    late.run.Command_Begin_Click();
+    late.RunTo(3000);
+    late.run.Command_Begin_Click();
+    EXPECT_EQ(whole.ImpulseMarks(), 2);
+    EXPECT_EQ(late.ImpulseMarks(), 2);
+    const int t = late.M.LineThickness;
+    EXPECT_EQ(whole.Segments(t + 1), 3000);
+    EXPECT_EQ(late.Segments(t + 1), 3000 - 400 + 1);
+    EXPECT_FLOAT_EQ(late.scene.PrintArrowScale, 0.35f * 6000);
+}
+
+TEST(ThrustlabPrint, SurfaceStopEndsTheInterval) {
+    Printing p;
+    p.M.Maneuvers.resize(1);
+    p.M.Maneuvers[0].Step = 0;
+    p.M.Maneuvers[0].Impulse = 0.5;
+    p.M.Maneuvers[0].Direction = Backward;
+    p.run.Command_Restart_Click();
+    p.run.Command_Begin_Click();
+    p.RunTo(100000);
+    EXPECT_TRUE(p.run.RunEnded);
+    EXPECT_FALSE(p.run.BeginCaptionIsEnd);
+    EXPECT_TRUE(p.M.PagePending);
+    EXPECT_EQ(p.M.PrintEndStep, p.M.StepCount);
+    EXPECT_LE(p.M.ProbeRadius, p.M.SurfaceRadius);
+}
+
+}  // namespace
