@@ -66,7 +66,7 @@ struct HelpPiece {
 struct CheckRow {
     const char* name = nullptr;  // null: no box
     const char* caption = "";
-    int left = 0, top = 0, width = 0;
+    int left = 0, top = 0, width = 0, height = 20;
 };
 
 struct LiveJobProfile {

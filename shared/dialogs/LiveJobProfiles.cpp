@@ -36,9 +36,9 @@ const LiveJobProfile kRows[] = {
      .endButton = false,
      .dataFile = false,
      .valuesLine = false,
-     // In the data file's place.
-     .checks = {{{"Check_Inertial", "&Inertial  (Geocentric)", 16, 226, 140},
-                 {"Check_Relative", "Assosiated with &Station", 156, 226, 144}}},
+     // In the data file's place, one above the other so both captions show whole.
+     .checks = {{{"Check_Inertial", "&Inertial  (Geocentric)", 16, 220, 284, 18},
+                 {"Check_Relative", "Assosiated with &Station", 16, 238, 284, 18}}},
      .help = {{{9, "When the invitation 'Proceed...' appears, perform "
                    "the simulation in the main window.  Click 'Begin printing' button "},
                {10, "at the moment that you intend to be the initial one in the figure.  "},

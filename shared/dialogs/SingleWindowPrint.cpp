@@ -30,7 +30,7 @@ PrintProfile LivePrintProfile(const LiveJobProfile& row) {
     p.PrinterMissingAsks = row.printerAsks && row.dataFile;
     p.HelpText = LiveHelpText(row);
     for (const CheckRow& c : row.checks)
-        if (c.name) p.ExtraChecks.push_back({c.name, c.caption, c.left, c.top, c.width});
+        if (c.name) p.ExtraChecks.push_back({c.name, c.caption, c.left, c.top, c.width, c.height});
     return p;
 }
 
