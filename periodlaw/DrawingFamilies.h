@@ -99,6 +99,10 @@ public:
 
     // One head (disc and, in its style, ring) XORed at (px, py) in one pass.
     void XorHead(double px, double py, Color fill);
+    // The start velocity (vx, vy) as an arrow from (sx, sy), kv pixels per
+    // unit of speed, its head La long and 2 Wa wide, in the sun's outline.
+    void VelocityArrow(Integer sx, Integer sy, double vx, double vy, Single kv, Integer La,
+                       Integer Wa);
     // A copy-pen time-mark disc.
     void MarkDisc(double px, double py);
     bool RingsDrawn() const { return Profile.rings && !Bright; }

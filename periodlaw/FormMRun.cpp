@@ -142,17 +142,7 @@ void FormMScene::InitOrbit() {
 void FormMScene::DrawStartPicture() {
     CopyPen(Picture1);
     orv::FilledDisc(Picture1, StartX, StartY, Draw.Rp, Draw.C.background, Draw.C.outline);
-    if (!(v > 0.6)) return;
-    const double vx = Step.Orbit.vx, vy = Step.Orbit.vy;
-    const double speed = std::sqrt(vx * vx + vy * vy);
-    const Integer Fx = tk::CInt(StartX + vx * kv), Fy = tk::CInt(StartY - vy * kv);
-    const Single ux = Single(vx / speed), uy = Single(vy / speed);
-    const Integer Bx = tk::CInt(Fx - La * ux), By = tk::CInt(Fy + La * uy);
-    const Integer Qx = tk::CInt(Bx - Wa * uy), Qy = tk::CInt(By - Wa * ux);
-    const Color c = Draw.C.sunOutline;
-    Picture1.Line(StartX, StartY, Fx, Fy, c);
-    Picture1.Line(Fx, Fy, Qx, Qy, c);
-    Picture1.Line(Fx, Fy, 2 * Bx - Qx, 2 * By - Qy, c);
+    if (v > 0.6) Draw.VelocityArrow(StartX, StartY, Step.Orbit.vx, Step.Orbit.vy, kv, La, Wa);
 }
 
 void FormMScene::DrawPredictedCurves() {

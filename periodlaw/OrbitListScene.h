@@ -12,6 +12,7 @@ namespace periodlaw {
 class OrbitListScene {
 public:
     OrbitListScene(PERIODLAW_GLB& module, Window window, tk::Canvas& picture1);
+    virtual ~OrbitListScene() = default;
 
     PERIODLAW_GLB& M;
     const Window Which;
@@ -23,7 +24,7 @@ public:
     // form's outer size in twips for the star count.
     void RedrawScene(double formWidthTwips, double formHeightTwips);
     // Bright Head: the flag takes the item's new check.
-    void Mnu_Head_Click();
+    virtual void Mnu_Head_Click();
 };
 
 }  // namespace periodlaw

@@ -2,6 +2,7 @@
 #include "periodlaw/OrbitListWindow.h"
 
 #include "periodlaw/FormM.h"
+#include "periodlaw/FormText.h"
 #include "periodlaw/WindowRows.h"
 #include "toolkit/platform.h"
 
@@ -43,13 +44,35 @@ OrbitListWindow::OrbitListWindow(FormM& main, PERIODLAW_GLB& module, Window whic
     SetCaption(WindowRowOf(which).caption);
     BuildFrameStrip(TimeStrip(1000));
     Picture1 = MakePicture(true, 0x000000);
-    SetMainPicture(Picture1, 600);
-    scene_ = std::make_unique<OrbitListScene>(M, which, *Picture1);
-    BindFlags({.StarsOn = &M.StarsOn,
-               .TracesOn = &M.TracesOn,
-               .DarkSkyOn = &M.DarkSkyOn,
-               .CurveWidth = &scene_->Draw.TraceWidth,
-               .DecimalComma = &M.DecimalComma});
+    const bool commonPoint = which == Window::CPseq || which == Window::CPsim;
+    SetMainPicture(Picture1, which == Window::CPseq ? 1080 : 600);
+    if (commonPoint) {
+        auto cp = std::make_unique<CommonPointScene>(M, which, *Picture1);
+        cp_ = cp.get();
+        cp_->Windows = this;
+        scene_ = std::move(cp);
+        panel_ = new OrbitListPanel(*this, Picture1, which, cp_->List, Command_Restart);
+        SetInputPanel(panel_);
+        panel_->OkClicked = [this] { cp_->Command_Ok_Click(); };
+        panel_->ListChanged = [this] { cp_->ListChanged(); };
+        panel_->LoadDefaults = [this] { cp_->LoadDefaultOrbits(); };
+        BindFlags({.StarsOn = &M.StarsOn,
+                   .TracesOn = &M.TracesOn,
+                   .TimeMarksOn = &cp_->TimeMarksOn,
+                   .PredictedCurveOn = &cp_->PredictedCurveOn,
+                   .DarkSkyOn = &M.DarkSkyOn,
+                   .AutoLaunchOn = &cp_->AutoLaunchOn,
+                   .CurveWidth = &cp_->Draw.TraceWidth,
+                   .DecimalComma = &M.DecimalComma});
+    } else {
+        scene_ = std::make_unique<OrbitListScene>(M, which, *Picture1);
+        BindFlags({.StarsOn = &M.StarsOn,
+                   .TracesOn = &M.TracesOn,
+                   .DarkSkyOn = &M.DarkSkyOn,
+                   .CurveWidth = &scene_->Draw.TraceWidth,
+                   .DecimalComma = &M.DecimalComma});
+    }
+    if (which == Window::CPseq) BuildValueLabels();
     BuildMenus();
     // The close box: Close; the sequential windows are unloaded then and
     // start afresh at their next opening, the simultaneous ones stay.
@@ -61,23 +84,52 @@ OrbitListWindow::OrbitListWindow(FormM& main, PERIODLAW_GLB& module, Window whic
     };
 }
 
-OrbitListWindow::~OrbitListWindow() = default;
+OrbitListWindow::~OrbitListWindow() {
+    if (cp_) cp_->Windows = nullptr;
+}
+
+void OrbitListWindow::BuildValueLabels() {
+    // The current orbit's values under their names, as the form prints them.
+    static constexpr const char* names[3] = {"Initial velocity:   ", "Semimajor axis:", "Period:"};
+    static constexpr double lefts[3] = {120, 1320, 2520};
+    for (int i = 0; i < 3; ++i) {
+        Label_ValueNames[i] = PrintedLabel(Client(), false, lefts[i], 528, 1150, 240);
+        Label_Values[i] = PrintedLabel(Client(), true, lefts[i], 770, 730, 240);
+        PrintIn(Label_ValueNames[i], names[i], tk::RGB(0, 0, 0));
+    }
+}
 
 void OrbitListWindow::BuildMenus() {
     const ListMenus& menus = MenusOf(Which);
-    // The input panel comes with the window's run: its items wait for it.
     Mnu_Input = AddMenu("&Input");
     bool first = true;
+    const std::span<const QuantityRow> rows = QuantityRowsOf(Which);
+    std::size_t i = 0;
     for (const char* caption : menus.input) {
         if (!caption) continue;
-        AddItem(Mnu_Input, caption, [] {}, false, first);
+        const InputQuantity q = rows[i++].quantity;
+        QAction* item = AddItem(Mnu_Input, caption, [this, q] { ChooseQuantity(q); }, true, first);
+        item->setEnabled(cp_ != nullptr);
+        InputItems.push_back(item);
         first = false;
     }
     Mnu_Input->addSeparator();
-    AddItem(Mnu_Input, "&Change Orbits", [] {}, false);
+    AddItem(Mnu_Input, "&Change Orbits", [this] { Mnu_Change_Click(); }, false)
+        ->setEnabled(cp_ != nullptr);
     if (menus.examples) {
-        Mnu_Examples = AddCommand("&Examples", [] {});
-        Mnu_Examples->setEnabled(false);
+        Mnu_Examples = AddMenu("&Examples");
+        if (cp_) {
+            Mnu_Multiple = AddItem(Mnu_Examples, "&Multiple Periods", [this] {
+                cp_->LoadExample(CommonPointScene::MultiplePeriods);
+                panel_->RewriteList();
+            });
+            Mnu_Long = AddItem(Mnu_Examples, "&Long-period Orbits", [this] {
+                cp_->LoadExample(CommonPointScene::LongPeriods);
+                panel_->RewriteList();
+            });
+        } else {
+            Mnu_Examples->setEnabled(false);
+        }
     }
 
     Mnu_Options = AddMenu("&Options");
@@ -94,6 +146,64 @@ void OrbitListWindow::BuildMenus() {
     Mnu_Close = AddCommand("&Close", [this] { Menu_Close_Click(); });
     BuildFrameContextMenu({.Picture1 = Picture1});
 }
+
+void OrbitListWindow::LoadSteps(const std::string&) {
+    if (!cp_) return;
+    // The command line's 1 or 4 chooses an example of the simultaneous
+    // window; the start-up's Restart draws it.
+    if (Which == Window::CPsim && M.StartArgument == 1)
+        cp_->List.LoadPeriods(CommonPointScene::MultiplePeriods);
+    if (Which == Window::CPsim && M.StartArgument == 4)
+        cp_->List.LoadPeriods(CommonPointScene::LongPeriods);
+    cp_->ListChanged();
+    panel_->RewriteList();
+}
+
+void OrbitListWindow::Command_Go_Click() {
+    if (cp_) cp_->Command_Go_Click();
+}
+
+void OrbitListWindow::Command_Restart_Click() {
+    if (cp_) {
+        cp_->Command_Restart_Click();
+        return;
+    }
+    scene_->RedrawScene(WidthTwips(), HeightTwips());
+    ShowTime("0.000");
+}
+
+void OrbitListWindow::AdvanceTick() {
+    if (cp_) cp_->AdvanceTick();
+}
+
+void OrbitListWindow::Mnu_Change_Click() {
+    if (!cp_) return;
+    cp_->Mnu_Change_Click();
+    panel_->ShowPanel();
+    SetPanelShown(true);
+}
+
+void OrbitListWindow::ChooseQuantity(InputQuantity q) {
+    if (!panel_) return;
+    const std::span<const QuantityRow> rows = QuantityRowsOf(Which);
+    for (std::size_t i = 0; i < InputItems.size(); ++i)
+        InputItems[i]->setChecked(rows[i].quantity == q);
+    panel_->ChooseQuantity(q);
+    Mnu_Change_Click();
+}
+
+void OrbitListWindow::SetRestartCaption(const std::string& caption) {
+    Command_Restart->SetCaption(caption);
+}
+
+void OrbitListWindow::PrintValues(const std::string& v, const std::string& a,
+                                  const std::string& T, Color c) {
+    if (!Label_Values[0]) return;
+    const std::string* texts[3] = {&v, &a, &T};
+    for (int i = 0; i < 3; ++i) PrintIn(Label_Values[i], *texts[i], c);
+}
+
+void OrbitListWindow::PrintTime(const std::string& text, Color) { ShowTime(text); }
 
 void OrbitListWindow::ShowList() {
     if (!Loaded()) {
@@ -122,8 +232,14 @@ void OrbitListWindow::Mnu_Head_Click() {
 void OrbitListWindow::ApplySkyColors() { scene_->Draw.ApplySkyColors(M.DarkSkyOn); }
 
 void OrbitListWindow::RedrawScene() {
-    scene_->RedrawScene(WidthTwips(), HeightTwips());
-    ShowTime("0.000");
+    if (!cp_) {
+        scene_->RedrawScene(WidthTwips(), HeightTwips());
+        ShowTime("0.000");
+        return;
+    }
+    // A change of sky or option: the full redraw and a new set-up.
+    cp_->RedrawScene();
+    if (!cp_->Simultaneous) cp_->InitCurrentOrbit();
 }
 
 void OrbitListWindow::Form_Resize(WindowState state) {
