@@ -1,12 +1,17 @@
 // periodlaw's single-orbit window: the model's twelve steps of one tick of
 // the start orbit (a = 4, T = 8), and the whole tick with its drawing (XOR
 // heads and rings, traces, the marks due, the time read-out) on a picture
-// of 552 x 745 (the default window on a 1280 x 1024 screen).
+// of 552 x 745 (the default window on a 1280 x 1024 screen). The same for
+// the common-point windows' default lists: the sequential launch's first
+// orbit (9 steps a tick) and the simultaneous launch's three bodies (24
+// steps of each a tick, with its unit marks).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <cstdlib>
+#include <vector>
 
+#include "periodlaw/CommonPointScene.h"
 #include "periodlaw/FormMScene.h"
 #include "toolkit/Picture.h"
 
@@ -65,6 +70,80 @@ void BM_TickWithDrawing(benchmark::State& state) {
     state.counters["steps/tick"] = 3.0 * s.StepsPerGroup;
 }
 BENCHMARK(BM_TickWithDrawing)->Unit(benchmark::kMicrosecond);
+
+class ListWindow : public ListWindows {
+public:
+    double FormWidthTwips() const override { return 8640; }
+    double FormHeightTwips() const override { return 13056; }
+};
+
+struct ListRun {
+    explicit ListRun(periodlaw::Window w) : scene(M, w, picture) {
+        picture.resize(540, 745);
+        picture.SetAutoRedraw(true);
+        M.ScreenWidthTwips = 1280 * 15;
+        M.ScreenHeightTwips = 1024 * 15;
+        scene.Windows = &window;
+        scene.Command_Restart_Click();
+        scene.Command_Go_Click();
+    }
+    PERIODLAW_GLB M;
+    tk::Picture picture;
+    ListWindow window;
+    CommonPointScene scene;
+};
+
+// The model's steps of one tick of a common-point window: 3 groups of the
+// window's steps for each listed body it moves.
+void ModelSteps(benchmark::State& state, periodlaw::Window w) {
+    ListRun run(w);
+    CommonPointScene& s = run.scene;
+    const int steps = 3 * s.StepsPerGroup;
+    std::vector<BodyState> bodies = s.Bodies;
+    OrbitStep step = s.Step;
+    const OrbitStep start = step;
+    if (!s.Simultaneous) bodies.assign(1, BodyState{});
+    long n = 0;
+    for (auto _ : state) {
+        for (int i = 0; i < steps; ++i) {
+            for (BodyState& b : bodies) {
+                if (s.Simultaneous) step.Load(b);
+                step.Step();
+                if (s.Simultaneous) step.Store(b);
+            }
+        }
+        benchmark::DoNotOptimize(step.Orbit.x);
+        if (++n == 90) step = start, n = 0;
+    }
+    state.counters["body steps/tick"] = double(steps * bodies.size());
+}
+
+void TickWithDrawing(benchmark::State& state, periodlaw::Window w) {
+    ListRun run(w);
+    CommonPointScene& s = run.scene;
+    for (auto _ : state) {
+        s.AdvanceTick();
+        if (!s.Running) {
+            state.PauseTiming();
+            s.Command_Restart_Click();
+            s.Command_Go_Click();
+            state.ResumeTiming();
+        }
+    }
+}
+
+void BM_CPseqModelSteps(benchmark::State& state) { ModelSteps(state, periodlaw::Window::CPseq); }
+void BM_CPseqTickWithDrawing(benchmark::State& state) {
+    TickWithDrawing(state, periodlaw::Window::CPseq);
+}
+void BM_CPsimModelSteps(benchmark::State& state) { ModelSteps(state, periodlaw::Window::CPsim); }
+void BM_CPsimTickWithDrawing(benchmark::State& state) {
+    TickWithDrawing(state, periodlaw::Window::CPsim);
+}
+BENCHMARK(BM_CPseqModelSteps);
+BENCHMARK(BM_CPseqTickWithDrawing)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CPsimModelSteps);
+BENCHMARK(BM_CPsimTickWithDrawing)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
