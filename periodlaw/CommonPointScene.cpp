@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "periodlaw/OrbitScale.h"
 #include "shared/suite/Glyphs.h"
 #include "toolkit/platform.h"
 
@@ -58,45 +59,20 @@ void CommonPointScene::ReferencePixel(Integer& px, Integer& py) const {
 
 void CommonPointScene::ComputeScale() {
     const Single W = Single(Picture1.ScaleWidth()), H = Single(Picture1.ScaleHeight());
-    Portrait = !(W > H);
     const Orbit& first = List[1];
     const Orbit& last = List[List.Count()];
     const Single vn = Single(last.v), an = Single(1 / (2 - double(vn) * vn));
-    const Single bn = Single(vn * std::sqrt(double(an)));
-    const Single bn2 = vn * vn * an;
     const Single b12 = Single(first.v * first.v) * Single(1 / (2 - first.v * first.v));
-    const Single vmax = vn / bn2;
-    // The major axes lie along the picture's long side.
-    const double along = Portrait ? H : W, across = Portrait ? W : H;
-    const double far = Portrait ? 6 : 12;
-    s = Single(0.45 * along / an);
-    if (bn * s > 0.45 * across) s = Single(0.45 * across / bn);
-    Integer centre = tk::CInt(along / 2 - (an - 1) * s);
-    if (an >= far) {
-        s = Single(0.45 * along / far);
-        centre = tk::CInt(along / 2 - (far - 1) * s);
-    }
-    if (an < 1) {
-        s = Single(0.45 * across);
-        centre = tk::CInt(along / 2);
-    }
-    const Integer middle = tk::CInt(across / 2);
-    if (Portrait)
-        Draw.x0 = middle, Draw.y0 = centre;
-    else
-        Draw.x0 = centre, Draw.y0 = middle;
-    kv = Single(bn2 < 1 ? 0.45 * across / vmax : 0.45 * across / vn);
-    La = std::min<Integer>(tk::CInt(0.1 * (vn > 1 ? vn : vmax) * kv), 16);
-    Wa = tk::CInt(La / 3.0);
-    Integer Rs = tk::CInt(0.25 * s * std::pow(double(bn2), 1.0 / 3));
-    if (bn2 < 1) Rs = tk::CInt(0.25 * bn2 * s);
-    if (b12 < 1) Rs = tk::CInt(0.6 * b12 * s);
-    if (0.06 * s > Rs) Rs = tk::CInt(0.06 * s);
-    Draw.Rs = std::clamp<Integer>(Rs, 12, 25);
-    Integer Rp = tk::CInt(0.25 * Draw.Rs);
-    if (an < 1 && 0.06 * an * s > Rp) Rp = tk::CInt(0.06 * an * s);
-    if (an > 3 && 0.1 * s > Rp) Rp = tk::CInt(0.1 * s);
-    Draw.Rp = std::clamp<Integer>(Rp, 5, 9);
+    const OrbitScale o = ScaleOrbit(W, H,
+                                    {.v = vn,
+                                     .a = an,
+                                     .b = Single(vn * std::sqrt(double(an))),
+                                     .b2 = vn * vn * an,
+                                     .smallestB2 = b12,
+                                     .rpMax = 9});
+    Portrait = !o.landscape;
+    s = o.s, kv = o.kv, La = o.La, Wa = o.Wa;
+    Draw.x0 = o.x0, Draw.y0 = o.y0, Draw.Rs = o.Rs, Draw.Rp = o.Rp;
     if (Portrait)
         PixelOf(0, 1, StartX, StartY);
     else

@@ -171,27 +171,22 @@ const QuantityRow kCPseq[3] = {
      "Period of Revolution:", "Semiaxis:", "Velocity:"},
 };
 
-const QuantityRow kARseq[2] = {
-    {InputSemiaxis,
-     Box("Semimajor Axis", 1650, 24000, 3000, "0.0######", End(0.55, kAxisRange, "0.0######"),
-         End(8, kAxisRange, "0.0######"), 30, 300),
-     "Semimajor Axis:", "Period of Revolution", nullptr},
-    {InputPeriod,
-     Box("Period of Revolution", 400, 20000, 1000, "0.0######",
-         End(0.4, kPeriodRange, "0.0######"), End(20, kPeriodRange, "#0.0######"), 30, 300),
-     "Period of Revolution:", "Semimajor Axis:", nullptr},
+// The arbitrary-orbit windows: restore is the format of an empty box
+// refilled and of an accepted value, clamp that of a value beyond the range.
+struct ArbitraryRows {
+    QuantityRow rows[2];
+    ArbitraryRows(const char* restore, const char* clamp)
+        : rows{{InputSemiaxis,
+                Box("Semimajor Axis", 1650, 24000, 3000, restore, End(0.55, kAxisRange, clamp),
+                    End(8, kAxisRange, clamp), 30, 300),
+                "Semimajor Axis:", "Period of Revolution", nullptr},
+               {InputPeriod,
+                Box("Period of Revolution", 400, 20000, 1000, restore,
+                    End(0.4, kPeriodRange, clamp), End(20, kPeriodRange, "#0.0######"), 30, 300),
+                "Period of Revolution:", "Semimajor Axis:", nullptr}} {}
 };
-
-const QuantityRow kARsim[2] = {
-    {InputSemiaxis,
-     Box("Semimajor Axis", 1650, 24000, 3000, "0.0#####", End(0.55, kAxisRange, "0.0######"),
-         End(8, kAxisRange, "0.0######"), 30, 300),
-     "Semimajor Axis:", "Period of Revolution", nullptr},
-    {InputPeriod,
-     Box("Period of Revolution", 400, 20000, 1000, "0.0#####",
-         End(0.4, kPeriodRange, "0.0######"), End(20, kPeriodRange, "#0.0######"), 30, 300),
-     "Period of Revolution:", "Semimajor Axis:", nullptr},
-};
+const ArbitraryRows kARseq("0.0######", "0.0######");
+const ArbitraryRows kARsim("0.0#####", "0.0######");
 
 // The eccentricity has no low end: the key filter admits no minus sign.
 BoundedRow Eccentricity(const char* format) {
@@ -207,8 +202,8 @@ const BoundedRow kEccSim = Eccentricity("0.0####");
 std::span<const QuantityRow> QuantityRowsOf(Window window) {
     switch (window) {
     case Window::CPseq: return kCPseq;
-    case Window::ARseq: return kARseq;
-    case Window::ARsim: return kARsim;
+    case Window::ARseq: return kARseq.rows;
+    case Window::ARsim: return kARsim.rows;
     default: return kCPsim;
     }
 }
