@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "periodlaw/CommonPointScene.h"
+#include "periodlaw/ListScene.h"
 #include "periodlaw/FormMScene.h"
 #include "toolkit/Picture.h"
 
@@ -90,14 +90,14 @@ struct ListRun {
     PERIODLAW_GLB M;
     tk::Picture picture;
     ListWindow window;
-    CommonPointScene scene;
+    ListScene scene;
 };
 
 // The model's steps of one tick of a common-point window: 3 groups of the
 // window's steps for each listed body it moves.
 void ModelSteps(benchmark::State& state, periodlaw::Window w) {
     ListRun run(w);
-    CommonPointScene& s = run.scene;
+    ListScene& s = run.scene;
     const int steps = 3 * s.StepsPerGroup;
     std::vector<BodyState> bodies = s.Bodies;
     OrbitStep step = s.Step;
@@ -120,7 +120,7 @@ void ModelSteps(benchmark::State& state, periodlaw::Window w) {
 
 void TickWithDrawing(benchmark::State& state, periodlaw::Window w) {
     ListRun run(w);
-    CommonPointScene& s = run.scene;
+    ListScene& s = run.scene;
     for (auto _ : state) {
         s.AdvanceTick();
         if (!s.Running) {

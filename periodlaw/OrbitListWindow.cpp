@@ -47,22 +47,22 @@ OrbitListWindow::OrbitListWindow(FormM& main, PERIODLAW_GLB& module, Window whic
     const bool commonPoint = which == Window::CPseq || which == Window::CPsim;
     SetMainPicture(Picture1, which == Window::CPseq ? 1080 : 600);
     if (commonPoint) {
-        auto cp = std::make_unique<CommonPointScene>(M, which, *Picture1);
-        cp_ = cp.get();
-        cp_->Windows = this;
+        auto cp = std::make_unique<ListScene>(M, which, *Picture1);
+        run_ = cp.get();
+        run_->Windows = this;
         scene_ = std::move(cp);
-        panel_ = new OrbitListPanel(*this, Picture1, which, cp_->List, Command_Restart);
+        panel_ = new OrbitListPanel(*this, Picture1, which, run_->List, Command_Restart);
         SetInputPanel(panel_);
-        panel_->OkClicked = [this] { cp_->Command_Ok_Click(); };
-        panel_->ListChanged = [this] { cp_->ListChanged(); };
-        panel_->LoadDefaults = [this] { cp_->LoadDefaultOrbits(); };
+        panel_->OkClicked = [this] { run_->Command_Ok_Click(); };
+        panel_->ListChanged = [this] { run_->ListChanged(); };
+        panel_->LoadDefaults = [this] { run_->LoadDefaultOrbits(); };
         BindFlags({.StarsOn = &M.StarsOn,
                    .TracesOn = &M.TracesOn,
-                   .TimeMarksOn = &cp_->TimeMarksOn,
-                   .PredictedCurveOn = &cp_->PredictedCurveOn,
+                   .TimeMarksOn = &run_->TimeMarksOn,
+                   .PredictedCurveOn = &run_->PredictedCurveOn,
                    .DarkSkyOn = &M.DarkSkyOn,
-                   .AutoLaunchOn = &cp_->AutoLaunchOn,
-                   .CurveWidth = &cp_->Draw.TraceWidth,
+                   .AutoLaunchOn = &run_->AutoLaunchOn,
+                   .CurveWidth = &run_->Draw.TraceWidth,
                    .DecimalComma = &M.DecimalComma});
     } else {
         scene_ = std::make_unique<OrbitListScene>(M, which, *Picture1);
@@ -85,7 +85,7 @@ OrbitListWindow::OrbitListWindow(FormM& main, PERIODLAW_GLB& module, Window whic
 }
 
 OrbitListWindow::~OrbitListWindow() {
-    if (cp_) cp_->Windows = nullptr;
+    if (run_) run_->Windows = nullptr;
 }
 
 void OrbitListWindow::BuildValueLabels() {
@@ -109,22 +109,22 @@ void OrbitListWindow::BuildMenus() {
         if (!caption) continue;
         const InputQuantity q = rows[i++].quantity;
         QAction* item = AddItem(Mnu_Input, caption, [this, q] { ChooseQuantity(q); }, true, first);
-        item->setEnabled(cp_ != nullptr);
+        item->setEnabled(run_ != nullptr);
         InputItems.push_back(item);
         first = false;
     }
     Mnu_Input->addSeparator();
     AddItem(Mnu_Input, "&Change Orbits", [this] { Mnu_Change_Click(); }, false)
-        ->setEnabled(cp_ != nullptr);
+        ->setEnabled(run_ != nullptr);
     if (menus.examples) {
         Mnu_Examples = AddMenu("&Examples");
-        if (cp_) {
+        if (run_) {
             Mnu_Multiple = AddItem(Mnu_Examples, "&Multiple Periods", [this] {
-                cp_->LoadExample(CommonPointScene::MultiplePeriods);
+                run_->LoadExample(ListScene::MultiplePeriods);
                 panel_->RewriteList();
             });
             Mnu_Long = AddItem(Mnu_Examples, "&Long-period Orbits", [this] {
-                cp_->LoadExample(CommonPointScene::LongPeriods);
+                run_->LoadExample(ListScene::LongPeriods);
                 panel_->RewriteList();
             });
         } else {
@@ -148,24 +148,24 @@ void OrbitListWindow::BuildMenus() {
 }
 
 void OrbitListWindow::LoadSteps(const std::string&) {
-    if (!cp_) return;
+    if (!run_) return;
     // The command line's 1 or 4 chooses an example of the simultaneous
     // window; the start-up's Restart draws it.
     if (Which == Window::CPsim && M.StartArgument == 1)
-        cp_->List.LoadPeriods(CommonPointScene::MultiplePeriods);
+        run_->List.LoadPeriods(ListScene::MultiplePeriods);
     if (Which == Window::CPsim && M.StartArgument == 4)
-        cp_->List.LoadPeriods(CommonPointScene::LongPeriods);
-    cp_->ListChanged();
+        run_->List.LoadPeriods(ListScene::LongPeriods);
+    run_->ListChanged();
     panel_->RewriteList();
 }
 
 void OrbitListWindow::Command_Go_Click() {
-    if (cp_) cp_->Command_Go_Click();
+    if (run_) run_->Command_Go_Click();
 }
 
 void OrbitListWindow::Command_Restart_Click() {
-    if (cp_) {
-        cp_->Command_Restart_Click();
+    if (run_) {
+        run_->Command_Restart_Click();
         return;
     }
     scene_->RedrawScene(WidthTwips(), HeightTwips());
@@ -173,12 +173,12 @@ void OrbitListWindow::Command_Restart_Click() {
 }
 
 void OrbitListWindow::AdvanceTick() {
-    if (cp_) cp_->AdvanceTick();
+    if (run_) run_->AdvanceTick();
 }
 
 void OrbitListWindow::Mnu_Change_Click() {
-    if (!cp_) return;
-    cp_->Mnu_Change_Click();
+    if (!run_) return;
+    run_->Mnu_Change_Click();
     panel_->ShowPanel();
     SetPanelShown(true);
 }
@@ -232,14 +232,14 @@ void OrbitListWindow::Mnu_Head_Click() {
 void OrbitListWindow::ApplySkyColors() { scene_->Draw.ApplySkyColors(M.DarkSkyOn); }
 
 void OrbitListWindow::RedrawScene() {
-    if (!cp_) {
+    if (!run_) {
         scene_->RedrawScene(WidthTwips(), HeightTwips());
         ShowTime("0.000");
         return;
     }
     // A change of sky or option: the full redraw and a new set-up.
-    cp_->RedrawScene();
-    if (!cp_->Simultaneous) cp_->InitCurrentOrbit();
+    run_->RedrawScene();
+    if (!run_->Simultaneous) run_->InitCurrentOrbit();
 }
 
 void OrbitListWindow::Form_Resize(WindowState state) {

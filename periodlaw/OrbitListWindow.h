@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "periodlaw/CommonPointScene.h"
+#include "periodlaw/ListScene.h"
 #include "periodlaw/OrbitListPanel.h"
 #include "periodlaw/WindowRows.h"
 #include "periodlaw/PERIODLAW_GLB.h"
@@ -36,14 +36,14 @@ public:
     void ShowList();
 
     // The common-point scene, null in the windows without a run yet.
-    CommonPointScene* CommonPoint() { return cp_; }
+    ListScene* Run() { return run_; }
     OrbitListPanel* Panel() { return panel_; }
 
     // ---- commands ----------------------------------------------------------------------
     void Command_Go_Click() override;
     void Command_Restart_Click() override;
     void AdvanceTick() override;
-    bool IsRunning() const override { return cp_ && cp_->Running; }
+    bool IsRunning() const override { return run_ && run_->Running; }
     void LoadSteps(const std::string& argument) override;
     void Mnu_Input_Click() override { Mnu_Change_Click(); }
     void Mnu_Change_Click();
@@ -84,7 +84,7 @@ private:
     void BuildValueLabels();
 
     std::unique_ptr<OrbitListScene> scene_;
-    CommonPointScene* cp_ = nullptr;
+    ListScene* run_ = nullptr;
     OrbitListPanel* panel_ = nullptr;
 };
 

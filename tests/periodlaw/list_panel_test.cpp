@@ -28,7 +28,7 @@ struct Rig : testsupport::WindowRig<PERIODLAW_GLB, FormM> {
     }
     const std::vector<tk::ScriptedDialogs::Shown>& shown() { return dialogs.dialogs.shown(); }
     OrbitListPanel& panel() { return *list->Panel(); }
-    CommonPointScene& scene() { return *list->CommonPoint(); }
+    ListScene& scene() { return *list->Run(); }
     // Types into the input box and leaves it.
     void Enter(const char* keys) {
         Type(panel().First->Text, keys);

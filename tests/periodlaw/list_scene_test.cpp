@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "periodlaw/CommonPointScene.h"
+#include "periodlaw/ListScene.h"
 #include "tests/support/recording_canvas.h"
 #include "tests/support/recording_windows.h"
 
@@ -42,7 +42,7 @@ struct CommonPoint {
     PERIODLAW_GLB M;
     RecordingCanvas picture;
     ListRecorder window;
-    CommonPointScene scene;
+    ListScene scene;
 };
 
 TEST(OrbitList, DefaultLinesAndOneFormatForThePeriod) {
@@ -136,7 +136,7 @@ TEST(CommonPointSequential, StepsPerPeriodOfTheDefaultList) {
 
 TEST(CommonPointSequential, FirstOrbitEndsAfterItsRevolutionAndSetsUpTheNext) {
     CommonPoint seq(Window::CPseq);
-    CommonPointScene& s = seq.scene;
+    ListScene& s = seq.scene;
     EXPECT_EQ(seq.window.go, "&Start");
     EXPECT_EQ(s.StepsPerRevolution, 892);
     s.Command_Go_Click();
@@ -163,7 +163,7 @@ TEST(CommonPointSequential, FirstOrbitEndsAfterItsRevolutionAndSetsUpTheNext) {
 
 TEST(CommonPointSequential, AutolaunchRunsTheListAndWraps) {
     CommonPoint seq(Window::CPseq);
-    CommonPointScene& s = seq.scene;
+    ListScene& s = seq.scene;
     s.AutoLaunchOn = true;
     s.Command_Ok_Click();
     EXPECT_TRUE(s.Running);
@@ -178,7 +178,7 @@ TEST(CommonPointSequential, AutolaunchRunsTheListAndWraps) {
 
 TEST(CommonPointSequential, NextWhileRunningErasesTheHeadsFirst) {
     CommonPoint seq(Window::CPseq);
-    CommonPointScene& s = seq.scene;
+    ListScene& s = seq.scene;
     s.Command_Go_Click();
     for (int i = 0; i < 20; ++i) s.AdvanceTick();
     ASSERT_TRUE(s.Draw.HeadsOn);
@@ -209,7 +209,7 @@ int MarksAt(const CommonPoint& c, double x, double y) {
 
 TEST(CommonPointSimultaneous, BodiesRejoinTheCommonPointAtTheirPeriods) {
     CommonPoint sim(Window::CPsim);
-    CommonPointScene& s = sim.scene;
+    ListScene& s = sim.scene;
     EXPECT_EQ(sim.window.go, "&Start");
     EXPECT_EQ(sim.window.time, "0.000");
     s.Command_Go_Click();
@@ -231,10 +231,10 @@ TEST(CommonPointSimultaneous, BodiesRejoinTheCommonPointAtTheirPeriods) {
 
 TEST(CommonPointSimultaneous, AnExampleMidRunGoesOnWithHeadsAtTheCommonPoint) {
     CommonPoint sim(Window::CPsim);
-    CommonPointScene& s = sim.scene;
+    ListScene& s = sim.scene;
     s.Command_Go_Click();
     for (int i = 0; i < 30; ++i) s.AdvanceTick();
-    s.LoadExample(CommonPointScene::LongPeriods);
+    s.LoadExample(ListScene::LongPeriods);
     EXPECT_TRUE(s.Running);
     EXPECT_EQ(sim.window.go, "&Pause");
     EXPECT_EQ(s.List.Count(), 6);
@@ -255,7 +255,7 @@ TEST(CommonPointSimultaneous, AnExampleMidRunGoesOnWithHeadsAtTheCommonPoint) {
 TEST(CommonPointScale, LargestOrbitFitsAndTheSunSitsAboveTheCentre) {
     // Portrait, default list of the sequential window: a_n = 4.
     CommonPoint seq(Window::CPseq, 540, 745);
-    const CommonPointScene& s = seq.scene;
+    const ListScene& s = seq.scene;
     EXPECT_TRUE(s.Portrait);
     const double byHeight = 0.45 * 745 / 4, byWidth = 0.45 * 540 / std::sqrt(1.75 * 4);
     EXPECT_FLOAT_EQ(s.s, float(std::min(byHeight, byWidth)));
