@@ -594,11 +594,21 @@ void ListScene::Mnu_Change_Click() {
 }
 
 void ListScene::LoadExample(std::span<const double> periods, double e) {
+    OrbitList list(List.Arbitrary);
+    list.LoadPeriods(periods, e);
+    LoadExample(list.Orbits);
+}
+
+std::vector<Orbit> ListScene::EqualPeriodOrbits() {
+    return {ArbitraryByPeriod(1, 0.3), ArbitraryByPeriod(1, 0.5), ArbitraryByPeriod(1, 0.7)};
+}
+
+void ListScene::LoadExample(std::vector<Orbit> orbits) {
     if (Row.exampleStops) {
         Running = false;
         Win().SetGoCaption("&Start");
     }
-    List.LoadPeriods(periods, e);
+    List.Orbits = std::move(orbits);
     k = 1;
     ListChanged();
     // A run that goes on draws the heads again with its next group.

@@ -129,6 +129,9 @@ public:
     void Mnu_Change_Click();
     // An example list, then the full redraw.
     void LoadExample(std::span<const double> periods, double e = 0);
+    void LoadExample(std::vector<Orbit> orbits);
+    // Three orbits of period 1 with e = 0.3, 0.5, 0.7.
+    static std::vector<Orbit> EqualPeriodOrbits();
     // The circular example's ratios, printed on the picture.
     std::vector<std::string> CircularReadout() const;
     void PrintCircularReadout();

@@ -11,6 +11,8 @@
 
 namespace periodlaw {
 
+struct PanelPlace;
+
 class OrbitListPanel : public orv::InputPanel {
     Q_OBJECT
 public:
@@ -30,9 +32,13 @@ public:
     std::function<void()> OkClicked;
     std::function<void()> ListChanged;  // after an Add, a Remove or a loader
     std::function<void()> LoadDefaults;  // the window's default list
+    std::function<void(bool)> LaunchChosen;  // Form_ARsim: all at once (true) or not
 
     // ---- controls (the design's names) ---------------------------------------------------
     orv::BoundedInput* First = nullptr;  // Text_Velocity / Text_Semiaxis and its bar
+    orv::BoundedInput* Eccs = nullptr;   // Text_Eccs and Scroll_Eccs (arbitrary orbits)
+    tk::Label *Label_Up = nullptr, *Label_Up1 = nullptr;
+    tk::OptionButton *Option_Sim = nullptr, *Option_Seq = nullptr;
     tk::Label *Label_Input = nullptr, *Label_Left = nullptr, *Label_Left1 = nullptr,
               *Label_Right = nullptr, *Label_Right1 = nullptr, *Label5 = nullptr;
     tk::ListBox* List1 = nullptr;
@@ -61,7 +67,9 @@ private:
         f();
         quiet_ = was;
     }
-    double typed_ = 0;
+    void BuildEccentricity(const PanelPlace& p);
+    void BuildLaunchOptions(const PanelPlace& p);
+    double typed_ = 0, typedE_ = 0;
     bool quiet_ = false;
 };
 

@@ -44,35 +44,27 @@ OrbitListWindow::OrbitListWindow(FormM& main, PERIODLAW_GLB& module, Window whic
     SetCaption(WindowRowOf(which).caption);
     BuildFrameStrip(TimeStrip(1000));
     Picture1 = MakePicture(true, 0x000000);
-    const bool commonPoint = which == Window::CPseq || which == Window::CPsim;
-    SetMainPicture(Picture1, which == Window::CPseq ? 1080 : 600);
-    if (commonPoint) {
-        auto cp = std::make_unique<ListScene>(M, which, *Picture1);
-        run_ = cp.get();
-        run_->Windows = this;
-        scene_ = std::move(cp);
-        panel_ = new OrbitListPanel(*this, Picture1, which, run_->List, Command_Restart);
-        SetInputPanel(panel_);
-        panel_->OkClicked = [this] { run_->Command_Ok_Click(); };
-        panel_->ListChanged = [this] { run_->ListChanged(); };
-        panel_->LoadDefaults = [this] { run_->LoadDefaultOrbits(); };
-        BindFlags({.StarsOn = &M.StarsOn,
-                   .TracesOn = &M.TracesOn,
-                   .TimeMarksOn = &run_->TimeMarksOn,
-                   .PredictedCurveOn = &run_->PredictedCurveOn,
-                   .DarkSkyOn = &M.DarkSkyOn,
-                   .AutoLaunchOn = &run_->AutoLaunchOn,
-                   .CurveWidth = &run_->Draw.TraceWidth,
-                   .DecimalComma = &M.DecimalComma});
-    } else {
-        scene_ = std::make_unique<OrbitListScene>(M, which, *Picture1);
-        BindFlags({.StarsOn = &M.StarsOn,
-                   .TracesOn = &M.TracesOn,
-                   .DarkSkyOn = &M.DarkSkyOn,
-                   .CurveWidth = &scene_->Draw.TraceWidth,
-                   .DecimalComma = &M.DecimalComma});
-    }
-    if (which == Window::CPseq) BuildValueLabels();
+    const ListRunRow& row = ListRunRowOf(which);
+    SetMainPicture(Picture1, row.valuesOnForm ? 1080 : 600);
+    auto scene = std::make_unique<ListScene>(M, which, *Picture1);
+    run_ = scene.get();
+    run_->Windows = this;
+    scene_ = std::move(scene);
+    panel_ = new OrbitListPanel(*this, Picture1, which, run_->List, Command_Restart);
+    SetInputPanel(panel_);
+    panel_->OkClicked = [this] { run_->Command_Ok_Click(); };
+    panel_->ListChanged = [this] { run_->ListChanged(); };
+    panel_->LoadDefaults = [this] { run_->LoadDefaultOrbits(); };
+    panel_->LaunchChosen = [this](bool all) { run_->LaunchSimultaneous = all; };
+    BindFlags({.StarsOn = &M.StarsOn,
+               .TracesOn = &M.TracesOn,
+               .TimeMarksOn = &run_->TimeMarksOn,
+               .PredictedCurveOn = &run_->PredictedCurveOn,
+               .DarkSkyOn = &M.DarkSkyOn,
+               .AutoLaunchOn = &run_->AutoLaunchOn,
+               .CurveWidth = &run_->Draw.TraceWidth,
+               .DecimalComma = &M.DecimalComma});
+    if (row.valuesOnForm) BuildValueLabels();
     BuildMenus();
     // The close box: Close; the sequential windows are unloaded then and
     // start afresh at their next opening, the simultaneous ones stay.
@@ -109,26 +101,35 @@ void OrbitListWindow::BuildMenus() {
         if (!caption) continue;
         const InputQuantity q = rows[i++].quantity;
         QAction* item = AddItem(Mnu_Input, caption, [this, q] { ChooseQuantity(q); }, true, first);
-        item->setEnabled(run_ != nullptr);
         InputItems.push_back(item);
         first = false;
     }
     Mnu_Input->addSeparator();
-    AddItem(Mnu_Input, "&Change Orbits", [this] { Mnu_Change_Click(); }, false)
-        ->setEnabled(run_ != nullptr);
+    AddItem(Mnu_Input, "&Change Orbits", [this] { Mnu_Change_Click(); }, false);
+    // The arbitrary-orbit windows pause when their Input menu opens.
+    if (Which == Window::ARseq || Which == Window::ARsim)
+        connect(Mnu_Input, &QMenu::aboutToShow, this, [this] { PauseIfRunning(); });
     if (menus.examples) {
         Mnu_Examples = AddMenu("&Examples");
-        if (run_) {
-            Mnu_Multiple = AddItem(Mnu_Examples, "&Multiple Periods", [this] {
-                run_->LoadExample(ListScene::MultiplePeriods);
+        auto example = [this](const char* caption, auto load) {
+            return AddItem(Mnu_Examples, caption, [this, load] {
+                load();
                 panel_->RewriteList();
             });
-            Mnu_Long = AddItem(Mnu_Examples, "&Long-period Orbits", [this] {
-                run_->LoadExample(ListScene::LongPeriods);
-                panel_->RewriteList();
-            });
+        };
+        if (Which == Window::CPsim) {
+            Mnu_Multiple = example("&Multiple Periods",
+                                   [this] { run_->LoadExample(ListScene::MultiplePeriods); });
+            Mnu_Long = example("&Long-period Orbits",
+                               [this] { run_->LoadExample(ListScene::LongPeriods); });
         } else {
-            Mnu_Examples->setEnabled(false);
+            Mnu_Ex_Equal = example("Orbits with &Equal Periods", [this] {
+                run_->LoadExample(ListScene::EqualPeriodOrbits());
+            });
+            Mnu_Ex_Circular = example("&Circular Orbits with Mult. Periods", [this] {
+                run_->LoadExample(ListScene::CircularPeriods, 0);
+                run_->PrintCircularReadout();
+            });
         }
     }
 
@@ -148,43 +149,31 @@ void OrbitListWindow::BuildMenus() {
 }
 
 void OrbitListWindow::LoadSteps(const std::string&) {
-    if (!run_) return;
-    // The command line's 1 or 4 chooses an example of the simultaneous
-    // window; the start-up's Restart draws it.
-    if (Which == Window::CPsim && M.StartArgument == 1)
-        run_->List.LoadPeriods(ListScene::MultiplePeriods);
-    if (Which == Window::CPsim && M.StartArgument == 4)
-        run_->List.LoadPeriods(ListScene::LongPeriods);
+    // The command line's number chooses an example of a simultaneous
+    // window; the start-up's Restart draws it (the circular example's
+    // read-out is cleared by that redraw).
+    const int arg = M.StartArgument;
+    if (Which == Window::CPsim && arg == 1) run_->List.LoadPeriods(ListScene::MultiplePeriods);
+    if (Which == Window::CPsim && arg == 4) run_->List.LoadPeriods(ListScene::LongPeriods);
+    if (Which == Window::ARsim && arg == 2) run_->List.Orbits = ListScene::EqualPeriodOrbits();
+    if (Which == Window::ARsim && arg == 3) run_->List.LoadPeriods(ListScene::CircularPeriods, 0);
     run_->ListChanged();
     panel_->RewriteList();
 }
 
-void OrbitListWindow::Command_Go_Click() {
-    if (run_) run_->Command_Go_Click();
-}
+void OrbitListWindow::Command_Go_Click() { run_->Command_Go_Click(); }
 
-void OrbitListWindow::Command_Restart_Click() {
-    if (run_) {
-        run_->Command_Restart_Click();
-        return;
-    }
-    scene_->RedrawScene(WidthTwips(), HeightTwips());
-    ShowTime("0.000");
-}
+void OrbitListWindow::Command_Restart_Click() { run_->Command_Restart_Click(); }
 
-void OrbitListWindow::AdvanceTick() {
-    if (run_) run_->AdvanceTick();
-}
+void OrbitListWindow::AdvanceTick() { run_->AdvanceTick(); }
 
 void OrbitListWindow::Mnu_Change_Click() {
-    if (!run_) return;
     run_->Mnu_Change_Click();
     panel_->ShowPanel();
     SetPanelShown(true);
 }
 
 void OrbitListWindow::ChooseQuantity(InputQuantity q) {
-    if (!panel_) return;
     const std::span<const QuantityRow> rows = QuantityRowsOf(Which);
     for (std::size_t i = 0; i < InputItems.size(); ++i)
         InputItems[i]->setChecked(rows[i].quantity == q);
@@ -232,20 +221,16 @@ void OrbitListWindow::Mnu_Head_Click() {
 void OrbitListWindow::ApplySkyColors() { scene_->Draw.ApplySkyColors(M.DarkSkyOn); }
 
 void OrbitListWindow::RedrawScene() {
-    if (!run_) {
-        scene_->RedrawScene(WidthTwips(), HeightTwips());
-        ShowTime("0.000");
-        return;
-    }
     // A change of sky or option: the full redraw and a new set-up.
     run_->RedrawScene();
-    if (!run_->Simultaneous) run_->InitCurrentOrbit();
+    if (!run_->Row.redrawSetsUp) run_->InitCurrentOrbit();
 }
 
 void OrbitListWindow::Form_Resize(WindowState state) {
     const ResizeActions a = OnResize(Which, state, IsRunning());
     if (a.pause) PauseIfRunning();
     if (a.restart) Command_Restart_Click();
+    if (a.redraw) RedrawScene();
     if (a.goOn) Command_Go_Click();
 }
 

@@ -1,8 +1,8 @@
 // periodlaw's four orbit-list windows (Form_CPseq, Form_CPsim, Form_ARseq,
 // Form_ARsim) as one class driven by their rows: each a single-window frame
 // with its strip, picture, menus and close rules, opened from FormM's Orbits
-// menu and returning to it. The common-point windows run their lists and
-// edit them in the orbit list panel.
+// menu and returning to it. Each runs its list and edits it in the orbit
+// list panel.
 #pragma once
 
 #include <QAction>
@@ -35,7 +35,7 @@ public:
     // Shown from FormM's Orbits menu; the first showing loads the window.
     void ShowList();
 
-    // The common-point scene, null in the windows without a run yet.
+    // The run and its panel.
     ListScene* Run() { return run_; }
     OrbitListPanel* Panel() { return panel_; }
 
@@ -43,7 +43,7 @@ public:
     void Command_Go_Click() override;
     void Command_Restart_Click() override;
     void AdvanceTick() override;
-    bool IsRunning() const override { return run_ && run_->Running; }
+    bool IsRunning() const override { return run_->Running; }
     void LoadSteps(const std::string& argument) override;
     void Mnu_Input_Click() override { Mnu_Change_Click(); }
     void Mnu_Change_Click();
@@ -72,7 +72,8 @@ public:
     QMenu *Mnu_Input = nullptr, *Mnu_Options = nullptr;
     QMenu* Mnu_Examples = nullptr;
     QAction *Mnu_Head = nullptr, *Mnu_Help = nullptr, *Mnu_Close = nullptr,
-            *Mnu_Multiple = nullptr, *Mnu_Long = nullptr;
+            *Mnu_Multiple = nullptr, *Mnu_Long = nullptr,
+            *Mnu_Ex_Equal = nullptr, *Mnu_Ex_Circular = nullptr;
     std::vector<QAction*> InputItems;
     tk::Label *Label_Values[3] = {}, *Label_ValueNames[3] = {};
 
