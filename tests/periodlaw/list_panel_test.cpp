@@ -233,3 +233,69 @@ TEST(PeriodlawListPanel, ExamplesReplaceTheList) {
 
 }  // namespace
 }  // namespace periodlaw
+
+namespace periodlaw {
+namespace {
+
+TEST(PeriodlawArbitraryPanel, BoxAndReadoutsAgreeWithTheInputAtTheStart) {
+    for (Window w : {Window::ARseq, Window::ARsim}) {
+        SCOPED_TRACE(int(w));
+        Rig r(w);
+        OrbitListPanel& p = r.panel();
+        EXPECT_EQ(p.First->Text->Text(), "3.0");
+        EXPECT_EQ(p.Eccs->Text->Text(), "0.0");
+        EXPECT_EQ(p.Label_Up1->Caption(), "5.196");
+        EXPECT_EQ(p.Label_Left1->Caption(), "3.000");
+        EXPECT_EQ(p.Label_Right1->Caption(), "0.577");
+        // An Add straight away stores what the box shows.
+        p.Command_Add->click();
+        bool found = false;
+        for (const Orbit& o : r.scene().List.Orbits) found = found || o.a == 3;
+        EXPECT_TRUE(found);
+    }
+}
+
+TEST(PeriodlawArbitraryPanel, EccentricityAndPeriodInputs) {
+    Rig r(Window::ARsim);
+    OrbitListPanel& p = r.panel();
+    Rig::Type(p.Eccs->Text, "0.85");
+    p.Eccs->Text->LostFocus();
+    Settle();
+    ASSERT_EQ(r.shown().size(), 1u);
+    EXPECT_EQ(r.shown()[0].prompt, "Admissible values are between 0.0 and 0.80");
+    EXPECT_EQ(r.shown()[0].title, "Eccentricity:");
+    EXPECT_EQ(p.Eccs->Scroll->Value(), 8000);
+    EXPECT_EQ(p.Eccs->Text->Text(), "0.8");
+    EXPECT_DOUBLE_EQ(p.Input.e, 0.8);
+    EXPECT_EQ(p.Label_Left1->Caption(), "0.600");  // r0 = 3 (1 - 0.8)
+    // The period mode shows the semimajor axis above.
+    r.list->ChooseQuantity(InputPeriod);
+    EXPECT_EQ(p.Label_Up->Caption(), "Semimajor Axis:");
+    r.Enter("8");
+    EXPECT_EQ(p.Label_Up1->Caption(), "4.000");
+    p.Command_Add->click();
+    EXPECT_EQ(r.Lines().back(), "4.000        0.800        8.000");
+    // Form_ARseq: an empty eccentricity box means 0.
+    Rig seq(Window::ARseq);
+    Rig::Type(seq.panel().Eccs->Text, "0.5");
+    Rig::Type(seq.panel().Eccs->Text, "");
+    seq.panel().Eccs->Text->LostFocus();
+    EXPECT_EQ(seq.panel().Eccs->Text->Text(), "0.0");
+    EXPECT_EQ(seq.panel().Input.e, 0);
+}
+
+TEST(PeriodlawArbitraryPanel, LaunchOptionTakesEffectAtTheNextSetUp) {
+    Rig r(Window::ARsim);
+    OrbitListPanel& p = r.panel();
+    p.Option_Seq->click();
+    EXPECT_TRUE(r.scene().Simultaneous);
+    p.Command_Ok->click();
+    EXPECT_FALSE(r.scene().Simultaneous);
+    EXPECT_EQ(r.scene().N, 2000);  // period 1: CInt(2000 / 1)
+    r.list->Mnu_Ex_Circular->trigger();
+    EXPECT_EQ(r.Lines().size(), 3u);
+    EXPECT_EQ(r.list->Command_Go->text().toStdString(), "&Start");
+}
+
+}  // namespace
+}  // namespace periodlaw

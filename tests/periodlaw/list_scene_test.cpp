@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "periodlaw/ListScene.h"
+#include "shared/suite/Glyphs.h"
 #include "tests/support/recording_canvas.h"
 #include "tests/support/recording_windows.h"
 
@@ -265,6 +266,141 @@ TEST(CommonPointScale, LargestOrbitFitsAndTheSunSitsAboveTheCentre) {
     EXPECT_FALSE(wide.scene.Portrait);
     EXPECT_EQ(wide.scene.StartY, wide.scene.Draw.y0);
     EXPECT_LT(wide.scene.StartX, wide.scene.Draw.x0);
+}
+
+// ---- the arbitrary orbits ------------------------------------------------------------
+
+TEST(ArbitrarySequential, StepsAndTimeOfEachPeriod) {
+    struct Case {
+        double T;
+        int N;
+        long M;
+        int group;
+        const char* time;
+    };
+    const Case cases[] = {
+        {0.5, 2378, 1189, 3, "0.500"},         {2, 1682, 3364, 3, "2.000"},
+        {4, 1414, 5656, 3, "4.000"},           {8, 1189, 9512, 4, "8.001"},
+        {std::sqrt(27.0), 1325, 6885, 4, "5.197"}, {20, 946, 18920, 4, "19.996"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.T);
+        CommonPoint ar(Window::ARseq);
+        ListScene& s = ar.scene;
+        s.List.Orbits = {ArbitraryByPeriod(c.T, 0.5)};
+        s.ListChanged();
+        s.Command_Restart_Click();
+        EXPECT_EQ(s.N, c.N);
+        EXPECT_EQ(s.StepsPerRevolution, c.M);
+        EXPECT_EQ(s.StepsPerGroup, c.group);
+        s.Command_Go_Click();
+        int ticks = 0;
+        while (s.Running && ticks < 5000) s.AdvanceTick(), ++ticks;
+        EXPECT_EQ(ar.window.time, c.time);
+        // The body is back at its perihelion, set up for the next Go.
+        EXPECT_EQ(s.Step.Orbit.x, 0);
+        EXPECT_DOUBLE_EQ(s.Step.Orbit.y, s.List[1].r0);
+    }
+}
+
+TEST(ArbitrarySequential, DefaultListStartsAtPerihelionWithArrowsAndRings) {
+    CommonPoint ar(Window::ARseq);
+    ListScene& s = ar.scene;
+    EXPECT_EQ(s.List.Count(), 4);
+    EXPECT_EQ(ar.window.go, "&Start");
+    EXPECT_EQ(ar.window.values, "1.260 0.630 0.500");
+    // Orbit 1 (a = 0.630, circular) starts inside the reference circle.
+    EXPECT_EQ(s.StartX, s.RefStartX);
+    EXPECT_GT(s.StartY, s.RefStartY);
+    // End of its revolution: mark discs at the start point and at the reference body.
+    s.Command_Go_Click();
+    while (s.Running) s.AdvanceTick();
+    EXPECT_EQ(s.k, 2);
+    EXPECT_EQ(ar.window.restart, "&Restart");
+    EXPECT_EQ(ar.window.go, "&Next");
+    int marksAtStart = 0;
+    for (const auto& op : ar.picture.Of(RecordingCanvas::Kind::Circle))
+        if (op.fillColor == s.Draw.C.mark && op.x1 == s.RefStartX) ++marksAtStart;
+    EXPECT_GE(marksAtStart, 1);
+}
+
+TEST(ArbitrarySimultaneous, DefaultListAndItsExamples) {
+    CommonPoint ar(Window::ARsim);
+    ListScene& s = ar.scene;
+    const double r0[] = {0.400, 0.635, 1.008, 1.600}, v0[] = {2.000, 1.587, 1.260, 1.000};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(tk::Format(s.List[i + 1].r0, "0.000"), tk::Format(r0[i], "0.000"));
+        EXPECT_EQ(tk::Format(s.List[i + 1].v, "0.000"), tk::Format(v0[i], "0.000"));
+    }
+    EXPECT_TRUE(s.Simultaneous);
+    EXPECT_EQ(s.N, 3000);
+    EXPECT_EQ(s.StepsPerGroup, 6);
+    s.LoadExample(ListScene::CircularPeriods, 0);
+    EXPECT_EQ(s.CircularReadout(),
+              (std::vector<std::string>{"  Radii of circular orbits:   1.00 : 1.59 : 2.52 : 4.00",
+                                        "  Periods of revolution:  1.00 : 2.00 : 4.00 : 8.00 "}));
+    s.PrintCircularReadout();
+    EXPECT_FALSE(ar.picture.Of(RecordingCanvas::Kind::Print).empty());
+}
+
+TEST(ArbitrarySimultaneous, EqualPeriodsBringEveryBodyToPerihelionEachUnit) {
+    CommonPoint ar(Window::ARsim);
+    ListScene& s = ar.scene;
+    s.LoadExample(ListScene::EqualPeriodOrbits());
+    EXPECT_EQ(ar.window.go, "&Start");
+    s.Command_Go_Click();
+    for (int tick = 0; tick < 500; ++tick) s.AdvanceTick();  // 9000 steps: 3 units
+    for (int i = 1; i <= 3; ++i) {
+        SCOPED_TRACE(i);
+        Integer px, py;
+        const BodyState b = {0, s.List[i].r0};
+        px = orv::ToPixel(s.Draw.x0 + b.x * s.s);
+        py = orv::ToPixel(s.Draw.y0 - b.y * s.s);
+        EXPECT_EQ(MarksAt(ar, px, py), 3);
+    }
+}
+
+TEST(ArbitrarySimultaneous, TimeIsTheSinglePrecisionSumOfItsSteps) {
+    CommonPoint ar(Window::ARsim);
+    ListScene& s = ar.scene;
+    ar.M.TracesOn = false;
+    s.Command_Go_Click();
+    s.StepsPerGroup = 1;  // 3 steps a tick
+    int steps = 0;
+    const std::pair<int, const char*> at[] = {{24000, "7.999"}, {27000, "9.001"}, {30000, "10.002"}};
+    for (const auto& [count, text] : at) {
+        while (steps < count) s.AdvanceTick(), steps += 3;
+        EXPECT_EQ(ar.window.time, text) << count;
+    }
+}
+
+TEST(ArbitrarySimultaneous, PauseOnAMarkAndRestartLeaveNoStaleHeads) {
+    CommonPoint ar(Window::ARsim);
+    ListScene& s = ar.scene;
+    s.Command_Go_Click();
+    for (int tick = 0; tick < 500; ++tick) s.AdvanceTick();  // ends on the third mark
+    ASSERT_EQ(s.MarkCount, 0);
+    s.Command_Go_Click();
+    ar.picture.ops.clear();
+    s.Command_Go_Click();  // the heads are on already: nothing XORed again
+    for (const auto& op : ar.picture.ops) EXPECT_NE(op.mode, tk::DrawMode::Xor);
+    EXPECT_TRUE(s.Draw.HeadsOn);
+
+    // The sequential launch: Restart while running sets up the next orbit
+    // with the heads gone.
+    s.LaunchSimultaneous = false;
+    s.Command_Restart_Click();
+    EXPECT_FALSE(s.Simultaneous);
+    EXPECT_EQ(s.StepsPerGroup, 6);
+    s.Command_Go_Click();
+    for (int tick = 0; tick < 10; ++tick) s.AdvanceTick();
+    ASSERT_TRUE(s.Draw.HeadsOn);
+    s.Command_Restart_Click();
+    EXPECT_FALSE(s.Running);
+    EXPECT_FALSE(s.Draw.HeadsOn);
+    EXPECT_EQ(s.k, 2);
+    EXPECT_EQ(ar.window.go, "&Next");
 }
 
 }  // namespace
