@@ -4,7 +4,9 @@
 // of 552 x 745 (the default window on a 1280 x 1024 screen). The same for
 // the common-point windows' default lists: the sequential launch's first
 // orbit (9 steps a tick) and the simultaneous launch's three bodies (24
-// steps of each a tick, with its unit marks).
+// steps of each a tick, with its unit marks), and of the arbitrary-orbit
+// windows' (the sequential launch's first orbit, the simultaneous launch's
+// four bodies, 18 steps of each a tick).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -140,10 +142,22 @@ void BM_CPsimModelSteps(benchmark::State& state) { ModelSteps(state, periodlaw::
 void BM_CPsimTickWithDrawing(benchmark::State& state) {
     TickWithDrawing(state, periodlaw::Window::CPsim);
 }
+void BM_ARseqModelSteps(benchmark::State& state) { ModelSteps(state, periodlaw::Window::ARseq); }
+void BM_ARseqTickWithDrawing(benchmark::State& state) {
+    TickWithDrawing(state, periodlaw::Window::ARseq);
+}
+void BM_ARsimModelSteps(benchmark::State& state) { ModelSteps(state, periodlaw::Window::ARsim); }
+void BM_ARsimTickWithDrawing(benchmark::State& state) {
+    TickWithDrawing(state, periodlaw::Window::ARsim);
+}
 BENCHMARK(BM_CPseqModelSteps);
 BENCHMARK(BM_CPseqTickWithDrawing)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CPsimModelSteps);
 BENCHMARK(BM_CPsimTickWithDrawing)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ARseqModelSteps);
+BENCHMARK(BM_ARseqTickWithDrawing)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ARsimModelSteps);
+BENCHMARK(BM_ARsimTickWithDrawing)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
