@@ -57,9 +57,9 @@ void BM_ModelStepsOfOneTick(benchmark::State& state) {
 }
 BENCHMARK(BM_ModelStepsOfOneTick);
 
-void BM_TickWithDrawing(benchmark::State& state) {
-    Run run;
-    FormMScene& s = run.scene;
+// Ticks of a scene, its run set up again whenever a revolution ended.
+template <class Scene>
+void Ticks(benchmark::State& state, Scene& s) {
     for (auto _ : state) {
         s.AdvanceTick();
         if (!s.Running) {
@@ -69,6 +69,12 @@ void BM_TickWithDrawing(benchmark::State& state) {
             state.ResumeTiming();
         }
     }
+}
+
+void BM_TickWithDrawing(benchmark::State& state) {
+    Run run;
+    FormMScene& s = run.scene;
+    Ticks(state, s);
     state.counters["steps/tick"] = 3.0 * s.StepsPerGroup;
 }
 BENCHMARK(BM_TickWithDrawing)->Unit(benchmark::kMicrosecond);
@@ -122,16 +128,7 @@ void ModelSteps(benchmark::State& state, periodlaw::Window w) {
 
 void TickWithDrawing(benchmark::State& state, periodlaw::Window w) {
     ListRun run(w);
-    ListScene& s = run.scene;
-    for (auto _ : state) {
-        s.AdvanceTick();
-        if (!s.Running) {
-            state.PauseTiming();
-            s.Command_Restart_Click();
-            s.Command_Go_Click();
-            state.ResumeTiming();
-        }
-    }
+    Ticks(state, run.scene);
 }
 
 void BM_CPseqModelSteps(benchmark::State& state) { ModelSteps(state, periodlaw::Window::CPseq); }

@@ -120,6 +120,16 @@ void Drawing::DrawStarField(double formWidthTwips, double formHeightTwips,
     orv::DrawStarField(Picture1, n + 1, W, H, rnd);
 }
 
+void Drawing::DrawSky(bool stars, double formWidthTwips, double formHeightTwips,
+                      double screenWidthTwips, double screenHeightTwips, tk::Rnd& rnd) {
+    if (stars) {
+        DrawStarField(formWidthTwips, formHeightTwips, screenWidthTwips, screenHeightTwips, rnd);
+    } else {
+        Picture1.Cls();
+        HeadsOn = false;
+    }
+}
+
 void Drawing::DrawSunAndAxes() {
     CopyPen(Picture1);
     orv::FilledDisc(Picture1, x0, y0, Rs, C.sunFill, C.sunOutline);

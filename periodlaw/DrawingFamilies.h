@@ -79,6 +79,9 @@ public:
     // form's outer size and the screen's, in twips.
     void DrawStarField(double formWidthTwips, double formHeightTwips, double screenWidthTwips,
                        double screenHeightTwips, tk::Rnd& rnd);
+    // The star field when stars is set, else a cleared picture.
+    void DrawSky(bool stars, double formWidthTwips, double formHeightTwips,
+                 double screenWidthTwips, double screenHeightTwips, tk::Rnd& rnd);
     // The sun at (x0, y0) and the two grey axes through it.
     void DrawSunAndAxes();
 

@@ -92,13 +92,8 @@ void FormMScene::InitOrbit() {
     ComputeScale();
     Draw.ChooseHeadStyle(M.BrightHead);
 
-    if (M.StarsOn) {
-        Draw.DrawStarField(Win().FormWidthTwips(), Win().FormHeightTwips(), M.ScreenWidthTwips,
-                           M.ScreenHeightTwips, M.Random);
-    } else {
-        Picture1.Cls();
-        Draw.HeadsOn = false;
-    }
+    Draw.DrawSky(M.StarsOn, Win().FormWidthTwips(), Win().FormHeightTwips(),
+                 M.ScreenWidthTwips, M.ScreenHeightTwips, M.Random);
     Draw.DrawSunAndAxes();
     BodyPixel(StartX, StartY);
     if (PredictedCurveOn) DrawPredictedCurves();

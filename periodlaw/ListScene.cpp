@@ -235,13 +235,8 @@ void ListScene::DrawPredictedCurves() {
 }
 
 void ListScene::ClearPicture() {
-    if (M.StarsOn) {
-        Draw.DrawStarField(Win().FormWidthTwips(), Win().FormHeightTwips(), M.ScreenWidthTwips,
-                           M.ScreenHeightTwips, M.Random);
-    } else {
-        Picture1.Cls();
-        Draw.HeadsOn = false;
-    }
+    Draw.DrawSky(M.StarsOn, Win().FormWidthTwips(), Win().FormHeightTwips(),
+                 M.ScreenWidthTwips, M.ScreenHeightTwips, M.Random);
 }
 
 void ListScene::RedrawScene() {

@@ -12,11 +12,8 @@ OrbitListScene::OrbitListScene(PERIODLAW_GLB& module, Window window, tk::Canvas&
 
 void OrbitListScene::RedrawScene(double formWidthTwips, double formHeightTwips) {
     Draw.ApplySkyColors(M.DarkSkyOn);
-    if (M.StarsOn)
-        Draw.DrawStarField(formWidthTwips, formHeightTwips, M.ScreenWidthTwips,
-                           M.ScreenHeightTwips, M.Random);
-    else
-        Picture1.Cls();
+    Draw.DrawSky(M.StarsOn, formWidthTwips, formHeightTwips, M.ScreenWidthTwips,
+                 M.ScreenHeightTwips, M.Random);
     Draw.x0 = tk::CInt(Picture1.ScaleWidth() / 2);
     Draw.y0 = tk::CInt(Picture1.ScaleHeight() / 2);
     Draw.Rs = 12;
