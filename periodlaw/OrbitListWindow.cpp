@@ -46,10 +46,9 @@ OrbitListWindow::OrbitListWindow(FormM& main, PERIODLAW_GLB& module, Window whic
     Picture1 = MakePicture(true, 0x000000);
     const ListRunRow& row = ListRunRowOf(which);
     SetMainPicture(Picture1, row.valuesOnForm ? 1080 : 600);
-    auto scene = std::make_unique<ListScene>(M, which, *Picture1);
-    run_ = scene.get();
+    scene_ = std::make_unique<ListScene>(M, which, *Picture1);
+    run_ = scene_.get();
     run_->Windows = this;
-    scene_ = std::move(scene);
     panel_ = new OrbitListPanel(*this, Picture1, which, run_->List, Command_Restart);
     SetInputPanel(panel_);
     panel_->OkClicked = [this] { run_->Command_Ok_Click(); };

@@ -30,7 +30,7 @@ public:
     FormM& Main;
     PERIODLAW_GLB& M;
     const Window Which;
-    OrbitListScene& Scene() { return *scene_; }
+    ListScene& Scene() { return *scene_; }
 
     // Shown from FormM's Orbits menu; the first showing loads the window.
     void ShowList();
@@ -84,7 +84,7 @@ private:
 
     void BuildValueLabels();
 
-    std::unique_ptr<OrbitListScene> scene_;
+    std::unique_ptr<ListScene> scene_;
     ListScene* run_ = nullptr;
     OrbitListPanel* panel_ = nullptr;
 };
