@@ -284,6 +284,31 @@ TEST(PeriodlawArbitraryPanel, EccentricityAndPeriodInputs) {
     EXPECT_EQ(seq.panel().Input.e, 0);
 }
 
+TEST(PeriodlawArbitraryPanel, CommandLineChoosesTheExample) {
+    struct Case {
+        const char* argument;
+        Window window;
+        std::vector<double> periods;
+    };
+    const Case cases[] = {
+        {"2", Window::ARsim, {1, 1, 1}},
+        {"3", Window::ARsim, {2, 4, 8}},
+        {"5", Window::ARsim, {1, 2, 4, 8}},
+        {"1", Window::CPsim, {2, 3, 4, 6}},
+        {"4", Window::CPsim, {5, 6, 7, 8, 10, 12}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.argument);
+        testsupport::WindowRig<PERIODLAW_GLB, FormM> r(560, 820, c.argument, '.');
+        OrbitListWindow& w = r.form->ListWindow(c.window);
+        EXPECT_TRUE(w.isVisible());
+        const OrbitList& list = w.Run()->List;
+        ASSERT_EQ(list.Count(), int(c.periods.size()));
+        for (int i = 0; i < list.Count(); ++i) EXPECT_NEAR(list[i + 1].T, c.periods[i], 1e-12);
+        EXPECT_EQ(w.Panel()->List1->ListCount(), list.Count());
+    }
+}
+
 TEST(PeriodlawArbitraryPanel, LaunchOptionTakesEffectAtTheNextSetUp) {
     Rig r(Window::ARsim);
     OrbitListPanel& p = r.panel();
