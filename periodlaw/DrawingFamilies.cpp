@@ -1,6 +1,8 @@
 // The drawing families and their table per window.
 #include "periodlaw/DrawingFamilies.h"
 
+#include <cmath>
+
 #include "shared/suite/Glyphs.h"
 #include "shared/suite/Suite.h"
 
@@ -118,6 +120,16 @@ void Drawing::DrawStarField(double formWidthTwips, double formHeightTwips,
     orv::DrawStarField(Picture1, n + 1, W, H, rnd);
 }
 
+void Drawing::DrawSky(bool stars, double formWidthTwips, double formHeightTwips,
+                      double screenWidthTwips, double screenHeightTwips, tk::Rnd& rnd) {
+    if (stars) {
+        DrawStarField(formWidthTwips, formHeightTwips, screenWidthTwips, screenHeightTwips, rnd);
+    } else {
+        Picture1.Cls();
+        HeadsOn = false;
+    }
+}
+
 void Drawing::DrawSunAndAxes() {
     CopyPen(Picture1);
     orv::FilledDisc(Picture1, x0, y0, Rs, C.sunFill, C.sunOutline);
@@ -131,6 +143,20 @@ void Drawing::XorHead(double px, double py, Color fill) {
     tk::XorGroup group(Picture1);
     orv::Disc(Picture1, px, py, Rh, fill, C.outline);
     if (RingsDrawn()) orv::Ring(Picture1, px, py, Rp, C.outline);
+}
+
+void Drawing::VelocityArrow(Integer sx, Integer sy, double vx, double vy, Single kv,
+                            Integer La, Integer Wa) {
+    CopyPen(Picture1);
+    const double speed = std::sqrt(vx * vx + vy * vy);
+    const Integer Fx = tk::CInt(sx + vx * kv), Fy = tk::CInt(sy - vy * kv);
+    const Single ux = Single(vx / speed), uy = Single(vy / speed);
+    const Integer Bx = tk::CInt(Fx - La * ux), By = tk::CInt(Fy + La * uy);
+    const Integer Qx = tk::CInt(Bx - Wa * uy), Qy = tk::CInt(By - Wa * ux);
+    const Color c = C.sunOutline;
+    Picture1.Line(sx, sy, Fx, Fy, c);
+    Picture1.Line(Fx, Fy, Qx, Qy, c);
+    Picture1.Line(Fx, Fy, 2 * Bx - Qx, 2 * By - Qy, c);
 }
 
 void Drawing::MarkDisc(double px, double py) {

@@ -79,6 +79,9 @@ public:
     // form's outer size and the screen's, in twips.
     void DrawStarField(double formWidthTwips, double formHeightTwips, double screenWidthTwips,
                        double screenHeightTwips, tk::Rnd& rnd);
+    // The star field when stars is set, else a cleared picture.
+    void DrawSky(bool stars, double formWidthTwips, double formHeightTwips,
+                 double screenWidthTwips, double screenHeightTwips, tk::Rnd& rnd);
     // The sun at (x0, y0) and the two grey axes through it.
     void DrawSunAndAxes();
 
@@ -99,6 +102,10 @@ public:
 
     // One head (disc and, in its style, ring) XORed at (px, py) in one pass.
     void XorHead(double px, double py, Color fill);
+    // The start velocity (vx, vy) as an arrow from (sx, sy), kv pixels per
+    // unit of speed, its head La long and 2 Wa wide, in the sun's outline.
+    void VelocityArrow(Integer sx, Integer sy, double vx, double vy, Single kv, Integer La,
+                       Integer Wa);
     // A copy-pen time-mark disc.
     void MarkDisc(double px, double py);
     bool RingsDrawn() const { return Profile.rings && !Bright; }

@@ -4,6 +4,7 @@
 
 #include <QSignalBlocker>
 
+#include "periodlaw/FormText.h"
 #include "periodlaw/OrbitListWindow.h"
 #include "periodlaw/WindowRows.h"
 #include "toolkit/Forms.h"
@@ -15,29 +16,6 @@ namespace {
 
 // The picture's top edge below the strip and the read-outs (twips).
 constexpr double kPictureTop = 1080;
-
-QString CssColor(Color c) {
-    return QString("#%1%2%3")
-        .arg(c & 0xFF, 2, 16, QChar('0'))
-        .arg((c >> 8) & 0xFF, 2, 16, QChar('0'))
-        .arg((c >> 16) & 0xFF, 2, 16, QChar('0'));
-}
-
-// A read-out printed on the form: its text in a colour, no frame.
-tk::Label* Printed(QWidget* parent, bool bold, double left, double top, double width,
-                   double height) {
-    auto* l = new tk::Label("", parent);
-    l->setFont(orv::DesignFont(7.8, bold));
-    l->setWordWrap(false);
-    l->setStyleSheet("background: transparent;");
-    orv::PlaceTwips(l, left, top, width, height);
-    return l;
-}
-
-void PrintIn(tk::Label* l, const std::string& text, Color c) {
-    l->setStyleSheet(QString("background: transparent; color: %1;").arg(CssColor(c)));
-    l->SetCaption(text);
-}
 
 }  // namespace
 
@@ -91,17 +69,17 @@ void FormM::BuildControls() {
     Label_Years->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     QWidget* c = Client();
-    Label_Background = Printed(c, false, 4200, 0, 1000, 240);
+    Label_Background = PrintedLabel(c, false, 4200, 0, 1000, 240);
     Label_Background->SetCaption("Background");
     Check_Background = new tk::CheckBox("&Dark", c);
     orv::PlaceTwips(Check_Background, 4200, 240, 1000, 255);
     Check_Background->Click = [this] { Check_Background_Click(); };
 
-    Label_Quantity = Printed(c, true, 120, 495, 2300, 230);
-    Label_Name1 = Printed(c, false, 2520, 525, 830, 230);
-    Label_Name2 = Printed(c, false, 3360, 525, 830, 230);
-    Label_Value1 = Printed(c, true, 2520, 770, 730, 230);
-    Label_Value2 = Printed(c, true, 3360, 770, 730, 230);
+    Label_Quantity = PrintedLabel(c, true, 120, 495, 2300, 230);
+    Label_Name1 = PrintedLabel(c, false, 2520, 525, 830, 230);
+    Label_Name2 = PrintedLabel(c, false, 3360, 525, 830, 230);
+    Label_Value1 = PrintedLabel(c, true, 2520, 770, 730, 230);
+    Label_Value2 = PrintedLabel(c, true, 3360, 770, 730, 230);
 
     Text_Velocity = new tk::TextBox(c);
     Text_Velocity->setAlignment(Qt::AlignCenter);

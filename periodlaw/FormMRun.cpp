@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "periodlaw/FormMScene.h"
+#include "periodlaw/OrbitScale.h"
 #include "shared/suite/Glyphs.h"
 #include "toolkit/platform.h"
 
@@ -62,45 +63,14 @@ void FormMScene::ReferencePixel(Integer& px, Integer& py) const {
 void FormMScene::ComputeScale() {
     W = Single(Picture1.ScaleWidth());
     H = Single(Picture1.ScaleHeight());
-    Landscape = W > H;
-    const double A = a, B = b;
-    const Single vmax = Single(v / b2);
-    // Along the picture's long side lies the major axis: y in portrait, x
-    // in landscape.
-    const double along = Landscape ? W : H, across = Landscape ? H : W;
-    const double far = Landscape ? 12 : 6;  // beyond this the far end leaves the picture
-    s = Single(0.45 * along / A);
-    if (B * s > 0.45 * across) s = Single(0.45 * across / B);
-    Integer centre = tk::CInt(along / 2 - (A - 1) * s);
-    if (A >= far) {
-        s = Single(0.45 * along / far);
-        centre = tk::CInt(along / 2 - (far - 1) * s);
-    }
-    if (A < 1) {
-        s = Single(0.45 * across);
-        centre = tk::CInt(along / 2);
-    }
-    kv = Single(b2 < 1 ? 0.45 * across / vmax : 0.45 * across / v);
-    const Integer middle = tk::CInt(across / 2);
-    if (!Landscape) {
-        Draw.x0 = middle, Draw.y0 = centre;
+    const OrbitScale o = ScaleOrbit(W, H, {.v = v, .a = a, .b = b, .b2 = b2});
+    Landscape = o.landscape;
+    s = o.s, kv = o.kv, La = o.La, Wa = o.Wa;
+    Draw.x0 = o.x0, Draw.y0 = o.y0, Draw.Rs = o.Rs, Draw.Rp = o.Rp;
+    if (!Landscape)
         Step.Reset(0, 1, vcopy, 0, PortraitStartAngle);
-    } else {
-        Draw.x0 = centre, Draw.y0 = middle;
+    else
         Step.Reset(-1, 0, 0, vcopy, LandscapeStartAngle);
-    }
-    // The arrow head, the sun and the planet.
-    La = tk::CInt(0.1 * (v > 1 ? v : double(vmax)) * kv);
-    if (La > 16) La = 16;
-    Wa = tk::CInt(La / 3.0);
-    Integer Rs = tk::CInt(0.25 * s * std::pow(double(b2), 1.0 / 3));
-    if (b2 < 1) Rs = tk::CInt(0.25 * b2 * s);
-    if (0.06 * s > Rs) Rs = tk::CInt(0.06 * s);
-    Draw.Rs = std::clamp<Integer>(Rs, 12, 25);
-    Integer Rp = tk::CInt(0.25 * Draw.Rs);
-    if (A < 1 && 0.06 * A * s > Rp) Rp = tk::CInt(0.06 * A * s);
-    if (A > 3 && 0.1 * s > Rp) Rp = tk::CInt(0.1 * s);
-    Draw.Rp = std::clamp<Integer>(Rp, 5, 10);
 }
 
 void FormMScene::InitOrbit() {
@@ -122,13 +92,8 @@ void FormMScene::InitOrbit() {
     ComputeScale();
     Draw.ChooseHeadStyle(M.BrightHead);
 
-    if (M.StarsOn) {
-        Draw.DrawStarField(Win().FormWidthTwips(), Win().FormHeightTwips(), M.ScreenWidthTwips,
-                           M.ScreenHeightTwips, M.Random);
-    } else {
-        Picture1.Cls();
-        Draw.HeadsOn = false;
-    }
+    Draw.DrawSky(M.StarsOn, Win().FormWidthTwips(), Win().FormHeightTwips(),
+                 M.ScreenWidthTwips, M.ScreenHeightTwips, M.Random);
     Draw.DrawSunAndAxes();
     BodyPixel(StartX, StartY);
     if (PredictedCurveOn) DrawPredictedCurves();
@@ -142,17 +107,7 @@ void FormMScene::InitOrbit() {
 void FormMScene::DrawStartPicture() {
     CopyPen(Picture1);
     orv::FilledDisc(Picture1, StartX, StartY, Draw.Rp, Draw.C.background, Draw.C.outline);
-    if (!(v > 0.6)) return;
-    const double vx = Step.Orbit.vx, vy = Step.Orbit.vy;
-    const double speed = std::sqrt(vx * vx + vy * vy);
-    const Integer Fx = tk::CInt(StartX + vx * kv), Fy = tk::CInt(StartY - vy * kv);
-    const Single ux = Single(vx / speed), uy = Single(vy / speed);
-    const Integer Bx = tk::CInt(Fx - La * ux), By = tk::CInt(Fy + La * uy);
-    const Integer Qx = tk::CInt(Bx - Wa * uy), Qy = tk::CInt(By - Wa * ux);
-    const Color c = Draw.C.sunOutline;
-    Picture1.Line(StartX, StartY, Fx, Fy, c);
-    Picture1.Line(Fx, Fy, Qx, Qy, c);
-    Picture1.Line(Fx, Fy, 2 * Bx - Qx, 2 * By - Qy, c);
+    if (v > 0.6) Draw.VelocityArrow(StartX, StartY, Step.Orbit.vx, Step.Orbit.vy, kv, La, Wa);
 }
 
 void FormMScene::DrawPredictedCurves() {

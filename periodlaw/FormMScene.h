@@ -16,9 +16,6 @@
 
 namespace periodlaw {
 
-// Which quantity Text_Velocity holds.
-enum InputQuantity : Integer { InputVelocity = -1, InputSemiaxis = 0, InputPeriod = 1 };
-
 // The read-out strip: the input quantity's name and the two derived values.
 struct Readouts {
     std::string name, label1, value1, label2, value2;

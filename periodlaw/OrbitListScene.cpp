@@ -1,4 +1,4 @@
-// The orbit-list windows' picture before their runs.
+// The orbit-list windows' scene base.
 #include "periodlaw/OrbitListScene.h"
 
 namespace periodlaw {
@@ -9,19 +9,6 @@ OrbitListScene::OrbitListScene(PERIODLAW_GLB& module, Window window, tk::Canvas&
       Picture1(picture1),
       Draw(DrawingProfileOf(window), picture1),
       BrightHead(DrawingProfileOf(window).brightHeadAtStart) {}
-
-void OrbitListScene::RedrawScene(double formWidthTwips, double formHeightTwips) {
-    Draw.ApplySkyColors(M.DarkSkyOn);
-    if (M.StarsOn)
-        Draw.DrawStarField(formWidthTwips, formHeightTwips, M.ScreenWidthTwips,
-                           M.ScreenHeightTwips, M.Random);
-    else
-        Picture1.Cls();
-    Draw.x0 = tk::CInt(Picture1.ScaleWidth() / 2);
-    Draw.y0 = tk::CInt(Picture1.ScaleHeight() / 2);
-    Draw.Rs = 12;
-    Draw.DrawSunAndAxes();
-}
 
 void OrbitListScene::Mnu_Head_Click() {
     BrightHead = !BrightHead;

@@ -1,7 +1,6 @@
-// The picture of an orbit-list window before its run: the window's colour
-// scheme, the star field, and the sun with its axes at the picture's centre;
-// its Bright Head flag (on at the start, as its menu shows) and the Dark
-// Sky flag it shares with the other windows. No Qt here.
+// What every orbit-list window's scene holds: its module, its picture and
+// the drawing families with the window's colour scheme, and its Bright Head
+// flag (on at the start, as its menu shows). No Qt here.
 #pragma once
 
 #include "periodlaw/DrawingFamilies.h"
@@ -12,6 +11,7 @@ namespace periodlaw {
 class OrbitListScene {
 public:
     OrbitListScene(PERIODLAW_GLB& module, Window window, tk::Canvas& picture1);
+    virtual ~OrbitListScene() = default;
 
     PERIODLAW_GLB& M;
     const Window Which;
@@ -19,11 +19,8 @@ public:
     Drawing Draw;
     bool BrightHead;
 
-    // The colours of DarkSkyOn and the scene from its background, with the
-    // form's outer size in twips for the star count.
-    void RedrawScene(double formWidthTwips, double formHeightTwips);
     // Bright Head: the flag takes the item's new check.
-    void Mnu_Head_Click();
+    virtual void Mnu_Head_Click();
 };
 
 }  // namespace periodlaw

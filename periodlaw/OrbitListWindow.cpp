@@ -2,6 +2,7 @@
 #include "periodlaw/OrbitListWindow.h"
 
 #include "periodlaw/FormM.h"
+#include "periodlaw/FormText.h"
 #include "periodlaw/WindowRows.h"
 #include "toolkit/platform.h"
 
@@ -43,13 +44,26 @@ OrbitListWindow::OrbitListWindow(FormM& main, PERIODLAW_GLB& module, Window whic
     SetCaption(WindowRowOf(which).caption);
     BuildFrameStrip(TimeStrip(1000));
     Picture1 = MakePicture(true, 0x000000);
-    SetMainPicture(Picture1, 600);
-    scene_ = std::make_unique<OrbitListScene>(M, which, *Picture1);
+    const ListRunRow& row = ListRunRowOf(which);
+    SetMainPicture(Picture1, row.valuesOnForm ? 1080 : 600);
+    scene_ = std::make_unique<ListScene>(M, which, *Picture1);
+    run_ = scene_.get();
+    run_->Windows = this;
+    panel_ = new OrbitListPanel(*this, Picture1, which, run_->List, Command_Restart);
+    SetInputPanel(panel_);
+    panel_->OkClicked = [this] { run_->Command_Ok_Click(); };
+    panel_->ListChanged = [this] { run_->ListChanged(); };
+    panel_->LoadDefaults = [this] { run_->LoadDefaultOrbits(); };
+    panel_->LaunchChosen = [this](bool all) { run_->LaunchSimultaneous = all; };
     BindFlags({.StarsOn = &M.StarsOn,
                .TracesOn = &M.TracesOn,
+               .TimeMarksOn = &run_->TimeMarksOn,
+               .PredictedCurveOn = &run_->PredictedCurveOn,
                .DarkSkyOn = &M.DarkSkyOn,
-               .CurveWidth = &scene_->Draw.TraceWidth,
+               .AutoLaunchOn = &run_->AutoLaunchOn,
+               .CurveWidth = &run_->Draw.TraceWidth,
                .DecimalComma = &M.DecimalComma});
+    if (row.valuesOnForm) BuildValueLabels();
     BuildMenus();
     // The close box: Close; the sequential windows are unloaded then and
     // start afresh at their next opening, the simultaneous ones stay.
@@ -61,23 +75,61 @@ OrbitListWindow::OrbitListWindow(FormM& main, PERIODLAW_GLB& module, Window whic
     };
 }
 
-OrbitListWindow::~OrbitListWindow() = default;
+OrbitListWindow::~OrbitListWindow() {
+    if (run_) run_->Windows = nullptr;
+}
+
+void OrbitListWindow::BuildValueLabels() {
+    // The current orbit's values under their names, as the form prints them.
+    static constexpr const char* names[3] = {"Initial velocity:   ", "Semimajor axis:", "Period:"};
+    static constexpr double lefts[3] = {120, 1320, 2520};
+    for (int i = 0; i < 3; ++i) {
+        Label_ValueNames[i] = PrintedLabel(Client(), false, lefts[i], 528, 1150, 240);
+        Label_Values[i] = PrintedLabel(Client(), true, lefts[i], 770, 730, 240);
+        PrintIn(Label_ValueNames[i], names[i], tk::RGB(0, 0, 0));
+    }
+}
 
 void OrbitListWindow::BuildMenus() {
     const ListMenus& menus = MenusOf(Which);
-    // The input panel comes with the window's run: its items wait for it.
     Mnu_Input = AddMenu("&Input");
     bool first = true;
+    const std::span<const QuantityRow> rows = QuantityRowsOf(Which);
+    std::size_t i = 0;
     for (const char* caption : menus.input) {
         if (!caption) continue;
-        AddItem(Mnu_Input, caption, [] {}, false, first);
+        const InputQuantity q = rows[i++].quantity;
+        QAction* item = AddItem(Mnu_Input, caption, [this, q] { ChooseQuantity(q); }, true, first);
+        InputItems.push_back(item);
         first = false;
     }
     Mnu_Input->addSeparator();
-    AddItem(Mnu_Input, "&Change Orbits", [] {}, false);
+    AddItem(Mnu_Input, "&Change Orbits", [this] { Mnu_Change_Click(); }, false);
+    // The arbitrary-orbit windows pause when their Input menu opens.
+    if (Which == Window::ARseq || Which == Window::ARsim)
+        connect(Mnu_Input, &QMenu::aboutToShow, this, [this] { PauseIfRunning(); });
     if (menus.examples) {
-        Mnu_Examples = AddCommand("&Examples", [] {});
-        Mnu_Examples->setEnabled(false);
+        Mnu_Examples = AddMenu("&Examples");
+        auto example = [this](const char* caption, auto load) {
+            return AddItem(Mnu_Examples, caption, [this, load] {
+                load();
+                panel_->RewriteList();
+            });
+        };
+        if (Which == Window::CPsim) {
+            Mnu_Multiple = example("&Multiple Periods",
+                                   [this] { run_->LoadExample(ListScene::MultiplePeriods); });
+            Mnu_Long = example("&Long-period Orbits",
+                               [this] { run_->LoadExample(ListScene::LongPeriods); });
+        } else {
+            Mnu_Ex_Equal = example("Orbits with &Equal Periods", [this] {
+                run_->LoadExample(ListScene::EqualPeriodOrbits());
+            });
+            Mnu_Ex_Circular = example("&Circular Orbits with Mult. Periods", [this] {
+                run_->LoadExample(ListScene::CircularPeriods, 0);
+                run_->PrintCircularReadout();
+            });
+        }
     }
 
     Mnu_Options = AddMenu("&Options");
@@ -94,6 +146,52 @@ void OrbitListWindow::BuildMenus() {
     Mnu_Close = AddCommand("&Close", [this] { Menu_Close_Click(); });
     BuildFrameContextMenu({.Picture1 = Picture1});
 }
+
+void OrbitListWindow::LoadSteps(const std::string&) {
+    // The command line's number chooses an example of a simultaneous
+    // window; the start-up's Restart draws it (the circular example's
+    // read-out is cleared by that redraw).
+    const int arg = M.StartArgument;
+    if (Which == Window::CPsim && arg == 1) run_->List.LoadPeriods(ListScene::MultiplePeriods);
+    if (Which == Window::CPsim && arg == 4) run_->List.LoadPeriods(ListScene::LongPeriods);
+    if (Which == Window::ARsim && arg == 2) run_->List.Orbits = ListScene::EqualPeriodOrbits();
+    if (Which == Window::ARsim && arg == 3) run_->List.LoadPeriods(ListScene::CircularPeriods, 0);
+    run_->ListChanged();
+    panel_->RewriteList();
+}
+
+void OrbitListWindow::Command_Go_Click() { run_->Command_Go_Click(); }
+
+void OrbitListWindow::Command_Restart_Click() { run_->Command_Restart_Click(); }
+
+void OrbitListWindow::AdvanceTick() { run_->AdvanceTick(); }
+
+void OrbitListWindow::Mnu_Change_Click() {
+    run_->Mnu_Change_Click();
+    panel_->ShowPanel();
+    SetPanelShown(true);
+}
+
+void OrbitListWindow::ChooseQuantity(InputQuantity q) {
+    const std::span<const QuantityRow> rows = QuantityRowsOf(Which);
+    for (std::size_t i = 0; i < InputItems.size(); ++i)
+        InputItems[i]->setChecked(rows[i].quantity == q);
+    panel_->ChooseQuantity(q);
+    Mnu_Change_Click();
+}
+
+void OrbitListWindow::SetRestartCaption(const std::string& caption) {
+    Command_Restart->SetCaption(caption);
+}
+
+void OrbitListWindow::PrintValues(const std::string& v, const std::string& a,
+                                  const std::string& T, Color c) {
+    if (!Label_Values[0]) return;
+    const std::string* texts[3] = {&v, &a, &T};
+    for (int i = 0; i < 3; ++i) PrintIn(Label_Values[i], *texts[i], c);
+}
+
+void OrbitListWindow::PrintTime(const std::string& text, Color) { ShowTime(text); }
 
 void OrbitListWindow::ShowList() {
     if (!Loaded()) {
@@ -122,14 +220,16 @@ void OrbitListWindow::Mnu_Head_Click() {
 void OrbitListWindow::ApplySkyColors() { scene_->Draw.ApplySkyColors(M.DarkSkyOn); }
 
 void OrbitListWindow::RedrawScene() {
-    scene_->RedrawScene(WidthTwips(), HeightTwips());
-    ShowTime("0.000");
+    // A change of sky or option: the full redraw and a new set-up.
+    run_->RedrawScene();
+    if (!run_->Row.redrawSetsUp) run_->InitCurrentOrbit();
 }
 
 void OrbitListWindow::Form_Resize(WindowState state) {
     const ResizeActions a = OnResize(Which, state, IsRunning());
     if (a.pause) PauseIfRunning();
     if (a.restart) Command_Restart_Click();
+    if (a.redraw) RedrawScene();
     if (a.goOn) Command_Go_Click();
 }
 

@@ -21,6 +21,9 @@ inline constexpr double TwoPi = 6.28318530717958;
 enum class Window { FormM, CPseq, CPsim, ARseq, ARsim };
 inline constexpr int kWindows = 5;
 
+// Which quantity an input box holds.
+enum InputQuantity : Integer { InputVelocity = -1, InputSemiaxis = 0, InputPeriod = 1 };
+
 struct PERIODLAW_GLB {
     bool DecimalComma = false;
     bool DarkSkyOn = true;

@@ -28,6 +28,7 @@ ResizeActions OnResize(Window window, WindowState state, bool running) {
     case AfterResize::GoAgainIfRunning: a.goOn = running && state != WindowState::Minimised; break;
     case AfterResize::Nothing: break;
     }
+    a.redraw = !a.restart && state != WindowState::Minimised;
     return a;
 }
 

@@ -34,6 +34,9 @@ struct ResizeActions {
     bool pause = false;
     bool restart = false;
     bool goOn = false;
+    // The scene rescaled and redrawn with a new set-up (the arbitrary-orbit
+    // windows, whose design kept the old scale on a new size).
+    bool redraw = false;
 };
 ResizeActions OnResize(Window window, WindowState state, bool running);
 

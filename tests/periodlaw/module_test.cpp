@@ -62,6 +62,7 @@ TEST(PeriodlawModule, ResizePausesAndRestartsByWindow) {
         S state;
         bool running;
         bool pause, restart, goOn;
+        bool redraw = false;
     };
     const Case cases[] = {
         // FormM pauses itself only when minimised; its Restart pauses otherwise.
@@ -69,10 +70,11 @@ TEST(PeriodlawModule, ResizePausesAndRestartsByWindow) {
         {Window::FormM, S::Minimised, true, true, true, false},
         {Window::CPseq, S::Minimised, true, true, true, false},
         {Window::CPsim, S::Maximised, true, true, true, false},
-        {Window::ARseq, S::Normal, true, true, false, true},
+        // The arbitrary-orbit windows rescale and redraw on a new size.
+        {Window::ARseq, S::Normal, true, true, false, true, true},
         {Window::ARseq, S::Minimised, true, true, false, false},
-        {Window::ARseq, S::Normal, false, false, false, false},
-        {Window::ARsim, S::Normal, true, true, false, false},
+        {Window::ARseq, S::Normal, false, false, false, false, true},
+        {Window::ARsim, S::Normal, true, true, false, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << WindowRowOf(c.window).name << " state "
@@ -81,6 +83,7 @@ TEST(PeriodlawModule, ResizePausesAndRestartsByWindow) {
         EXPECT_EQ(a.pause, c.pause);
         EXPECT_EQ(a.restart, c.restart);
         EXPECT_EQ(a.goOn, c.goOn);
+        EXPECT_EQ(a.redraw, c.redraw);
     }
 }
 

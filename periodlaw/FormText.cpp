@@ -1,0 +1,34 @@
+// Text printed on a periodlaw form.
+#include "periodlaw/FormText.h"
+
+#include "shared/views/SimWindow.h"
+
+namespace periodlaw {
+
+namespace {
+
+QString CssColor(tk::Color c) {
+    return QString("#%1%2%3")
+        .arg(c & 0xFF, 2, 16, QChar('0'))
+        .arg((c >> 8) & 0xFF, 2, 16, QChar('0'))
+        .arg((c >> 16) & 0xFF, 2, 16, QChar('0'));
+}
+
+}  // namespace
+
+tk::Label* PrintedLabel(QWidget* parent, bool bold, double left, double top, double width,
+                        double height) {
+    auto* l = new tk::Label("", parent);
+    l->setFont(orv::DesignFont(7.8, bold));
+    l->setWordWrap(false);
+    l->setStyleSheet("background: transparent;");
+    orv::PlaceTwips(l, left, top, width, height);
+    return l;
+}
+
+void PrintIn(tk::Label* l, const std::string& text, tk::Color c) {
+    l->setStyleSheet(QString("background: transparent; color: %1;").arg(CssColor(c)));
+    l->SetCaption(text);
+}
+
+}  // namespace periodlaw
