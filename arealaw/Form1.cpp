@@ -28,11 +28,7 @@ Form1::Form1(AREALAW_GLB& module)
     const QColor back = palette().color(QPalette::Window);
     s.FormBackColor = tk::RGB(back.red(), back.green(), back.blue());
     ReadoutStrip->SetBackColor(s.FormBackColor);
-    BindFlags({.StarsOn = &s.StarsOn,
-               .PredictedCurveOn = &s.PredictedCurveOn,
-               .DarkSkyOn = &s.DarkSkyOn,
-               .CurveWidth = &s.CurveWidth,
-               .DecimalComma = &M.DecimalComma});
+    BindFlags(orv::SceneFlags(s, &M.DecimalComma));
     SetMainPicture(Picture1, kPictureTop);
     BuildMenus();
 }

@@ -42,12 +42,7 @@ Form1::Form1(BALLISTIC_AIR1& module)
                .DecimalComma = &M.DecimalComma});
     M.Windows = this;
     BuildMenus();
-    startup_ = new orv::StartupExample(
-        this, [this] { AfterExampleApplied(false); },
-        [this] {
-            if (!IsRunning()) Command_Go_Click();
-        },
-        kSettleMs);
+    startup_ = orv::MakeStartupExample(this, kSettleMs);
 }
 
 Form1::~Form1() {
@@ -63,7 +58,6 @@ void Form1::BuildControls() {
     Picture1 = MakePicture(true, 0x000000);
     SetMainPicture(Picture1, kSkyTop);
     Panel_Settings = new LaunchPanel(*this, M, Picture1);
-    Panel_Settings->hide();
     SetInputPanel(Panel_Settings);
 }
 

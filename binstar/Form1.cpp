@@ -55,7 +55,6 @@ Form1::Form1(BINSTAR_GLB& module)
                .CurveWidth = &s.CurveWidth,
                .DecimalComma = &M.DecimalComma});
     Panel_Settings = new SettingsPanel(*this, M, Picture1);
-    Panel_Settings->hide();
     SetInputPanel(Panel_Settings);
     BuildMenus();
 }
@@ -114,9 +113,7 @@ void Form1::BuildMenus() {
     Mnu_Frame2 = AddItem(Mnu_Frames, "Fra&me of M", [this] { Mnu_Frame2_Click(); });
 
     Mnu_Help = AddMenu("&Help");
-    const HelpItems help = AddHelpMenu(
-        Mnu_Help, "&How To ...", [this] { Mnu_How_Click(); }, [this] { Mnu_Physics_Click(); },
-        [this] { Mnu_About_Click(); }, "&About");
+    const HelpItems help = AddFrameHelpMenu(Mnu_Help, "&How To ...", "&About");
     Mnu_How = help.how;
     Mnu_Physics = help.physics;
     Mnu_About = help.about;
@@ -201,8 +198,7 @@ Form_Rel& Form1::RelWindow() {
     if (!rel_) {
         rel_ = std::make_unique<Form_Rel>(*this, M);
         scene_->PicRel = rel_->Pic_Rel;
-        AttachContextMenu(rel_->Client());
-        AttachContextMenu(rel_->Pic_Rel);
+        AttachContextMenu(*rel_);
     }
     return *rel_;
 }

@@ -47,11 +47,7 @@ Form1::Form1(ELLIPSELAW_GLB& module)
     EllipselawScene& s = *scene_;
     s.Windows = this;
     s.RunWindows = this;
-    BindFlags({.StarsOn = &s.StarsOn,
-               .PredictedCurveOn = &s.PredictedCurveOn,
-               .DarkSkyOn = &s.DarkSkyOn,
-               .CurveWidth = &s.CurveWidth,
-               .DecimalComma = &M.DecimalComma});
+    BindFlags(orv::SceneFlags(s, &M.DecimalComma));
     BuildMenus();
 }
 

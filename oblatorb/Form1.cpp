@@ -33,7 +33,6 @@ Form1::Form1(OBLATORB_GLB& module)
                .CurveWidth = &s.CurveWidth,
                .DecimalComma = &M.DecimalComma});
     Panel_Settings = new SettingsPanel(*this, M, Picture1);
-    Panel_Settings->hide();
     SetInputPanel(Panel_Settings);
     BuildMenus();
 }

@@ -38,15 +38,9 @@ Form_Mnv::Form_Mnv(THRUSTLAB2& module)
                .CurveWidth = &M.CurveWidth,
                .DecimalComma = &M.DecimalComma});
     Panel_Settings = new SettingsPanel(*this, M, Picture1);
-    Panel_Settings->hide();
     SetInputPanel(Panel_Settings);
     BuildMenus();
-    startup_ = new orv::StartupExample(
-        this, [this] { AfterExampleApplied(false); },
-        [this] {
-            if (!IsRunning()) Command_Go_Click();
-        },
-        kSettleMs);
+    startup_ = orv::MakeStartupExample(this, kSettleMs);
 }
 
 Form_Mnv::~Form_Mnv() {
@@ -269,8 +263,7 @@ Form_Rel& Form_Mnv::RelWindow() {
     if (!rel_) {
         rel_ = std::make_unique<Form_Rel>(*this, M);
         scene_->PicRel = rel_->Pic_Rel;
-        AttachContextMenu(rel_->Client());
-        AttachContextMenu(rel_->Pic_Rel);
+        AttachContextMenu(*rel_);
     }
     return *rel_;
 }
