@@ -55,8 +55,7 @@ void Form1::BuildControls() {
     BuildFrameStrip(TimeStrip(1440));
     Label_time = Label_Years;
 
-    Picture1 = MakePicture(true, 0x000000);
-    SetMainPicture(Picture1, kSkyTop);
+    Picture1 = MakeMainPicture(kSkyTop);
     Panel_Settings = new LaunchPanel(*this, M, Picture1);
     SetInputPanel(Panel_Settings);
 }
@@ -89,10 +88,7 @@ void Form1::BuildMenus() {
     Mnu_Auto = AddToggle(Mnu_Options, orv::Toggle::AutoLaunch);
 
     Mnu_Help = AddMenu("&Help");
-    const HelpItems help = AddFrameHelpMenu(Mnu_Help);
-    Mnu_How = help.how;
-    Mnu_Physics = help.physics;
-    Mnu_About = help.about;
+    AddFrameHelpMenu(Mnu_Help).Into(Mnu_How, Mnu_Physics, Mnu_About);
 
     Mnu_Close = AddTopExit();
     BuildFrameContextMenu({.Picture1 = Picture1});

@@ -82,8 +82,7 @@ void Form1::BuildControls() {
     ReadoutCaption("Direction (in degrees):", c, 2640, row2, 1800);
     Label_angle = ReadoutValue(c, 4440, row2, 780);
 
-    Picture1 = MakePicture(true, 0x000000);
-    SetMainPicture(Picture1, kPictureTop);
+    Picture1 = MakeMainPicture(kPictureTop);
 }
 
 void Form1::BuildMenus() {
@@ -113,10 +112,7 @@ void Form1::BuildMenus() {
     Mnu_Frame2 = AddItem(Mnu_Frames, "Fra&me of M", [this] { Mnu_Frame2_Click(); });
 
     Mnu_Help = AddMenu("&Help");
-    const HelpItems help = AddFrameHelpMenu(Mnu_Help, "&How To ...", "&About");
-    Mnu_How = help.how;
-    Mnu_Physics = help.physics;
-    Mnu_About = help.about;
+    AddFrameHelpMenu(Mnu_Help, "&How To ...", "&About").Into(Mnu_How, Mnu_Physics, Mnu_About);
 
     Menu_Quit = AddTopExit();
     // The design's Picture3 is this picture's own image.

@@ -127,8 +127,7 @@ void Form_Mnv::BuildControls() {
     Command_Cancel->Click = [this] { run_->Command_Cancel_Click(); };
     Frame_Printing->hide();
 
-    Picture1 = MakePicture(true, 0x000000);
-    SetMainPicture(Picture1, kPictureTop);
+    Picture1 = MakeMainPicture(kPictureTop);
 }
 
 void Form_Mnv::BuildMenus() {

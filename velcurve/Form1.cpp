@@ -141,10 +141,7 @@ void Form1::BuildMenus() {
     Mnu_Thick = AddToggle(Mnu_Options, orv::Toggle::ThickCurves);
 
     Mnu_Help = AddMenu("&Help");
-    const HelpItems help = AddFrameHelpMenu(Mnu_Help, "&How To ...", "&About");
-    Mnu_How = help.how;
-    Mnu_Physics = help.physics;
-    Mnu_About = help.about;
+    AddFrameHelpMenu(Mnu_Help, "&How To ...", "&About").Into(Mnu_How, Mnu_Physics, Mnu_About);
 
     Menu_Quit = AddTopExit();
     BuildFrameContextMenu({.Picture1 = Picture1, .Picture2 = Picture2});

@@ -103,6 +103,12 @@ void SingleWindow::SetMainPicture(tk::Picture* picture, double topTwips) {
     pictureTop_ = topTwips;
 }
 
+tk::Picture* SingleWindow::MakeMainPicture(double topTwips) {
+    tk::Picture* picture = MakePicture(true, 0x000000);
+    SetMainPicture(picture, topTwips);
+    return picture;
+}
+
 void SingleWindow::SetInputPanel(QWidget* panel) {
     panel_ = panel;
     if (panel_) panel_->hide();

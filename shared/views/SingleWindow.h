@@ -186,6 +186,8 @@ public:
     // ---- the main picture and the input panel ----------------------------------
     // The picture the scene draws on, its top edge below the strip (twips).
     void SetMainPicture(tk::Picture* picture, double topTwips);
+    // A black picture with a persistent image made the main picture.
+    tk::Picture* MakeMainPicture(double topTwips);
     // The input panel, hidden until the Input command shows it.
     void SetInputPanel(QWidget* panel);
     // The main picture's margins of the row; true when its size changed.
