@@ -143,9 +143,7 @@ void Form1::LayoutStrip() {
 void Form1::Form_Resized() {
     if (!scene_) return;
     LayoutStrip();
-    const bool changed = LayoutPicture();
-    if (!Loaded() || !changed) return;
-    Command_Restart_Click();
+    if (LayoutPictureAfterLoad()) Command_Restart_Click();
 }
 
 }  // namespace arealaw

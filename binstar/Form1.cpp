@@ -252,9 +252,7 @@ void Form1::Form_Resize() {
 
 void Form1::Form_Resized() {
     if (!scene_ || !Panel_Settings) return;
-    const bool changed = LayoutPicture();
-    if (!Loaded() || !changed) return;
-    Form_Resize();
+    if (LayoutPictureAfterLoad()) Form_Resize();
 }
 
 void Form1::Form_Minimised() {

@@ -248,9 +248,7 @@ void Form1::Form_Minimised() {
 
 void Form1::Form_Resized() {
     if (!scene_ || !Panel_Settings) return;
-    const bool changed = LayoutPicture();
-    if (!Loaded() || !changed) return;
-    RestartUnlessPanel();
+    if (LayoutPictureAfterLoad()) RestartUnlessPanel();
 }
 
 // ---- the window layer ----------------------------------------------------------------------------

@@ -278,9 +278,7 @@ void Form_Mnv::Form_Minimised() {
 void Form_Mnv::Form_Resized() {
     if (!scene_ || !Panel_Settings) return;
     startup_->Resized();
-    const bool changed = LayoutPicture();
-    if (!Loaded() || !changed) return;
-    scene_->Form_Resized();
+    if (LayoutPictureAfterLoad()) scene_->Form_Resized();
 }
 
 // ---- the window layer -----------------------------------------------------------------------------

@@ -192,6 +192,12 @@ public:
     void SetInputPanel(QWidget* panel);
     // The main picture's margins of the row; true when its size changed.
     bool LayoutPicture();
+    // The same, true only when the size changed after the start-up (a
+    // resize the program answers).
+    bool LayoutPictureAfterLoad() {
+        const bool changed = LayoutPicture();
+        return Loaded() && changed;
+    }
 
     // ---- SceneWindows ---------------------------------------------------------------
     void SetGoCaption(const std::string& caption) override;
