@@ -15,6 +15,7 @@
 #include "arealaw/AREALAW_GLB.h"
 #include "shared/physics/CentralForce.h"
 #include "shared/suite/KeplerRun.h"
+#include "shared/views/SceneWindows.h"
 #include "toolkit/Canvas.h"
 
 namespace arealaw {
@@ -22,15 +23,13 @@ namespace arealaw {
 using Color = tk::Color;
 
 // What the scene needs of the window layer; the defaults do nothing.
-class ArealawWindows : public orv::KeplerRunWindows {
+// Picture1's outer size (the star count) is SceneWindows'.
+class ArealawWindows : public virtual orv::SceneWindows, public orv::KeplerRunWindows {
 public:
     // The parabola's velocity shown in the box.
     virtual void SetVelocityText(const std::string& text) {}
     // The form's width in twips (the read-out row's right end).
     virtual double FormWidthTwips() const { return 0; }
-    // Picture1's outer size in twips (the star count).
-    virtual double PictureWidthTwips() const { return 0; }
-    virtual double PictureHeightTwips() const { return 0; }
 };
 
 class ArealawScene : public orv::KeplerRun {

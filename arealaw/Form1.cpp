@@ -28,11 +28,7 @@ Form1::Form1(AREALAW_GLB& module)
     const QColor back = palette().color(QPalette::Window);
     s.FormBackColor = tk::RGB(back.red(), back.green(), back.blue());
     ReadoutStrip->SetBackColor(s.FormBackColor);
-    BindFlags({.StarsOn = &s.StarsOn,
-               .PredictedCurveOn = &s.PredictedCurveOn,
-               .DarkSkyOn = &s.DarkSkyOn,
-               .CurveWidth = &s.CurveWidth,
-               .DecimalComma = &M.DecimalComma});
+    BindFlags(orv::SceneFlags(s, &M.DecimalComma));
     SetMainPicture(Picture1, kPictureTop);
     BuildMenus();
 }
@@ -97,10 +93,7 @@ void Form1::BuildMenus() {
                                  [this, i] { Mnu_Example_Click(i); });
 
     Mnu_Help = AddMenu("&Help");
-    const HelpItems help = AddFrameHelpMenu(Mnu_Help, "&How To ...", "&About");
-    Mnu_How = help.how;
-    Mnu_Physics = help.physics;
-    Mnu_About = help.about;
+    AddFrameHelpMenu(Mnu_Help, "&How To ...", "&About").Into(Mnu_How, Mnu_Physics, Mnu_About);
 
     Menu_Quit = AddTopExit();
     BuildFrameContextMenu({.Picture1 = Picture1});
@@ -150,9 +143,7 @@ void Form1::LayoutStrip() {
 void Form1::Form_Resized() {
     if (!scene_) return;
     LayoutStrip();
-    const bool changed = LayoutPicture();
-    if (!Loaded() || !changed) return;
-    Command_Restart_Click();
+    if (LayoutPictureAfterLoad()) Command_Restart_Click();
 }
 
 }  // namespace arealaw

@@ -48,8 +48,6 @@ public:
     }
     void SetVelocityText(const std::string& text) override { Velocity->Text->SetText(text); }
     double FormWidthTwips() const override { return WidthTwips(); }
-    double PictureWidthTwips() const override { return SingleWindow::PictureWidthTwips(); }
-    double PictureHeightTwips() const override { return SingleWindow::PictureHeightTwips(); }
 
     // ---- controls and menus (the design's names) ------------------------------------
     tk::Label *Label_background = nullptr, *Label4 = nullptr;

@@ -42,12 +42,7 @@ Form1::Form1(BALLISTIC_AIR1& module)
                .DecimalComma = &M.DecimalComma});
     M.Windows = this;
     BuildMenus();
-    startup_ = new orv::StartupExample(
-        this, [this] { AfterExampleApplied(false); },
-        [this] {
-            if (!IsRunning()) Command_Go_Click();
-        },
-        kSettleMs);
+    startup_ = orv::MakeStartupExample(this, kSettleMs);
 }
 
 Form1::~Form1() {
@@ -60,10 +55,8 @@ void Form1::BuildControls() {
     BuildFrameStrip(TimeStrip(1440));
     Label_time = Label_Years;
 
-    Picture1 = MakePicture(true, 0x000000);
-    SetMainPicture(Picture1, kSkyTop);
+    Picture1 = MakeMainPicture(kSkyTop);
     Panel_Settings = new LaunchPanel(*this, M, Picture1);
-    Panel_Settings->hide();
     SetInputPanel(Panel_Settings);
 }
 
@@ -95,10 +88,7 @@ void Form1::BuildMenus() {
     Mnu_Auto = AddToggle(Mnu_Options, orv::Toggle::AutoLaunch);
 
     Mnu_Help = AddMenu("&Help");
-    const HelpItems help = AddFrameHelpMenu(Mnu_Help);
-    Mnu_How = help.how;
-    Mnu_Physics = help.physics;
-    Mnu_About = help.about;
+    AddFrameHelpMenu(Mnu_Help).Into(Mnu_How, Mnu_Physics, Mnu_About);
 
     Mnu_Close = AddTopExit();
     BuildFrameContextMenu({.Picture1 = Picture1});

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "bench/qt_main.h"
+#include "bench/scene_ticks.h"
 #include "arealaw/ArealawScene.h"
 #include "toolkit/Picture.h"
 
@@ -23,10 +24,8 @@ public:
 
 struct PictureRun {
     explicit PictureRun(double v) : scene(M, picture) {
-        picture.resize(616, 789);
-        picture.SetAutoRedraw(true);
-        strip.resize(640, 80);
-        strip.SetAutoRedraw(true);
+        benchsupport::SizePictures({&picture}, 616, 789);
+        benchsupport::SizePictures({&strip}, 640, 80);
         M.ScreenWidthTwips = 1280 * 15;
         M.SetVelocity(v);
         scene.Strip = &strip;
@@ -55,15 +54,7 @@ BENCHMARK(BM_StepOrbitWithArea);
 void Tick(benchmark::State& state, double v) {
     PictureRun run(v);
     ArealawScene& s = run.scene;
-    for (auto _ : state) {
-        s.Timer1_Timer();
-        if (!s.Running) {
-            state.PauseTiming();
-            s.Command_Restart_Click();
-            s.Command_Go_Click();
-            state.ResumeTiming();
-        }
-    }
+    benchsupport::TimeTicks(state, s, s.Running, [&] { s.Timer1_Timer(); });
 }
 void BM_TickEllipse(benchmark::State& state) { Tick(state, 1.36); }
 void BM_TickHyperbola(benchmark::State& state) { Tick(state, 1.47); }

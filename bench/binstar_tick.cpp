@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "bench/qt_main.h"
+#include "bench/scene_ticks.h"
 #include "binstar/BinstarScene.h"
 #include "shared/physics/CentralForce.h"
 #include "toolkit/Picture.h"
@@ -38,10 +39,8 @@ public:
 
 struct PictureRun {
     PictureRun(bool centreFrame, bool relative) : scene(M, picture) {
-        picture.resize(576, 870);
-        picture.SetAutoRedraw(true);
-        rel.resize(456, 770);
-        rel.SetAutoRedraw(true);
+        benchsupport::SizePictures({&picture}, 576, 870);
+        benchsupport::SizePictures({&rel}, 456, 770);
         // 15 twips a pixel: the screen 1280 x 1024, the picture's outer size.
         M.ScreenWidthTwips = 1280 * 15;
         M.ScreenHeightTwips = 1024 * 15;
@@ -62,15 +61,7 @@ struct PictureRun {
 void Tick(benchmark::State& state, bool centreFrame, bool relative) {
     PictureRun run(centreFrame, relative);
     BinstarScene& s = run.scene;
-    for (auto _ : state) {
-        s.AdvanceTick();
-        if (!s.Running) {
-            state.PauseTiming();
-            s.Command_Restart_Click();
-            s.Command_Go_Click();
-            state.ResumeTiming();
-        }
-    }
+    benchsupport::TimeTicks(state, s, s.Running, [&] { s.AdvanceTick(); });
     state.counters["steps/tick"] = 3.0 * s.StepsPerFrame;
 }
 void BM_TickCentreOfMass(benchmark::State& state) { Tick(state, true, false); }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "bench/qt_main.h"
+#include "bench/scene_ticks.h"
 #include "ellipselaw/EllipselawScene.h"
 #include "toolkit/Picture.h"
 
@@ -23,10 +24,7 @@ public:
 
 struct PictureRun {
     PictureRun(Integer kind, const char* v) : scene(M, picture1, picture2) {
-        for (tk::Picture* p : {&picture1, &picture2}) {
-            p->resize(497, 704);
-            p->SetAutoRedraw(true);
-        }
+        benchsupport::SizePictures({&picture1, &picture2}, 497, 704);
         M.ScreenWidthTwips = 1280 * 15;
         windows.velocity = v;
         scene.Windows = &windows;
@@ -54,15 +52,7 @@ BENCHMARK(BM_StepOrbit)->Unit(benchmark::kMicrosecond);
 void Tick(benchmark::State& state, Integer kind, const char* v) {
     PictureRun run(kind, v);
     EllipselawScene& s = run.scene;
-    for (auto _ : state) {
-        s.Timer1_Timer();
-        if (!s.Running) {
-            state.PauseTiming();
-            s.Command_Restart_Click();
-            s.Command_Go_Click();
-            state.ResumeTiming();
-        }
-    }
+    benchsupport::TimeTicks(state, s, s.Running, [&] { s.Timer1_Timer(); });
 }
 void BM_TickEllipse(benchmark::State& state) { Tick(state, Ellipse, "1.2"); }
 void BM_TickParabola(benchmark::State& state) { Tick(state, Parabola, "1.414"); }

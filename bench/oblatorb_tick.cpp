@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "bench/qt_main.h"
+#include "bench/scene_ticks.h"
 #include "oblatorb/OblatorbScene.h"
 #include "toolkit/Picture.h"
 
@@ -17,8 +18,7 @@ using namespace oblatorb;
 
 struct PictureRun {
     PictureRun(double b, double r0, double V) : scene(M, picture) {
-        picture.resize(680, 880);
-        picture.SetAutoRedraw(true);
+        benchsupport::SizePictures({&picture}, 680, 880);
         M.Oblateness = b, M.InitialDistance = r0, M.InitialVelocity = V;
         scene.Command_Restart_Click();
         scene.Command_Go_Click();

@@ -2,6 +2,7 @@
 // window on a 1280 x 1024 screen) with the relative-motion window beside it,
 // with and without a maneuver fired in the tick.
 #include "bench/qt_main.h"
+#include "bench/scene_ticks.h"
 #include "bench/thrustlab_flight.h"
 #include "thrustlab/ThrustlabScene.h"
 #include "toolkit/Picture.h"
@@ -16,10 +17,8 @@ struct DrawnFlight {
     tk::Picture picture, rel;
     ThrustlabScene scene{run, picture};
     DrawnFlight() {
-        picture.resize(614, 700);
-        picture.SetAutoRedraw(true);
-        rel.resize(614, 680);
-        rel.SetAutoRedraw(true);
+        benchsupport::SizePictures({&picture}, 614, 700);
+        benchsupport::SizePictures({&rel}, 614, 680);
         scene.PicRel = &rel;
         run.Pictures = &scene;
         run.StartUp();
@@ -36,16 +35,10 @@ struct DrawnFlight {
 void BM_DrawnTick(benchmark::State& state) {
     const bool maneuver = state.range(0) != 0;
     DrawnFlight f;
-    for (auto _ : state) {
+    benchsupport::TimeTicks(state, f.run, f.M.Running, [&] {
         if (maneuver) bench::FireAtNextStep(f.run);
         f.run.Timer1_Timer();
-        if (!f.M.Running) {
-            state.PauseTiming();
-            f.run.Command_Restart_Click();
-            f.run.Command_Go_Click();
-            state.ResumeTiming();
-        }
-    }
+    });
 }
 BENCHMARK(BM_DrawnTick)->ArgName("maneuver")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

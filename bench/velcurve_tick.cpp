@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "bench/qt_main.h"
+#include "bench/scene_ticks.h"
 #include "toolkit/Picture.h"
 #include "velcurve/VelcurveScene.h"
 
@@ -17,10 +18,7 @@ using namespace velcurve;
 
 struct PictureRun {
     explicit PictureRun(Integer kind, double V) : scene(M, picture1, picture2) {
-        for (tk::Picture* p : {&picture1, &picture2}) {
-            p->resize(528, 740);
-            p->SetAutoRedraw(true);
-        }
+        benchsupport::SizePictures({&picture1, &picture2}, 528, 740);
         scene.MotionKind = kind;
         M.InitialVelocity = V;
         scene.Command_Restart_Click();
@@ -44,15 +42,7 @@ BENCHMARK(BM_OrbitCall)->Unit(benchmark::kMicrosecond);
 void Tick(benchmark::State& state, Integer kind, double V) {
     PictureRun run(kind, V);
     VelcurveScene& s = run.scene;
-    for (auto _ : state) {
-        s.Timer1_Timer();
-        if (!s.Running) {
-            state.PauseTiming();
-            s.Command_Restart_Click();
-            s.Command_Go_Click();
-            state.ResumeTiming();
-        }
-    }
+    benchsupport::TimeTicks(state, s, s.Running, [&] { s.Timer1_Timer(); });
     state.counters["calls/tick"] = s.CallsPerTick;
 }
 void BM_TickEllipse(benchmark::State& state) { Tick(state, Ellipse, 1.2); }

@@ -55,7 +55,6 @@ Form1::Form1(BINSTAR_GLB& module)
                .CurveWidth = &s.CurveWidth,
                .DecimalComma = &M.DecimalComma});
     Panel_Settings = new SettingsPanel(*this, M, Picture1);
-    Panel_Settings->hide();
     SetInputPanel(Panel_Settings);
     BuildMenus();
 }
@@ -83,8 +82,7 @@ void Form1::BuildControls() {
     ReadoutCaption("Direction (in degrees):", c, 2640, row2, 1800);
     Label_angle = ReadoutValue(c, 4440, row2, 780);
 
-    Picture1 = MakePicture(true, 0x000000);
-    SetMainPicture(Picture1, kPictureTop);
+    Picture1 = MakeMainPicture(kPictureTop);
 }
 
 void Form1::BuildMenus() {
@@ -114,12 +112,7 @@ void Form1::BuildMenus() {
     Mnu_Frame2 = AddItem(Mnu_Frames, "Fra&me of M", [this] { Mnu_Frame2_Click(); });
 
     Mnu_Help = AddMenu("&Help");
-    const HelpItems help = AddHelpMenu(
-        Mnu_Help, "&How To ...", [this] { Mnu_How_Click(); }, [this] { Mnu_Physics_Click(); },
-        [this] { Mnu_About_Click(); }, "&About");
-    Mnu_How = help.how;
-    Mnu_Physics = help.physics;
-    Mnu_About = help.about;
+    AddFrameHelpMenu(Mnu_Help, "&How To ...", "&About").Into(Mnu_How, Mnu_Physics, Mnu_About);
 
     Menu_Quit = AddTopExit();
     // The design's Picture3 is this picture's own image.
@@ -201,8 +194,7 @@ Form_Rel& Form1::RelWindow() {
     if (!rel_) {
         rel_ = std::make_unique<Form_Rel>(*this, M);
         scene_->PicRel = rel_->Pic_Rel;
-        AttachContextMenu(rel_->Client());
-        AttachContextMenu(rel_->Pic_Rel);
+        AttachContextMenu(*rel_);
     }
     return *rel_;
 }
@@ -260,9 +252,7 @@ void Form1::Form_Resize() {
 
 void Form1::Form_Resized() {
     if (!scene_ || !Panel_Settings) return;
-    const bool changed = LayoutPicture();
-    if (!Loaded() || !changed) return;
-    Form_Resize();
+    if (LayoutPictureAfterLoad()) Form_Resize();
 }
 
 void Form1::Form_Minimised() {

@@ -44,31 +44,23 @@ constexpr orv::BoundEnd Escape(float value) {
             .textValue = {1.4142135623730951}};
 }
 
+// The velocity box's row of a kind: its bar's range and its two ends.
+constexpr orv::BoundedRow VelocityRow(int barMin, int barMax, orv::BoundEnd low,
+                                      orv::BoundEnd high) {
+    return {.title = "Initial Velocity",
+            .barMin = barMin, .barMax = barMax, .smallChange = 10, .largeChange = 100,
+            .barScale = 1000,
+            .barFormat = {"0.0###"},
+            .emptyFormat = {"0.0######"},
+            .insideSetsBar = false,
+            .low = low,
+            .high = high};
+}
+
 const orv::BoundedRow kRows[3] = {
-    {.title = "Initial Velocity",
-     .barMin = 350, .barMax = 1350, .smallChange = 10, .largeChange = 100,
-     .barScale = 1000,
-     .barFormat = {"0.0###"},
-     .emptyFormat = {"0.0######"},
-     .insideSetsBar = false,
-     .low = Clamp(0.35f, kEllipseRange),
-     .high = Clamp(1.35f, kEllipseRange)},
-    {.title = "Initial Velocity",
-     .barMin = 350, .barMax = 1350, .smallChange = 10, .largeChange = 100,
-     .barScale = 1000,
-     .barFormat = {"0.0###"},
-     .emptyFormat = {"0.0######"},
-     .insideSetsBar = false,
-     .low = Escape(1.414f),
-     .high = Escape(1.4145f)},
-    {.title = "Initial Velocity",
-     .barMin = 1450, .barMax = 1550, .smallChange = 10, .largeChange = 100,
-     .barScale = 1000,
-     .barFormat = {"0.0###"},
-     .emptyFormat = {"0.0######"},
-     .insideSetsBar = false,
-     .low = Clamp(1.45f, kHyperbolaRange),
-     .high = Clamp(1.55f, kHyperbolaRange)},
+    VelocityRow(350, 1350, Clamp(0.35f, kEllipseRange), Clamp(1.35f, kEllipseRange)),
+    VelocityRow(350, 1350, Escape(1.414f), Escape(1.4145f)),
+    VelocityRow(1450, 1550, Clamp(1.45f, kHyperbolaRange), Clamp(1.55f, kHyperbolaRange)),
 };
 
 }  // namespace

@@ -47,11 +47,7 @@ Form1::Form1(ELLIPSELAW_GLB& module)
     EllipselawScene& s = *scene_;
     s.Windows = this;
     s.RunWindows = this;
-    BindFlags({.StarsOn = &s.StarsOn,
-               .PredictedCurveOn = &s.PredictedCurveOn,
-               .DarkSkyOn = &s.DarkSkyOn,
-               .CurveWidth = &s.CurveWidth,
-               .DecimalComma = &M.DecimalComma});
+    BindFlags(orv::SceneFlags(s, &M.DecimalComma));
     BuildMenus();
 }
 
@@ -133,10 +129,7 @@ void Form1::BuildMenus() {
     Mnu_Thick = AddToggle(Mnu_Options, orv::Toggle::ThickCurves);
 
     Mnu_Help = AddMenu("&Help");
-    const HelpItems help = AddFrameHelpMenu(Mnu_Help, "&How To ...", "&About");
-    Mnu_How = help.how;
-    Mnu_Physics = help.physics;
-    Mnu_About = help.about;
+    AddFrameHelpMenu(Mnu_Help, "&How To ...", "&About").Into(Mnu_How, Mnu_Physics, Mnu_About);
     Mnu_Brief = new QAction(QString::fromUtf8("&Brief Explanation"), Mnu_Help);
     connect(Mnu_Brief, &QAction::triggered, this, [this] { Mnu_Brief_Click(); });
     Mnu_Help->insertAction(Mnu_Physics, Mnu_Brief);

@@ -33,7 +33,6 @@ Form1::Form1(OBLATORB_GLB& module)
                .CurveWidth = &s.CurveWidth,
                .DecimalComma = &M.DecimalComma});
     Panel_Settings = new SettingsPanel(*this, M, Picture1);
-    Panel_Settings->hide();
     SetInputPanel(Panel_Settings);
     BuildMenus();
 }
@@ -66,8 +65,7 @@ void Form1::BuildControls() {
     Label_maxd = values[2];
     Label_velocity = values[3];
 
-    Picture1 = MakePicture(true, 0x000000);
-    SetMainPicture(Picture1, kPictureTop);
+    Picture1 = MakeMainPicture(kPictureTop);
 }
 
 void Form1::BuildMenus() {
@@ -102,10 +100,7 @@ void Form1::BuildMenus() {
     connect(Mnu_Examples, &QMenu::aboutToShow, this, [this] { Mnu_Examples_Click(); });
 
     Mnu_Help = AddMenu("&Help");
-    const HelpItems help = AddFrameHelpMenu(Mnu_Help);
-    Mnu_How = help.how;
-    Mnu_Physics = help.physics;
-    Mnu_About = help.about;
+    AddFrameHelpMenu(Mnu_Help).Into(Mnu_How, Mnu_Physics, Mnu_About);
 
     Mnu_Quit = AddTopExit();
     BuildFrameContextMenu({.Picture1 = Picture1});
@@ -253,9 +248,7 @@ void Form1::Form_Minimised() {
 
 void Form1::Form_Resized() {
     if (!scene_ || !Panel_Settings) return;
-    const bool changed = LayoutPicture();
-    if (!Loaded() || !changed) return;
-    RestartUnlessPanel();
+    if (LayoutPictureAfterLoad()) RestartUnlessPanel();
 }
 
 // ---- the window layer ----------------------------------------------------------------------------

@@ -38,15 +38,9 @@ Form_Mnv::Form_Mnv(THRUSTLAB2& module)
                .CurveWidth = &M.CurveWidth,
                .DecimalComma = &M.DecimalComma});
     Panel_Settings = new SettingsPanel(*this, M, Picture1);
-    Panel_Settings->hide();
     SetInputPanel(Panel_Settings);
     BuildMenus();
-    startup_ = new orv::StartupExample(
-        this, [this] { AfterExampleApplied(false); },
-        [this] {
-            if (!IsRunning()) Command_Go_Click();
-        },
-        kSettleMs);
+    startup_ = orv::MakeStartupExample(this, kSettleMs);
 }
 
 Form_Mnv::~Form_Mnv() {
@@ -133,8 +127,7 @@ void Form_Mnv::BuildControls() {
     Command_Cancel->Click = [this] { run_->Command_Cancel_Click(); };
     Frame_Printing->hide();
 
-    Picture1 = MakePicture(true, 0x000000);
-    SetMainPicture(Picture1, kPictureTop);
+    Picture1 = MakeMainPicture(kPictureTop);
 }
 
 void Form_Mnv::BuildMenus() {
@@ -269,8 +262,7 @@ Form_Rel& Form_Mnv::RelWindow() {
     if (!rel_) {
         rel_ = std::make_unique<Form_Rel>(*this, M);
         scene_->PicRel = rel_->Pic_Rel;
-        AttachContextMenu(rel_->Client());
-        AttachContextMenu(rel_->Pic_Rel);
+        AttachContextMenu(*rel_);
     }
     return *rel_;
 }
@@ -286,9 +278,7 @@ void Form_Mnv::Form_Minimised() {
 void Form_Mnv::Form_Resized() {
     if (!scene_ || !Panel_Settings) return;
     startup_->Resized();
-    const bool changed = LayoutPicture();
-    if (!Loaded() || !changed) return;
-    scene_->Form_Resized();
+    if (LayoutPictureAfterLoad()) scene_->Form_Resized();
 }
 
 // ---- the window layer -----------------------------------------------------------------------------

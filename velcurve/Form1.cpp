@@ -48,11 +48,7 @@ Form1::Form1(VELCURVE_GLB& module)
     scene_ = std::make_unique<VelcurveScene>(M, *Picture1, *Picture2);
     VelcurveScene& s = *scene_;
     s.Windows = this;
-    BindFlags({.StarsOn = &s.StarsOn,
-               .PredictedCurveOn = &s.PredictedCurveOn,
-               .DarkSkyOn = &s.DarkSkyOn,
-               .CurveWidth = &s.CurveWidth,
-               .DecimalComma = &M.DecimalComma});
+    BindFlags(orv::SceneFlags(s, &M.DecimalComma));
     BuildMenus();
 }
 
@@ -145,12 +141,7 @@ void Form1::BuildMenus() {
     Mnu_Thick = AddToggle(Mnu_Options, orv::Toggle::ThickCurves);
 
     Mnu_Help = AddMenu("&Help");
-    const HelpItems help = AddHelpMenu(
-        Mnu_Help, "&How To ...", [this] { Mnu_How_Click(); }, [this] { Mnu_Physics_Click(); },
-        [this] { Mnu_About_Click(); }, "&About");
-    Mnu_How = help.how;
-    Mnu_Physics = help.physics;
-    Mnu_About = help.about;
+    AddFrameHelpMenu(Mnu_Help, "&How To ...", "&About").Into(Mnu_How, Mnu_Physics, Mnu_About);
 
     Menu_Quit = AddTopExit();
     BuildFrameContextMenu({.Picture1 = Picture1, .Picture2 = Picture2});

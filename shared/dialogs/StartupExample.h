@@ -49,4 +49,17 @@ private:
     bool applyPending_ = false, startPending_ = false, goPending_ = false;
 };
 
+// The start-up example of a main window that restarts itself after an applied
+// example (AfterExampleApplied(bool start)): its set-up is that follow-up
+// without a start, its Go the window's Go unless the run already goes.
+template <class Form>
+StartupExample* MakeStartupExample(Form* form, int settleMs) {
+    return new StartupExample(
+        form, [form] { form->AfterExampleApplied(false); },
+        [form] {
+            if (!form->IsRunning()) form->Command_Go_Click();
+        },
+        settleMs);
+}
+
 }  // namespace orv

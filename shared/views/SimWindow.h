@@ -162,6 +162,10 @@ protected:
         QAction* how = nullptr;
         QAction* physics = nullptr;
         QAction* about = nullptr;
+        // The three into the window's own names for them.
+        void Into(QAction*& howItem, QAction*& physicsItem, QAction*& aboutItem) const {
+            howItem = how, physicsItem = physics, aboutItem = about;
+        }
     };
     HelpItems AddHelpMenu(QMenu* help, const std::string& howToCaption,
                           std::function<void()> how, std::function<void()> physics,

@@ -9,6 +9,7 @@
 
 #include "shared/suite/KeyFilters.h"
 #include "shared/suite/Suite.h"
+#include "shared/views/SecondWindow.h"
 #include "toolkit/platform.h"
 
 namespace orv {
@@ -100,6 +101,17 @@ void SingleWindow::StartToggles() {
 void SingleWindow::SetMainPicture(tk::Picture* picture, double topTwips) {
     picture_ = picture;
     pictureTop_ = topTwips;
+}
+
+tk::Picture* SingleWindow::MakeMainPicture(double topTwips) {
+    tk::Picture* picture = MakePicture(true, 0x000000);
+    SetMainPicture(picture, topTwips);
+    return picture;
+}
+
+void SingleWindow::SetInputPanel(QWidget* panel) {
+    panel_ = panel;
+    if (panel_) panel_->hide();
 }
 
 bool SingleWindow::LayoutPicture() {
@@ -259,6 +271,11 @@ void SingleWindow::BuildFrameContextMenu(const ContextSurfaces& surfaces) {
                                                    {OnSignalPicture2, surfaces.SignalPicture2}};
     for (const auto& [bit, surface] : named)
         if ((profile_.surfaces & bit) && surface) AttachContextMenu(surface);
+}
+
+void SingleWindow::AttachContextMenu(SecondWindow& window) {
+    AttachContextMenu(window.Client());
+    AttachContextMenu(window.Picture);
 }
 
 void SingleWindow::AttachContextMenu(QWidget* surface) {

@@ -18,6 +18,8 @@
 
 namespace orv {
 
+class SecondWindow;
+
 // Where the frame's flags live: each points at the program's own variable;
 // one left null lives in the frame.
 struct FrameFlags {
@@ -31,6 +33,17 @@ struct FrameFlags {
     tk::Integer* CurveWidth = nullptr;  // 1, or 2 with Thick Curves
     bool* DecimalComma = nullptr;       // the start-up's decimal-sign test
 };
+
+// The flags of a scene that keeps Stars, Predicted Curve, Dark Sky and the
+// curve width itself (the Kepler programs' scenes).
+template <class Scene>
+FrameFlags SceneFlags(Scene& scene, bool* decimalComma) {
+    return {.StarsOn = &scene.StarsOn,
+            .PredictedCurveOn = &scene.PredictedCurveOn,
+            .DarkSkyOn = &scene.DarkSkyOn,
+            .CurveWidth = &scene.CurveWidth,
+            .DecimalComma = decimalComma};
+}
 
 // The surfaces a row's Surface bits name, by the design's picture names (a
 // program's picture may stand in any of them).
@@ -140,6 +153,8 @@ public:
     // a second window attaches its own surfaces to it.
     void BuildFrameContextMenu(const ContextSurfaces& surfaces = {});
     void AttachContextMenu(QWidget* surface);
+    // A second window's client area and its picture.
+    void AttachContextMenu(SecondWindow& window);
     QAction* ContextAction(ContextItem item) const;
 
     // Help: How To (100), Help on Physics (the row's topic), About.
@@ -171,9 +186,18 @@ public:
     // ---- the main picture and the input panel ----------------------------------
     // The picture the scene draws on, its top edge below the strip (twips).
     void SetMainPicture(tk::Picture* picture, double topTwips);
-    void SetInputPanel(QWidget* panel) { panel_ = panel; }
+    // A black picture with a persistent image made the main picture.
+    tk::Picture* MakeMainPicture(double topTwips);
+    // The input panel, hidden until the Input command shows it.
+    void SetInputPanel(QWidget* panel);
     // The main picture's margins of the row; true when its size changed.
     bool LayoutPicture();
+    // The same, true only when the size changed after the start-up (a
+    // resize the program answers).
+    bool LayoutPictureAfterLoad() {
+        const bool changed = LayoutPicture();
+        return Loaded() && changed;
+    }
 
     // ---- SceneWindows ---------------------------------------------------------------
     void SetGoCaption(const std::string& caption) override;

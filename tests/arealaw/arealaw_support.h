@@ -10,6 +10,7 @@
 #include "arealaw/AREALAW_GLB.h"
 #include "arealaw/ArealawScene.h"
 #include "tests/support/recording_canvas.h"
+#include "tests/support/ticks.h"
 
 namespace arealaw::testing {
 
@@ -44,12 +45,7 @@ struct Scene {
         scene.Command_Go_Click();
     }
     int RunToEnd(int maxTicks = 100000) {
-        int ticks = 0;
-        while (scene.Running && ticks < maxTicks) {
-            scene.Timer1_Timer();
-            ++ticks;
-        }
-        return ticks;
+        return testsupport::TickWhile(scene.Running, [this] { scene.Timer1_Timer(); }, maxTicks);
     }
     // The texts of the read-outs shown in black (a sector's final value).
     std::vector<std::string> FinalReadouts() const {

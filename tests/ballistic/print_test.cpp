@@ -22,6 +22,7 @@
 #include "tests/support/events.h"
 #include "tests/support/files.h"
 #include "tests/support/pdf.h"
+#include "tests/support/printed_text.h"
 #include "toolkit/Printer.h"
 #include "toolkit/platform.h"
 
@@ -218,15 +219,13 @@ TEST(BallisticPrint, TheSheetOfTheDefaultLaunches) {
 
     ASSERT_EQ(testsupport::PdfPages(r.Pdf()), 1) << "poppler-utils are needed";
     // The layout's text, with runs of blanks as one.
-    const std::string text =
-        std::regex_replace(testsupport::PdfText(r.Pdf()), std::regex(" +"), " ");
-    for (const char* piece :
-         {"Trajectories of Missiles and Orbits of Satellites", "Legend:",
-          "- actual trajectories,", "- osculating ellipses.",
-          "Fig. 1 Trajectory of a satellite orbiting a planet with atmosphere",
-          "(initial height 0.0, 0.0, 0.0, 0.0, angle 45, 45, 45, 45, velocity 0.7, 0.85, 1.0, "
-          "1.15)"})
-        EXPECT_NE(text.find(piece), std::string::npos) << piece << "\n" << text;
+    testsupport::ExpectPrinted(
+        r.Pdf(),
+        {"Trajectories of Missiles and Orbits of Satellites", "Legend:", "- actual trajectories,",
+         "- osculating ellipses.",
+         "Fig. 1 Trajectory of a satellite orbiting a planet with atmosphere",
+         "(initial height 0.0, 0.0, 0.0, 0.0, angle 45, 45, 45, 45, velocity 0.7, 0.85, 1.0, "
+         "1.15)"});
 
     const std::vector<Word> words = PdfWords(r.Pdf());
     const Word* heading = Find(words, "Trajectories");

@@ -14,6 +14,7 @@
 #include "ballistic/Form1.h"
 #include "ballistic/LaunchPanel.h"
 #include "tests/support/events.h"
+#include "tests/support/frame_checks.h"
 #include "tests/support/window_rig.h"
 #include "toolkit/Forms.h"
 #include "toolkit/platform.h"
@@ -422,12 +423,11 @@ TEST(BallisticWindow, MinimumSizesAreTheWindowsOwn) {
 TEST(BallisticWindow, EveryExitEndsTheProgram) {
     Rig r;
     Form1& f = *r.form;
-    tk::Hooks().endProgram = [] {};  // returns: EndProgram throws
-    EXPECT_THROW(f.Mnu_Exit_Click(), tk::ProgramEnded);
-    EXPECT_THROW(f.Mnu_Close_Click(), tk::ProgramEnded);
-    EXPECT_THROW(f.Menu_Exit_Click(), tk::ProgramEnded);
-    EXPECT_THROW(f.QueryUnload(tk::CloseReason::User), tk::ProgramEnded);
-    tk::Hooks().endProgram = nullptr;
+    testsupport::ExpectExitFamilyEnds(f);
+    {
+        testsupport::CatchEndProgram end;
+        EXPECT_THROW(f.QueryUnload(tk::CloseReason::User), tk::ProgramEnded);
+    }
     EXPECT_EQ(f.Mnu_Close->text().toStdString(), "&Exit");
 }
 

@@ -9,7 +9,9 @@
 
 #include "binstar/BINSTAR_GLB.h"
 #include "binstar/BinstarScene.h"
+#include "tests/support/data_lines.h"
 #include "tests/support/recording_canvas.h"
+#include "tests/support/ticks.h"
 #include "tests/support/recording_windows.h"
 
 namespace binstar::testing {
@@ -43,12 +45,7 @@ struct Scene {
     }
     // Ticks until the run stops (at most maxTicks); the ticks it took.
     int RunToEnd(int maxTicks = 100000) {
-        int ticks = 0;
-        while (scene.Running && ticks < maxTicks) {
-            scene.AdvanceTick();
-            ++ticks;
-        }
-        return ticks;
+        return testsupport::TickWhile(scene.Running, [this] { scene.AdvanceTick(); }, maxTicks);
     }
     // A fresh start and Go.
     void Start() {
@@ -67,15 +64,7 @@ struct DataLine {
     double xm, ym, xM, yM;
 };
 inline std::vector<DataLine> ReadDataLines(const std::string& text) {
-    std::vector<DataLine> out;
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line)) {
-        std::istringstream ls(line);
-        DataLine d{};
-        if (ls >> d.xm >> d.ym >> d.xM >> d.yM) out.push_back(d);
-    }
-    return out;
+    return testsupport::ReadDataLinesAs<DataLine, 4>(text);
 }
 
 }  // namespace binstar::testing

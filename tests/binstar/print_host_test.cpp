@@ -14,6 +14,7 @@
 #include "tests/binstar/binstar_support.h"
 #include "tests/support/live_print_rig.h"
 #include "tests/support/pdf.h"
+#include "tests/support/printed_text.h"
 #include "toolkit/Printer.h"
 #include "toolkit/platform.h"
 
@@ -54,14 +55,12 @@ TEST(BinstarPrintHost, AFigureOfTheDefaultRun) {
     d.Command_Eject_Click();
 
     ASSERT_EQ(testsupport::PdfPages(r.Pdf()), 1) << "poppler-utils are needed";
-    const std::string text =
-        std::regex_replace(testsupport::PdfText(r.Pdf()), std::regex(" +"), " ");
-    for (const char* piece :
-         {"Binstar", "Legend:", "- trajectory of star 1,", "- trajectory of star 2.",
-          "Fig. 1 Trajectories of a double star components",
-          "(ratio of masses 0.50, transverse relative velocity 1.22, center of mass velocity "
-          "0.00)"})
-        EXPECT_NE(text.find(piece), std::string::npos) << piece << "\n" << text;
+    testsupport::ExpectPrinted(
+        r.Pdf(),
+        {"Binstar", "Legend:", "- trajectory of star 1,", "- trajectory of star 2.",
+         "Fig. 1 Trajectories of a double star components",
+         "(ratio of masses 0.50, transverse relative velocity 1.22, center of mass velocity "
+         "0.00)"});
 }
 
 // In the moving frame the centre of mass drifts with the velocity set:

@@ -15,6 +15,7 @@
 #include "binstar/SettingsPanel.h"
 #include "shared/dialogs/PrintSet.h"
 #include "tests/support/events.h"
+#include "tests/support/frame_checks.h"
 #include "tests/support/window_rig.h"
 #include "toolkit/Forms.h"
 #include "toolkit/platform.h"
@@ -429,14 +430,12 @@ TEST(BinstarWindow, RunsEndAndGoOn) {
 TEST(BinstarWindow, HelpPrintAndExit) {
     Rig r;
     Form1& f = *r.form;
-    std::vector<int> opened;
-    tk::Hooks().showHelp = [&](int c) { opened.push_back(c); };
-    f.Command_Go_Click();
-    f.Mnu_How->trigger();
-    EXPECT_FALSE(f.IsRunning());
-    f.Mnu_Physics->trigger();
-    tk::Hooks().showHelp = nullptr;
-    EXPECT_EQ(opened, (std::vector<int>{100, 7}));
+    {
+        testsupport::ShownHelp help;
+        testsupport::ExpectHowToPauses(f);
+        f.Mnu_Physics->trigger();
+        EXPECT_EQ(help.topics, (std::vector<int>{100, 7}));
+    }
     EXPECT_EQ(f.Mnu_About->text().toStdString(), "&About");
 
     // Print pauses, closes the panel with a fresh start and shows the print
@@ -449,12 +448,11 @@ TEST(BinstarWindow, HelpPrintAndExit) {
     EXPECT_EQ(f.PrintDialog()->Caption(), "Print Job  (Binstar)");
     f.PrintDialog()->Command_Cancel_Click();
 
-    tk::Hooks().endProgram = [] {};  // returns: EndProgram throws
-    EXPECT_THROW(f.Mnu_Exit_Click(), tk::ProgramEnded);
-    EXPECT_THROW(f.Mnu_Close_Click(), tk::ProgramEnded);
-    EXPECT_THROW(f.Menu_Exit_Click(), tk::ProgramEnded);
-    EXPECT_THROW(f.QueryUnload(tk::CloseReason::User), tk::ProgramEnded);
-    tk::Hooks().endProgram = nullptr;
+    testsupport::ExpectExitFamilyEnds(f);
+    {
+        testsupport::CatchEndProgram end;
+        EXPECT_THROW(f.QueryUnload(tk::CloseReason::User), tk::ProgramEnded);
+    }
     EXPECT_EQ(f.Menu_Quit->text().toStdString(), "&Quit");
 }
 

@@ -9,7 +9,9 @@
 
 #include "ellipselaw/ELLIPSELAW_GLB.h"
 #include "ellipselaw/EllipselawScene.h"
+#include "tests/support/data_lines.h"
 #include "tests/support/recording_canvas.h"
+#include "tests/support/ticks.h"
 
 namespace ellipselaw::testing {
 
@@ -50,12 +52,7 @@ struct Scene {
     }
     // Timer ticks until the run stops (at most maxTicks); the ticks it took.
     int RunToEnd(int maxTicks = 100000) {
-        int ticks = 0;
-        while (scene.Running && ticks < maxTicks) {
-            scene.Timer1_Timer();
-            ++ticks;
-        }
-        return ticks;
+        return testsupport::TickWhile(scene.Running, [this] { scene.Timer1_Timer(); }, maxTicks);
     }
 
     ELLIPSELAW_GLB M;
@@ -69,15 +66,7 @@ struct DataLine {
     double x, y, s1, s2;
 };
 inline std::vector<DataLine> ReadDataLines(const std::string& text) {
-    std::vector<DataLine> out;
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line)) {
-        std::istringstream ls(line);
-        DataLine d{};
-        if (ls >> d.x >> d.y >> d.s1 >> d.s2) out.push_back(d);
-    }
-    return out;
+    return testsupport::ReadDataLinesAs<DataLine, 4>(text);
 }
 
 }  // namespace ellipselaw::testing

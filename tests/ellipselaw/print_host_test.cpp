@@ -14,6 +14,7 @@
 #include "tests/ellipselaw/ellipselaw_support.h"
 #include "tests/support/files.h"
 #include "tests/support/pdf.h"
+#include "tests/support/printed_text.h"
 #include "toolkit/Printer.h"
 #include "toolkit/platform.h"
 
@@ -71,13 +72,10 @@ TEST(EllipselawPrintHost, AFigureOfOnePeriod) {
     d.Command_Eject_Click();
 
     ASSERT_EQ(testsupport::PdfPages(r.Pdf()), 1) << "poppler-utils are needed";
-    const std::string text =
-        std::regex_replace(testsupport::PdfText(r.Pdf()), std::regex(" +"), " ");
-    for (const char* piece :
-         {"Elliptical Orbit of a Keplerian Motion",
-          "Fig. 1 Addition of distances from the foci of the ellipse",
-          "(transverse initial velocity equals 1.2 units of the circular velocity)"})
-        EXPECT_NE(text.find(piece), std::string::npos) << piece << "\n" << text;
+    testsupport::ExpectPrinted(
+        r.Pdf(), {"Elliptical Orbit of a Keplerian Motion",
+                  "Fig. 1 Addition of distances from the foci of the ellipse",
+                  "(transverse initial velocity equals 1.2 units of the circular velocity)"});
 }
 
 TEST(EllipselawPrintHost, TheDataFileOfOnePeriod) {

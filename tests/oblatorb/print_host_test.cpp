@@ -15,6 +15,7 @@
 #include "tests/support/data_lines.h"
 #include "tests/support/files.h"
 #include "tests/support/pdf.h"
+#include "tests/support/printed_text.h"
 #include "tests/support/window_rig.h"
 #include "toolkit/Printer.h"
 #include "toolkit/platform.h"
@@ -72,13 +73,10 @@ TEST(OblatorbPrint, BeginStartsTheFigureAndQuitSendsTheSheet) {
     EXPECT_FALSE(r.M.PrintingActive);
 
     ASSERT_EQ(testsupport::PdfPages(r.Pdf()), 1) << "poppler-utils are needed";
-    const std::string text =
-        std::regex_replace(testsupport::PdfText(r.Pdf()), std::regex(" +"), " ");
-    for (const char* piece :
-         {"Oblatorb of an Equatorial Satellite",
-          "Fig. 1 Trajectory of an equatorial satellite orbiting an oblate planet",
-          "(oblateness of the planet 0.50, initial distance 8.0, initial velocity 0.55)"})
-        EXPECT_NE(text.find(piece), std::string::npos) << piece << "\n" << text;
+    testsupport::ExpectPrinted(
+        r.Pdf(), {"Oblatorb of an Equatorial Satellite",
+                  "Fig. 1 Trajectory of an equatorial satellite orbiting an oblate planet",
+                  "(oblateness of the planet 0.50, initial distance 8.0, initial velocity 0.55)"});
 }
 
 TEST(OblatorbPrint, TheDataFileKeepsEnergyAndAngularMomentum) {

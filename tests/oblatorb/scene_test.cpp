@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "oblatorb/OblatorbScene.h"
 #include "tests/support/recording_canvas.h"
@@ -57,6 +59,20 @@ TEST(OblatorbScene, ZoomThenRescaleReturnsToTheComputedScale) {
 
 // The osculating ellipse of a Kepler orbit is the orbit itself: every point
 // drawn lies on the start ellipse, at any true anomaly.
+// The osculating ellipse drawn afresh: the end points of its lines, in the
+// model's units.
+using Point = std::pair<double, double>;
+std::vector<Point> OsculatingPoints(Scene& s) {
+    OblatorbScene& r = s.scene;
+    const std::size_t from = s.picture.ops.size();
+    r.DrawOsculatingEllipse();
+    std::vector<Point> out;
+    for (const auto& op : s.picture.Of(Kind::Line, from))
+        if (op.color == r.OsculatingColor)
+            out.push_back({(op.x2 - r.CentreX) / r.S, (r.CentreY - op.y2) / r.S});
+    return out;
+}
+
 TEST(OblatorbScene, OsculatingEllipseOfAKeplerOrbitIsTheOrbit) {
     Scene s(0, 8, 0.7);
     OblatorbScene& r = s.scene;
@@ -64,17 +80,12 @@ TEST(OblatorbScene, OsculatingEllipseOfAKeplerOrbitIsTheOrbit) {
     for (const int ticks : {0, 7, 30, 61, 100}) {
         SCOPED_TRACE(ticks);
         for (int i = 0; i < ticks; ++i) r.AdvanceTick();
-        const std::size_t from = s.picture.ops.size();
-        r.DrawOsculatingEllipse();
-        int points = 0;
-        for (const auto& op : s.picture.Of(Kind::Line, from)) {
-            if (op.color != r.OsculatingColor) continue;
-            const double x = (op.x2 - r.CentreX) / r.S, y = (r.CentreY - op.y2) / r.S;
+        const std::vector<Point> points = OsculatingPoints(s);
+        for (const auto& [x, y] : points) {
             const double rho = pK / (1 + eK * std::cos(std::atan2(x, y)));
             EXPECT_NEAR(std::hypot(x, y), rho, 2e-3 * rho) << x << " " << y;
-            ++points;
         }
-        EXPECT_EQ(points, 1000 + 1);  // the chords and the major axis
+        EXPECT_EQ(points.size(), 1000u + 1);  // the chords and the major axis
     }
 }
 
@@ -90,16 +101,10 @@ TEST(OblatorbScene, OsculatingEllipseAtATrueAnomalyOfNinetyDegrees) {
     // The ellipse: both foci's distances add up to 2a; the empty focus at -2a e.
     const double a = 4 / (2 - q), rv = o.y * o.vy;
     const double ex = (v * v - 0.25) * o.x - rv * o.vx, ey = (v * v - 0.25) * o.y - rv * o.vy;
-    const std::size_t from = s.picture.ops.size();
-    r.DrawOsculatingEllipse();
-    int points = 0;
-    for (const auto& op : s.picture.Of(Kind::Line, from)) {
-        if (op.color != r.OsculatingColor) continue;
-        const double x = (op.x2 - r.CentreX) / r.S, y = (r.CentreY - op.y2) / r.S;
+    const std::vector<Point> points = OsculatingPoints(s);
+    for (const auto& [x, y] : points)
         EXPECT_NEAR(std::hypot(x, y) + std::hypot(x + 2 * a * ex, y + 2 * a * ey), 2 * a, 0.02);
-        ++points;
-    }
-    EXPECT_EQ(points, 1001);
+    EXPECT_EQ(points.size(), 1001u);
 }
 
 TEST(OblatorbScene, CircularOsculatingEllipseHasNoAxisNorFocus) {

@@ -11,6 +11,7 @@
 #include "oblatorb/Form1.h"
 #include "oblatorb/SettingsPanel.h"
 #include "shared/dialogs/PrintSet.h"
+#include "tests/support/frame_checks.h"
 #include "tests/support/window_rig.h"
 #include "toolkit/platform.h"
 
@@ -295,23 +296,16 @@ TEST(OblatorbWindow, ARepaintLeavesTheRunAlone) {
 TEST(OblatorbWindow, HelpAndQuit) {
     Rig r;
     Form1& f = *r.form;
-    std::vector<int> opened;
-    tk::Hooks().showHelp = [&](int c) { opened.push_back(c); };
-    f.Command_Go_Click();
-    f.Mnu_How->trigger();
-    EXPECT_FALSE(f.IsRunning());
-    f.Mnu_Physics->trigger();
-    f.Mnu_Input_Click();
-    f.Panel_Settings->Command_Help->click();
-    tk::Hooks().showHelp = nullptr;
-    EXPECT_EQ(opened, (std::vector<int>{100, 6, 6}));
+    {
+        testsupport::ShownHelp help;
+        testsupport::ExpectHowToPauses(f);
+        f.Mnu_Physics->trigger();
+        f.Mnu_Input_Click();
+        f.Panel_Settings->Command_Help->click();
+        EXPECT_EQ(help.topics, (std::vector<int>{100, 6, 6}));
+    }
     EXPECT_EQ(f.Mnu_Quit->text().toStdString(), "&Quit");
-
-    tk::Hooks().endProgram = [] {};  // returns: EndProgram throws
-    EXPECT_THROW(f.Mnu_Exit_Click(), tk::ProgramEnded);
-    EXPECT_THROW(f.Mnu_Close_Click(), tk::ProgramEnded);
-    EXPECT_THROW(f.Menu_Exit_Click(), tk::ProgramEnded);
-    tk::Hooks().endProgram = nullptr;
+    testsupport::ExpectExitFamilyEnds(f);
 }
 
 }  // namespace

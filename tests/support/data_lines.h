@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <tuple>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,6 +22,15 @@ std::vector<std::array<double, N>> ReadDataLines(const std::string& text) {
         for (double& v : d) ok = ok && bool(ls >> v);
         if (ok) out.push_back(d);
     }
+    return out;
+}
+
+// The same lines as a test's own record of N numbers (an aggregate, in order).
+template <class Line, int N>
+std::vector<Line> ReadDataLinesAs(const std::string& text) {
+    std::vector<Line> out;
+    for (const auto& d : ReadDataLines<N>(text))
+        out.push_back(std::apply([](auto... v) { return Line{v...}; }, d));
     return out;
 }
 

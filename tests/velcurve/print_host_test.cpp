@@ -10,6 +10,7 @@
 #include "shared/dialogs/PrintSet.h"
 #include "tests/support/live_print_rig.h"
 #include "tests/support/pdf.h"
+#include "tests/support/printed_text.h"
 #include "tests/velcurve/velcurve_support.h"
 #include "toolkit/Printer.h"
 #include "toolkit/platform.h"
@@ -47,14 +48,12 @@ TEST(VelcurvePrintHost, AFigureOfTheDefaultRun) {
     d.Command_Eject_Click();
 
     ASSERT_EQ(testsupport::PdfPages(r.Pdf()), 1) << "poppler-utils are needed";
-    const std::string text =
-        std::regex_replace(testsupport::PdfText(r.Pdf()), std::regex(" +"), " ");
-    for (const char* piece :
-         {"Velcurve Vector",
-          "Orbit in space and velocity vectors (left), hodograph of the velocity vector (right)",
-          "Fig. 1 Keplerian orbit and hodograph of the velocity vector",
-          "(transverse initial velocity equals 1.2 units of the circular velocity)"})
-        EXPECT_NE(text.find(piece), std::string::npos) << piece << "\n" << text;
+    testsupport::ExpectPrinted(
+        r.Pdf(),
+        {"Velcurve Vector",
+         "Orbit in space and velocity vectors (left), hodograph of the velocity vector (right)",
+         "Fig. 1 Keplerian orbit and hodograph of the velocity vector",
+         "(transverse initial velocity equals 1.2 units of the circular velocity)"});
 }
 
 TEST(VelcurvePrintHost, LegendFollowsTheKindOfOrbit) {

@@ -8,6 +8,7 @@
 
 #include "tests/support/data_lines.h"
 #include "tests/support/recording_canvas.h"
+#include "tests/support/ticks.h"
 #include "tests/support/recording_windows.h"
 #include "velcurve/VELCURVE_GLB.h"
 #include "velcurve/VelcurveScene.h"
@@ -37,12 +38,7 @@ struct Scene {
     }
     // Ticks until the run stops (at most maxTicks); the ticks it took.
     int RunToEnd(int maxTicks = 100000) {
-        int ticks = 0;
-        while (scene.Running && ticks < maxTicks) {
-            scene.Timer1_Timer();
-            ++ticks;
-        }
-        return ticks;
+        return testsupport::TickWhile(scene.Running, [this] { scene.Timer1_Timer(); }, maxTicks);
     }
     // A new start of the kind at V, and Go.
     void Start(Integer kind, double V) {
@@ -63,9 +59,7 @@ struct DataLine {
     double x, y, vx, vy;
 };
 inline std::vector<DataLine> ReadDataLines(const std::string& text) {
-    std::vector<DataLine> out;
-    for (const auto& d : testsupport::ReadDataLines<4>(text)) out.push_back({d[0], d[1], d[2], d[3]});
-    return out;
+    return testsupport::ReadDataLinesAs<DataLine, 4>(text);
 }
 
 }  // namespace velcurve::testing
