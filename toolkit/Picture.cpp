@@ -1229,6 +1229,8 @@ void Picture::paintEvent(QPaintEvent* e) {
     for (const QRect& r : rest) p.fillRect(r, QColor::fromRgb(toScratch(backColor_)));
 }
 
+void Picture::HandOver() { d_->handOver(*this); }
+
 void Picture::resizeEvent(QResizeEvent*) {
     sync();
     if (Resized) Resized();

@@ -49,6 +49,8 @@ public:
     double TextHeight(const std::string& text) const override;
     void BeginGroup() override;
     void EndGroup() override;
+    // Hands what has changed to Qt now (its window repaints).
+    void HandOver();
 
     // Pixel read-back (0xBBGGRR) of what the screen shows, for tests;
     // 0xFFFFFFFF outside the picture. Shapes of an open group are not there
