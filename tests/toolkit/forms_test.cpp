@@ -40,9 +40,7 @@ namespace {
 using testsupport::WaitFor;
 
 // The help folder of the source tree (read only).
-QString SourceHelpDir() {
-    return QFileInfo(QStringLiteral(__FILE__)).absoluteDir().filePath(QStringLiteral("../../help"));
-}
+QString SourceHelpDir() { return QStringLiteral(ORV_HELP_SOURCE); }
 
 // ---- twips ------------------------------------------------------------------
 
