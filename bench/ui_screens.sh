@@ -5,7 +5,8 @@
 #   bench/ui_screens.sh DISPLAY_NUMBER OUT_DIR BIN_DIR_A BIN_DIR_B
 #
 # Same set-up as ui_cpu.sh; ORV_TICK_STOP pauses each run after its N-th
-# tick, the screen is taken once everything has settled.
+# tick, the screen is taken once everything has settled. PROGS chooses the
+# programs (all five by default).
 set -u
 disp=$1 out=$2
 shift 2
@@ -24,10 +25,10 @@ shoot() {  # dir prog window how arrow-x arrow-y go-x go-y ticks tag
     sleep 1
 }
 
-for prog in twinsun moonpair multiorb ballistic binstar; do
+for prog in ${PROGS:-twinsun moonpair multiorb ballistic binstar}; do
     IFS='|' read -r win how ax ay gx gy <<<"$(program_row "$prog")"
     n=600
-    [ "$prog" = binstar ] && n=400  # a run there is about 470 ticks
+    [ "$prog" = binstar ] && n=200  # a run there ends after a few hundred
     i=0
     for dir in "$@"; do
         shoot "$dir" "$prog" "$win" "$how" "$ax" "$ay" "$gx" "$gy" "$n" "$i"

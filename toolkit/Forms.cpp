@@ -2,8 +2,6 @@
 
 #include <QTimer>
 
-#include "toolkit/Picture.h"
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
@@ -19,6 +17,8 @@
 #include <algorithm>
 #include <cmath>
 #include <vector>
+
+#include "toolkit/Picture.h"
 
 namespace tk {
 

@@ -1,12 +1,13 @@
 // Top-level windows in the design's terms: twips and fractions of the
 // screen, menus with checkable items, pop-up menus on release of the right
-// button, a close that can be refused, windows hidden (not destroyed) on close.
+// button, a close that can be refused, windows hidden (not destroyed) on close,
+// repaints at the display's pace.
 #pragma once
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QMenu>
-#include <QElapsedTimer>
 #include <QRect>
 #include <functional>
 #include <string>
