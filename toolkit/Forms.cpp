@@ -18,6 +18,8 @@
 #include <cmath>
 #include <vector>
 
+#include "toolkit/Picture.h"
+
 namespace tk {
 
 namespace {
@@ -241,6 +243,10 @@ Form::Form(QWidget* parent) : QMainWindow(parent), client_(new QWidget(this)) {
     InstallAccessKeys();
     setCentralWidget(client_);
     client_->installEventFilter(new ClientResizeFilter(this, client_));
+    repaintPace_ = new QTimer(this);
+    repaintPace_->setSingleShot(true);
+    repaintPace_->setTimerType(Qt::PreciseTimer);
+    connect(repaintPace_, &QTimer::timeout, this, &Form::RepaintNow);
 }
 
 void Form::SetCaption(const std::string& caption) {
@@ -341,7 +347,47 @@ void Form::closeEvent(QCloseEvent* e) {
     if (DestroyOnClose) deleteLater();
 }
 
+namespace {
+
+constexpr int kFrameMs = 16;
+
+}  // namespace
+
+// Qt asks a window to repaint (UpdateRequest) after the first change since
+// its last repaint and holds further changes until then; a request within a
+// frame of the last repaint waits for the frame's end.
+bool Form::DeferRepaint() {
+    if (repaintPace_->isActive()) return true;
+    const qint64 wait = sinceRepaint_.isValid() ? kFrameMs - sinceRepaint_.elapsed() : 0;
+    if (wait <= 0) return false;
+    repaintPace_->start(int(wait));
+    return true;
+}
+
+bool Form::Repaint(QEvent* request) {
+    repaintPace_->stop();
+    // The pictures' changes of this frame go with it.
+    for (Picture* p : findChildren<Picture*>()) p->HandOver();
+    sinceRepaint_.start();
+    return QMainWindow::event(request);
+}
+
+void Form::RepaintNow() {
+    QEvent request(QEvent::UpdateRequest);
+    Repaint(&request);
+}
+
+void ShowPendingRepaints() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* f = qobject_cast<Form*>(w);
+        if (!f) continue;
+        QCoreApplication::sendPostedEvents(f, QEvent::UpdateRequest);
+        if (f->repaintPace_->isActive()) f->RepaintNow();
+    }
+}
+
 bool Form::event(QEvent* e) {
+    if (e->type() == QEvent::UpdateRequest) return DeferRepaint() || Repaint(e);
     const bool r = QMainWindow::event(e);
     if (e->type() == QEvent::WindowActivate && Activate) Activate();
     if (e->type() == QEvent::Show && outerPending_) CheckFrameLater();

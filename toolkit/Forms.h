@@ -1,14 +1,18 @@
 // Top-level windows in the design's terms: twips and fractions of the
 // screen, menus with checkable items, pop-up menus on release of the right
-// button, a close that can be refused, windows hidden (not destroyed) on close.
+// button, a close that can be refused, windows hidden (not destroyed) on close,
+// repaints at the display's pace.
 #pragma once
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QMenu>
 #include <QRect>
 #include <functional>
 #include <string>
+
+class QTimer;
 
 namespace tk {
 
@@ -35,6 +39,12 @@ void KeepInsideScreenWhenFramed(QWidget* window);
 // the circle. A letter that only one caption has is left as it is. For
 // every window of the program; Form and the help viewer install it.
 void InstallAccessKeys();
+
+// A window repaints at the display's pace: what its controls and pictures
+// change within one frame (16 ms) reaches the screen in one repaint, at most
+// one frame after the first change and always after the last. This shows
+// every window's waiting changes now (before a modal box takes over).
+void ShowPendingRepaints();
 
 // Why a window is being closed.
 enum class CloseReason { User, Program };
@@ -90,12 +100,19 @@ protected:
     bool event(QEvent* e) override;
 
 private:
+    friend void ShowPendingRepaints();
+    // Whether a repaint asked for now waits for the window's next frame.
+    bool DeferRepaint();
+    bool Repaint(QEvent* request);
+    void RepaintNow();
     void ApplyOuterGeometry();
     void CheckFrameLater();
     QWidget* client_;
     QRect outer_;              // outer placement asked for, in pixels
     bool outerPending_ = false;  // asked before the window manager framed it
     bool placed_ = false;        // placed by the program (in twips or fractions)
+    QTimer* repaintPace_ = nullptr;
+    QElapsedTimer sinceRepaint_;
 };
 
 }  // namespace tk

@@ -51,6 +51,9 @@ public:
     double TextHeight(const std::string& text) const override;
     void BeginGroup() override;
     void EndGroup() override;
+    // Hands what has changed to Qt now, its window repainting; the next
+    // hand-over comes a frame later.
+    void HandOver();
 
     // Pixel read-back (0xBBGGRR) of what the screen shows, for tests;
     // 0xFFFFFFFF outside the picture. Shapes of an open group are not there

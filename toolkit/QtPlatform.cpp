@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "toolkit/Forms.h"
 #include "toolkit/HelpViewer.h"
 #include "toolkit/QtDialogs.h"
 
@@ -116,6 +117,7 @@ std::optional<std::string> RunFileBox(const FileBoxSpec& spec, bool save) {
     if (!dir.isEmpty()) dlg.setDirectory(dir);
     if (!name.isEmpty()) dlg.selectFile(name);
 
+    ShowPendingRepaints();
     if (dlg.exec() != QDialog::Accepted) return std::nullopt;
     const QStringList files = dlg.selectedFiles();
     if (files.isEmpty() || files.front().isEmpty()) return std::nullopt;
@@ -172,6 +174,7 @@ int QtDialogs::MsgBox(const std::string& prompt, int buttons, const std::string&
     for (size_t i = 0; i < set.size(); ++i)
         if (set[i].button == QMessageBox::Cancel) box.setEscapeButton(made[i]);
     if (set.size() == 1) box.setEscapeButton(made[0]);
+    ShowPendingRepaints();
     box.exec();
     QAbstractButton* clicked = box.clickedButton();
     for (size_t i = 0; i < made.size(); ++i)
@@ -187,6 +190,7 @@ std::string QtDialogs::InputBox(const std::string& prompt, const std::string& ti
     dlg.setLabelText(Q(prompt));
     dlg.setTextValue(Q(defaultText));
     FitInputBox(dlg);
+    ShowPendingRepaints();
     if (dlg.exec() != QDialog::Accepted) return {};
     return dlg.textValue().toStdString();
 }

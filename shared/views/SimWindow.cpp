@@ -7,6 +7,8 @@
 #include <QWindowStateChangeEvent>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <ctime>
 
 #include "toolkit/platform.h"
 
@@ -241,6 +243,26 @@ void SimWindow::Timer1_Timer() {
         ~Reset() { flag = false; }
     } reset{inTick_};
     AdvanceTick();
+    CountTick();
+}
+
+void SimWindow::CountTick() {
+    static const bool on = qEnvironmentVariableIsSet("ORV_TICK_COUNT");
+    static const long long stopAt = qEnvironmentVariableIntValue("ORV_TICK_STOP");
+    if (!on && stopAt <= 0) return;
+    // Running time: the gaps between ticks shorter than 100 ms.
+    static long long total = 0, lastShown = 0, lastUs = 0, runningUs = 0;
+    ++total;
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    const long long us = ts.tv_sec * 1000000LL + ts.tv_nsec / 1000;
+    if (lastUs && us - lastUs < 100000) runningUs += us - lastUs;
+    lastUs = us;
+    if (total == stopAt) PauseIfRunning();
+    if (on && us / 1000 - lastShown >= 1000) {
+        lastShown = us / 1000;
+        std::fprintf(stderr, "ticks %lld at %lld running %lld\n", total, lastShown, runningUs / 1000);
+    }
 }
 
 MinimiseChange MinimiseChangeOf(const QEvent* e, const QWidget& window) {

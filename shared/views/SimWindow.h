@@ -125,6 +125,11 @@ public:
     QMenu* Menu_Context = nullptr;
 
 protected:
+    // With ORV_TICK_COUNT set, the running total of ticks run goes to stderr
+    // about once a second, with the monotonic clock and the time spent
+    // running in ms; with ORV_TICK_STOP=N the run pauses after its N-th tick
+    // (measuring only).
+    void CountTick();
     // The strip in the window's font (7.8 pt bold), the timer from the bar.
     void BuildControlStrip(const ControlStrip& strip);
     // A picture in the client area; its right-button release pops up the

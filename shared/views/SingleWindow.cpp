@@ -438,6 +438,7 @@ void SingleWindow::Timer1_Timer() {
     inTick_ = true;
     AdvanceTick();
     inTick_ = false;
+    CountTick();
 }
 
 bool SingleWindow::event(QEvent* e) {

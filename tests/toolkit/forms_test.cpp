@@ -2,6 +2,7 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -19,6 +20,7 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -27,8 +29,10 @@
 #include "toolkit/Controls.h"
 #include "toolkit/Forms.h"
 #include "toolkit/HelpViewer.h"
+#include "toolkit/Picture.h"
 #include "toolkit/QtDialogs.h"
 #include "toolkit/QtPlatform.h"
+#include "toolkit/basic.h"
 #include "toolkit/platform.h"
 
 namespace {
@@ -392,6 +396,152 @@ TEST(QtDialogs, MessageBoxButtonsDefaultsAndAnswers) {
         EXPECT_EQ(def, c.expectDefault) << c.buttons;
         EXPECT_EQ(icon, c.icon);
     }
+}
+
+// ---- repaints at the display's pace -------------------------------------------
+
+// A label and a picture in one window, counting their paints and what the
+// label showed; `turn` tells paints of one turn of the event loop apart.
+struct PacedWindow {
+    struct CountingLabel : tk::Label {
+        using tk::Label::Label;
+        int paints = 0;
+        QString shown;
+        int* turn = nullptr;
+        std::vector<int> turns;
+        void paintEvent(QPaintEvent* e) override {
+            ++paints;
+            shown = text();
+            turns.push_back(*turn);
+            tk::Label::paintEvent(e);
+        }
+    };
+    struct CountingPicture : tk::Picture {
+        int paints = 0;
+        int* turn = nullptr;
+        std::vector<int> turns;
+        void paintEvent(QPaintEvent* e) override {
+            ++paints;
+            turns.push_back(*turn);
+            tk::Picture::paintEvent(e);
+        }
+    };
+
+    tk::Form form;
+    CountingLabel* label;
+    CountingPicture* picture;
+    int turn = 0;
+
+    PacedWindow() {
+        label = new CountingLabel("0.000", form.Client());
+        label->setStyleSheet("background: #ffff80;");
+        tk::Place(label, 10, 10, 80, 20);
+        picture = new CountingPicture;
+        picture->setParent(form.Client());
+        tk::Place(picture, 10, 40, 200, 100);
+        label->turn = picture->turn = &turn;
+        form.resize(240, 200);
+        form.show();
+        EXPECT_TRUE(WaitFor([&] { return label->paints > 0 && picture->paints > 0; }));
+        Settle();
+    }
+    // Events run until nothing waits, and the counts back to none.
+    void Settle() {
+        WaitFor([] { return false; }, 60);
+        label->paints = picture->paints = 0;
+        label->turns.clear();
+        picture->turns.clear();
+    }
+    // Repaints of the window: the turns in which anything was painted.
+    int Repaints() const {
+        std::vector<int> all = label->turns;
+        all.insert(all.end(), picture->turns.begin(), picture->turns.end());
+        std::sort(all.begin(), all.end());
+        return int(std::unique(all.begin(), all.end()) - all.begin());
+    }
+};
+
+// A caption set many times within one frame, its pending events run after
+// each, is one repaint showing the last; the text reads back at once.
+TEST(FormRepaint, ACaptionSetManyTimesInAFrameIsPaintedOnceWithTheLast) {
+    PacedWindow w;
+    w.label->SetCaption("start");
+    ASSERT_TRUE(WaitFor([&] { return w.label->shown == "start"; }));
+    QElapsedTimer t;
+    t.start();
+    w.label->paints = 0;
+    for (int i = 1; i <= 8; ++i) {
+        w.label->SetCaption(std::to_string(i));
+        EXPECT_EQ(w.label->text().toStdString(), std::to_string(i));
+        EXPECT_EQ(w.label->Caption(), std::to_string(i));
+        QApplication::processEvents();
+    }
+    const qint64 spent = t.elapsed();
+    ASSERT_TRUE(WaitFor([&] { return w.label->shown == "8"; }));
+    EXPECT_LE(w.label->paints, 1 + spent / 16);
+}
+
+// A tick on every turn of the event loop (caption and picture changed, its
+// pending events run) repaints the window at most once a frame (16 ms), the
+// picture in the same repaints as the label, and the last caption is shown
+// once the ticks stop.
+TEST(FormRepaint, TicksOnEveryTurnRepaintOncePerFrameAndShowTheLast) {
+    PacedWindow w;
+    QElapsedTimer t;
+    t.start();
+    int ticks = 0;
+    while (t.elapsed() < 300) {
+        ++ticks;
+        w.turn = ticks;
+        w.label->SetCaption(tk::Format(ticks / 1000.0, "#0.000"));
+        w.picture->PSet(ticks % 200, 50, tk::Color(ticks) & 0xFFFFFF);
+        QApplication::processEvents();
+    }
+    const qint64 spent = t.elapsed();
+    EXPECT_GT(ticks, 4 * w.Repaints());
+    EXPECT_LE(w.Repaints(), spent / 16 + 2);
+    EXPECT_GE(w.label->paints, 2);
+    EXPECT_GE(w.picture->paints, 2);
+    EXPECT_LE(w.Repaints(), w.label->paints + 1);  // the picture's paints are the label's
+    const QString last = w.label->text();
+    EXPECT_EQ(last.toStdString(), tk::Format(ticks / 1000.0, "#0.000"));
+    ASSERT_TRUE(WaitFor([&] { return w.label->shown == last; }, 1000));
+    ASSERT_TRUE(WaitFor([&] { return w.picture->turns.back() == ticks; }, 1000));
+}
+
+// A message box shown right after a change finds the window painted with it,
+// though its frame has not ended yet.
+TEST(FormRepaint, AMessageBoxFindsTheLastCaptionPainted) {
+    PacedWindow w;
+    w.label->SetCaption("1.000");
+    ASSERT_TRUE(WaitFor([&] { return w.label->shown == "1.000"; }));
+    w.label->SetCaption("1.001");  // within the frame of the repaint just done
+    EXPECT_EQ(w.label->shown, "1.000");
+
+    // What the label showed when the box itself was shown.
+    struct OnShow : QObject {
+        PacedWindow* w;
+        QString seen = "none";
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Show && qobject_cast<QMessageBox*>(o)) seen = w->label->shown;
+            return false;
+        }
+    } onShow;
+    onShow.w = &w;
+    qApp->installEventFilter(&onShow);
+    OnModal([](QWidget* box) { box->close(); });
+    tk::QtDialogs qt;
+    qt.MsgBox("Landed.", tk::vbOKOnly, "Ballistic");
+    qApp->removeEventFilter(&onShow);
+    EXPECT_EQ(onShow.seen, "1.001");
+
+    // And so does anything else that shows the waiting changes at once.
+    w.label->SetCaption("1.002");
+    w.picture->PSet(5, 5, 0x00FF00);
+    const int paints = w.picture->paints;
+    tk::ShowPendingRepaints();
+    EXPECT_EQ(w.label->shown, "1.002");
+    EXPECT_GT(w.picture->paints, paints);
 }
 
 TEST(QtDialogs, InputBoxGivesTheTextOrEmptyOnCancel) {
