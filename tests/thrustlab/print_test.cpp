@@ -118,6 +118,42 @@ TEST(ThrustlabPrint, ImpulsesBeforeBeginArePrintedWithoutTheirTrajectory) {
     EXPECT_FLOAT_EQ(late.scene.PrintArrowScale, 0.35f * 6000);
 }
 
+TEST(ThrustlabPrint, ImpulseInkIsCutToItsFiguresBox) {
+    Printing p;
+    p.M.PrintRelative = true;
+    p.RunTo(400);
+    p.run.Command_Begin_Click();
+    p.RunTo(8104);
+    p.run.Command_Begin_Click();
+    const auto& in = p.scene.PrintBox;
+    const auto& rel = p.scene.PrintRelBox;
+    // Each box keeps to its half of the figure area.
+    EXPECT_GE(in.L, 1000);
+    EXPECT_GE(in.T, 2000);
+    EXPECT_LE(in.R, 4000);
+    EXPECT_GE(rel.L, 4000);
+    EXPECT_LE(rel.R, 7000);
+    EXPECT_LE(std::max(in.B, rel.B), 8000);
+    int cut = 0;
+    for (const auto& o : p.sheet.ops) {
+        const bool mark = o.kind == Kind::Circle && std::abs(o.r - 0.8 * p.scene.PrintMarkRadius) < 1e-6;
+        if (mark) EXPECT_TRUE(o.clipped);
+        if (!o.clipped) continue;
+        ++cut;
+        const bool inInertial = o.clipX1 == in.L && o.clipY1 == in.T && o.clipX2 == in.R &&
+                                o.clipY2 == in.B;
+        const bool inRelative = o.clipX1 == rel.L && o.clipY1 == rel.T && o.clipX2 == rel.R &&
+                                o.clipY2 == rel.B;
+        EXPECT_TRUE(inInertial != inRelative);
+        // Each figure's ink is cut to its own box.
+        if (inRelative) EXPECT_GE(std::min(o.x1, o.x2), 4000);
+    }
+    // Four impulses' arrows, orbits and marks, and the period marks.
+    EXPECT_GT(cut, 4 * 1000);
+    // The trajectory after Begin is not cut, and the sheet ends uncut.
+    EXPECT_FALSE(p.sheet.ops.back().clipped);
+}
+
 TEST(ThrustlabPrint, SurfaceStopEndsTheInterval) {
     Printing p;
     p.M.Maneuvers.resize(1);
