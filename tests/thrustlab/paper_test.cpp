@@ -13,8 +13,7 @@
 
 #include "tests/support/pdf.h"
 #include "tests/support/recording_canvas.h"
-#include "tests/thrustlab/thrustlab_support.h"
-#include "thrustlab/ThrustlabScene.h"
+#include "tests/thrustlab/printing_support.h"
 #include "toolkit/Printer.h"
 
 namespace {
@@ -26,23 +25,11 @@ using Kind = RecordingCanvas::Kind;
 constexpr int kDpi = 144;
 
 // The default flight from Begin at step 0 to End after its four maneuvers
-// (the End of the first tick past step 8100), replayed onto sheet.
-struct Replay {
-    THRUSTLAB2 M;
-    ManeuverRun run{M};
-    thrustlab::testing::FakeWindows win;
-    RecordingCanvas screen;
-    ThrustlabScene scene{run, screen};
-    explicit Replay(tk::Canvas& sheet) {
-        screen.width = 600, screen.height = 800;
-        scene.PrinterSheet = &sheet;
-        run.Windows = &win;
-        run.Pictures = &scene;
-        run.StartUp();
-        M.SoundsOn = false;
+// (the End of the first tick past step 8100), replayed onto paper (null:
+// the recording sheet).
+struct Replay : thrustlab::testing::PrintRig {
+    explicit Replay(tk::Canvas* paper) : PrintRig(500, 1500, 4800, 3600, paper) {
         M.PrintRelative = true;
-        M.FigureLeftPx = 500, M.FigureTopPx = 1500, M.FigureWidthPx = 4800, M.FigureHeightPx = 3600;
-        run.Command_Restart_Click();
         run.Command_Begin_Click();
         run.Command_Go_Click();
         while (M.Running && M.StepCount <= 8100) run.Timer1_Timer();
@@ -79,9 +66,9 @@ TEST(ThrustlabPaper, DefaultReplayInksFourImpulseGroupsInsideTheFigure) {
     printer.SetPaperTwips(11906, 16838);  // A4
     printer.SetPdfOutput(pdf);
     printer.SetScaleMode(tk::PrinterScale::Pixels);
-    RecordingCanvas sheet;
-    Replay recorded(sheet);
-    Replay printed(printer);
+    const Replay recorded(nullptr);
+    const Replay printed(&printer);
+    const RecordingCanvas& sheet = recorded.sheet;
     printer.NewPage();
     ASSERT_EQ(printer.EndDoc(), "");
     printer.SetPaperTwips(0, 0);

@@ -8,8 +8,7 @@
 #include <cmath>
 
 #include "tests/support/recording_canvas.h"
-#include "tests/thrustlab/thrustlab_support.h"
-#include "thrustlab/ThrustlabScene.h"
+#include "tests/thrustlab/printing_support.h"
 
 namespace {
 
@@ -17,22 +16,8 @@ using namespace thrustlab;
 using testsupport::RecordingCanvas;
 using Kind = RecordingCanvas::Kind;
 
-struct Printing {
-    THRUSTLAB2 M;
-    ManeuverRun run{M};
-    thrustlab::testing::FakeWindows win;
-    RecordingCanvas screen, sheet;
-    ThrustlabScene scene{run, screen};
-    Printing() {
-        screen.width = 600, screen.height = 800;
-        scene.PrinterSheet = &sheet;
-        run.Windows = &win;
-        run.Pictures = &scene;
-        run.StartUp();
-        M.SoundsOn = false;
-        M.FigureLeftPx = 1000, M.FigureTopPx = 2000, M.FigureWidthPx = 6000, M.FigureHeightPx = 6000;
-        run.Command_Restart_Click();
-    }
+struct Printing : thrustlab::testing::PrintRig {
+    Printing() : PrintRig(1000, 2000, 6000, 6000) {}
     void RunTo(long n) {
         if (!M.Running) run.Command_Go_Click();
         while (M.Running && M.StepCount < n) run.Timer1_Timer();
