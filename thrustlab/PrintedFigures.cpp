@@ -90,11 +90,22 @@ void ThrustlabScene::LayoutPrintFigures() {
         const double wx = 0.1 * (double(b.XMax) - b.XMin), wy = 0.1 * (double(b.YMax) - b.YMin);
         x0 = b.XMin - wx, x1 = b.XMax + wx, y0 = b.YMin - wy, y1 = b.YMax + wy;
     };
+    // The box within the figure's share of the width (left or right half
+    // when both are printed) and the figure's height.
+    const bool both = M.PrintInertial && M.PrintRelative;
+    auto keep = [&](double L, double T, double R, double B, bool right) {
+        const double W = M.FigureWidthPx, left = M.FigureLeftPx, top = M.FigureTopPx;
+        const double cellL = both && right ? left + 0.5 * W : left;
+        const double cellR = both && !right ? left + 0.5 * W : left + W;
+        return PaperBox{std::max(L, cellL), std::max(T, top), std::min(R, cellR),
+                        std::min(B, top + double(M.FigureHeightPx))};
+    };
     if (M.PrintInertial) {
         double x0, x1, y0, y1;
         widened(M.PrintBounds, x0, x1, y0, y1);
         const double S = PrintScale, ox = PrintX0, oy = PrintY0;
         const double L = ox + x0 * S, R = ox + x1 * S, T = oy - y1 * S, B = oy - y0 * S;
+        PrintBox = keep(L, T, R, B, false);
         auto axes = [&] {
             pr.DrawWidth = 1;
             pr.Line(L, oy, R, oy, Black);
@@ -114,6 +125,7 @@ void ThrustlabScene::LayoutPrintFigures() {
         y0 += 1, y1 += 1;
         const double S = PrintRelScale, ox = PrintRelX0, oy = PrintRelY0;
         const double L = ox + x0 * S, R = ox + x1 * S, T = oy - y1 * S, B = oy - y0 * S;
+        PrintRelBox = keep(L, T, R, B, true);
         auto axes = [&] {
             pr.DrawWidth = 1;
             if (y0 < 0) pr.Line(L, oy, R, oy, Black);
@@ -179,6 +191,10 @@ void ThrustlabScene::PaperPixels() {
     PaperRel.y[0] = Single(PrintRelY0 - (M.RelY + 1) * PrintRelScale);
 }
 
+void ThrustlabScene::ClipToFigure(const PaperBox& box) {
+    PrinterSheet->ClipTo(box.L, box.T, box.R, box.B);
+}
+
 void ThrustlabScene::PrintArrow(double tailX, double tailY, double u, double w, double scale) {
     tk::Canvas& pr = *PrinterSheet;
     pr.DrawWidth = M.LineThickness;
@@ -224,6 +240,7 @@ void ThrustlabScene::PrintPredictedOrbit() {
 void ThrustlabScene::PrintImpulse() {
     tk::Canvas& pr = *PrinterSheet;
     const double px = PaperProbe.x[0], py = PaperProbe.y[0];
+    ClipToFigure(PrintBox);
     if (M.Impulse > 0.09 && M.PrintInertial) {
         PrintArrow(px, py, M.Probe.vx, M.Probe.vy, PrintArrowScale);
         PrintArrow(px, py, M.ImpulseX, M.ImpulseY, PrintArrowScale);
@@ -232,7 +249,9 @@ void ThrustlabScene::PrintImpulse() {
         const double th = M.StationAngle;
         const double e = M.ImpulseX * std::cos(th) - M.ImpulseY * std::sin(th);
         const double n = M.ImpulseX * std::sin(th) + M.ImpulseY * std::cos(th);
+        ClipToFigure(PrintRelBox);
         PrintArrow(PaperRel.x[0], PaperRel.y[0], e, n, 2.0 * PrintArrowScale);
+        ClipToFigure(PrintBox);
     }
     M.AddImpulse();
     if (M.PrintInertial) {
@@ -243,6 +262,7 @@ void ThrustlabScene::PrintImpulse() {
         pr.Circle(px, py, 0.8 * PrintMarkRadius, Black);
         pr.DrawWidth = M.LineThickness;
     }
+    pr.ClipOff();
 }
 
 void ThrustlabScene::PrintReplay() {
@@ -305,8 +325,15 @@ void ThrustlabScene::PrintReplay() {
             }
         }
         if (M.StepCount % StepsPerPeriod == 0 && M.TimeMarksOn) {
-            if (M.PrintInertial) mark(PaperProbe.x[0], PaperProbe.y[0], PrintMarkRadius, 1);
-            if (M.PrintRelative) mark(PaperRel.x[0], PaperRel.y[0], PrintMarkRadius, 1);
+            if (M.PrintInertial) {
+                ClipToFigure(PrintBox);
+                mark(PaperProbe.x[0], PaperProbe.y[0], PrintMarkRadius, 1);
+            }
+            if (M.PrintRelative) {
+                ClipToFigure(PrintRelBox);
+                mark(PaperRel.x[0], PaperRel.y[0], PrintMarkRadius, 1);
+            }
+            pr.ClipOff();
             pr.DrawWidth = t;
         }
     }

@@ -1,6 +1,7 @@
 // thrustlab's example record: writer, reader, check, apply and capture.
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "shared/dialogs/RecordChecks.h"
 #include "thrustlab/ThrustlabExamples.h"
@@ -152,9 +153,7 @@ void ApplyExampleToModule(const orv::ExampleRecord& r, THRUSTLAB2& M) {
 
 orv::ExampleRecord CaptureExampleFromModule(THRUSTLAB2& M) {
     M.RelWindowMode = Integer(!M.RelWindowOn ? 1 : M.RelLocal ? -1 : 0);
-    if (M.Maneuvers.size() > std::size_t(kMaxExampleManeuvers))
-        M.Maneuvers.resize(std::size_t(kMaxExampleManeuvers));
-    const int count = M.LastManeuver();
+    const int count = std::min(int(M.LastManeuver()), kMaxExampleManeuvers - 1);
     orv::ExampleRecord r;
     r.Integers = {tk::Integer(count),      FlagValue(M.BrightHead),  FlagValue(M.PredictedOn),
                   FlagValue(M.NaturalUnits), FlagValue(M.TimeMarksOn), M.RelWindowMode,
@@ -164,7 +163,7 @@ orv::ExampleRecord CaptureExampleFromModule(THRUSTLAB2& M) {
                      double(M.ViewYMin), double(M.RelXMax), double(M.RelXMin),
                      double(M.RelYMax), double(M.RelYMin)})
         r.Reals.push_back(AsSingle(v));
-    for (const Maneuver& m : M.Maneuvers)
+    for (const Maneuver& m : std::span(M.Maneuvers).first(std::size_t(count) + 1))
         for (double v : {double(m.Step), double(m.Direction), double(m.Orientation), m.Impulse})
             r.Reals.push_back(v);
     return r;

@@ -55,9 +55,10 @@ std::string CheckExampleRecord(const orv::ExampleRecord& record);
 // atmosphere, bounds and the whole list. A record that does not pass the
 // check throws orv::ExampleRejected and leaves the module as it was.
 void ApplyExampleToModule(const orv::ExampleRecord& record, THRUSTLAB2& M);
-// Create New Example: the relative window's mode from its flags, the list
-// cut to its first 20 entries, and the record of the flight (the station,
-// atmosphere and bounds in single precision, as their seven digits).
+// Create New Example: the relative window's mode from its flags and the
+// record of the flight (the station, atmosphere and bounds in single
+// precision, as their seven digits, and the list's first 20 entries; the
+// live list keeps all of its entries).
 orv::ExampleRecord CaptureExampleFromModule(THRUSTLAB2& M);
 
 }  // namespace thrustlab

@@ -3,6 +3,7 @@
 
 #include "thrustlab/Form_Mnv.h"
 #include "thrustlab/Form_Rel.h"
+#include "toolkit/platform.h"
 
 namespace thrustlab {
 
@@ -20,6 +21,13 @@ bool* ThrustlabPrintHost::ExtraCheckFlag(int i) {
     if (i == 0) return &M.PrintInertial;
     if (i == 1) return &M.PrintRelative;
     return nullptr;
+}
+
+bool ThrustlabPrintHost::MayBeginFigure() {
+    if (M.PrintInertial || M.PrintRelative) return true;
+    const std::string& caption = Row().caption;  // " Thrustlab -- Print Job"
+    tk::MsgBox(kNoFrameText, tk::vbExclamation, caption.substr(caption.find_first_not_of(' ')));
+    return false;
 }
 
 tk::Form* ThrustlabPrintHost::SecondWindow() const {

@@ -19,6 +19,9 @@ public:
     void RestartFigure() override;
     // "&Inertial  (Geocentric)" and "Assosiated with &Station".
     bool* ExtraCheckFlag(int i) override;
+    // Refused, with a message, when neither frame is ticked.
+    bool MayBeginFigure() override;
+    static constexpr const char* kNoFrameText = "Choose at least one frame to print.";
     tk::Form* SecondWindow() const override;
 
 private:

@@ -80,6 +80,12 @@ public:
         std::array<Single, 2> x{}, y{};
         void Age() { x[1] = x[0], y[1] = y[0]; }
     } PaperStation, PaperProbe, PaperRel;
+    // Each figure's box on paper: its widened bounds within its share of
+    // the figure area. The impulses and period marks, printed from step 0,
+    // are cut to it.
+    struct PaperBox {
+        double L = 0, T = 0, R = 0, B = 0;
+    } PrintBox, PrintRelBox;
 
     // ---- ThrustlabPictures --------------------------------------------------------------------
     void SetHeadStyle() override;
@@ -165,6 +171,7 @@ private:
     // The dotted atmosphere and the planet's four circles of radius P about
     // (x0, y0) at scale pixels per unit.
     void PrintPlanet(double x0, double y0, double P, double scale);
+    void ClipToFigure(const PaperBox& box);
 };
 
 }  // namespace thrustlab

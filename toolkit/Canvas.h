@@ -89,6 +89,11 @@ public:
     // shape (a filled, outlined disc) is always one group. Nests by count.
     virtual void BeginGroup() = 0;
     virtual void EndGroup() = 0;
+
+    // Later drawing is cut to the rectangle (x1, y1)-(x2, y2) until ClipOff.
+    // Surfaces that keep only to their own area (pictures) ignore it.
+    virtual void ClipTo(double, double, double, double) {}
+    virtual void ClipOff() {}
 };
 
 // RAII form of BeginGroup/EndGroup.

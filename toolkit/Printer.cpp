@@ -289,6 +289,19 @@ void Printer::Cls() {
     CurrentY = 0;
 }
 
+void Printer::ClipTo(double x1, double y1, double x2, double y2) {
+    const double ax = ToPixels(x1), ay = ToPixels(y1), bx = ToPixels(x2), by = ToPixels(y2);
+    Add([=](QPainter& p) {
+        p.setClipRect(QRectF(QPointF(std::min(ax, bx), std::min(ay, by)),
+                             QPointF(std::max(ax, bx), std::max(ay, by))),
+                      Qt::ReplaceClip);
+    });
+}
+
+void Printer::ClipOff() {
+    Add([](QPainter& p) { p.setClipping(false); });
+}
+
 void Printer::PSet(double x, double y, Color c) {
     const double px = Px(ToPixels(x)), py = Px(ToPixels(y));
     const int w = std::max(1, DrawWidth);

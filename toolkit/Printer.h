@@ -108,6 +108,9 @@ public:
     // The sheet has no exclusive-or pen: groups draw as copies.
     void BeginGroup() override {}
     void EndGroup() override {}
+    // The cut holds on the current sheet only; NewPage and Cls end it.
+    void ClipTo(double x1, double y1, double x2, double y2) override;
+    void ClipOff() override;
 
     // The face a design's font name is printed with.
     static std::string MappedFontName(const std::string& name);

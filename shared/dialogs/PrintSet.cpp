@@ -708,6 +708,9 @@ void PrintSet::Numeric_LostFocus(NumBox b) {
 
 void PrintSet::Command_Print_Click() {
     if (Busy()) return;
+    // The host's check flags first: it may refuse the figure by them.
+    for (std::size_t i = 0; i < ExtraChecks.size(); ++i)
+        if (bool* flag = host_->ExtraCheckFlag(int(i))) *flag = ExtraChecks[i]->Value() != 0;
     if (!host_->WriteDataFile()) {
         if (!printerFound_) {
             tk::MsgBox("Your system printer not detected.", tk::vbCritical, "Printer Job");
@@ -715,8 +718,6 @@ void PrintSet::Command_Print_Click() {
         }
         if (!host_->MayBeginFigure()) return;
     }
-    for (std::size_t i = 0; i < ExtraChecks.size(); ++i)
-        if (bool* flag = host_->ExtraCheckFlag(int(i))) *flag = ExtraChecks[i]->Value() != 0;
     job_->Begin(*this);
 }
 

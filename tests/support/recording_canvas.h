@@ -28,6 +28,8 @@ public:
         double fontSize = 0;
         tk::DrawMode mode = tk::DrawMode::Copy;
         int group = 0;  // XOR groups open when it was drawn
+        bool clipped = false;  // drawn inside ClipTo's rectangle
+        double clipX1 = 0, clipY1 = 0, clipX2 = 0, clipY2 = 0;
     };
     std::vector<Op> ops;
     double width = 12000, height = 16000;
@@ -78,6 +80,11 @@ public:
     void BeginGroup() override { ++groups_; }
     void EndGroup() override { --groups_; }
     int OpenGroups() const { return groups_; }
+    void ClipTo(double x1, double y1, double x2, double y2) override {
+        clipped_ = true;
+        clip_[0] = x1, clip_[1] = y1, clip_[2] = x2, clip_[3] = y2;
+    }
+    void ClipOff() override { clipped_ = false; }
 
     std::vector<Op> Of(Kind k, std::size_t from = 0) const {
         std::vector<Op> out;
@@ -100,10 +107,14 @@ private:
         o.fontSize = font_.size;
         o.mode = DrawMode;
         o.group = groups_;
+        o.clipped = clipped_;
+        o.clipX1 = clip_[0], o.clipY1 = clip_[1], o.clipX2 = clip_[2], o.clipY2 = clip_[3];
         return o;
     }
     tk::FontSpec font_;
     int groups_ = 0;
+    bool clipped_ = false;
+    double clip_[4] = {0, 0, 0, 0};
 };
 
 }  // namespace testsupport

@@ -103,8 +103,9 @@ TEST(ThrustlabExamples, CaptureAndApply) {
     s.M.Maneuvers.resize(25);
     for (int i = 4; i < 25; ++i) s.M.Maneuvers[size_t(i)].Impulse = 0.01;
     const orv::ExampleRecord r = CaptureExampleFromModule(s.M);
-    EXPECT_EQ(s.M.LastManeuver(), 19);  // the live list is cut too
+    EXPECT_EQ(s.M.LastManeuver(), 24);  // the live list keeps its 25
     EXPECT_EQ(r.Integers[ExLastManeuver], 19);
+    EXPECT_EQ(r.Reals.size(), 12u + 20 * 4);
     EXPECT_EQ(r.Integers[ExRelWindowMode], -1);
     EXPECT_EQ(r.Reals[ExHeight], 0.3);  // the Single's seven digits
     EXPECT_EQ(CheckExampleRecord(r), "");

@@ -8,8 +8,7 @@
 #include <cmath>
 
 #include "tests/support/recording_canvas.h"
-#include "tests/thrustlab/thrustlab_support.h"
-#include "thrustlab/ThrustlabScene.h"
+#include "tests/thrustlab/printing_support.h"
 
 namespace {
 
@@ -17,22 +16,8 @@ using namespace thrustlab;
 using testsupport::RecordingCanvas;
 using Kind = RecordingCanvas::Kind;
 
-struct Printing {
-    THRUSTLAB2 M;
-    ManeuverRun run{M};
-    thrustlab::testing::FakeWindows win;
-    RecordingCanvas screen, sheet;
-    ThrustlabScene scene{run, screen};
-    Printing() {
-        screen.width = 600, screen.height = 800;
-        scene.PrinterSheet = &sheet;
-        run.Windows = &win;
-        run.Pictures = &scene;
-        run.StartUp();
-        M.SoundsOn = false;
-        M.FigureLeftPx = 1000, M.FigureTopPx = 2000, M.FigureWidthPx = 6000, M.FigureHeightPx = 6000;
-        run.Command_Restart_Click();
-    }
+struct Printing : thrustlab::testing::PrintRig {
+    Printing() : PrintRig(1000, 2000, 6000, 6000) {}
     void RunTo(long n) {
         if (!M.Running) run.Command_Go_Click();
         while (M.Running && M.StepCount < n) run.Timer1_Timer();
@@ -116,6 +101,42 @@ TEST(ThrustlabPrint, ImpulsesBeforeBeginArePrintedWithoutTheirTrajectory) {
     EXPECT_EQ(whole.Segments(t + 1), 3000);
     EXPECT_EQ(late.Segments(t + 1), 3000 - 400 + 1);
     EXPECT_FLOAT_EQ(late.scene.PrintArrowScale, 0.35f * 6000);
+}
+
+TEST(ThrustlabPrint, ImpulseInkIsCutToItsFiguresBox) {
+    Printing p;
+    p.M.PrintRelative = true;
+    p.RunTo(400);
+    p.run.Command_Begin_Click();
+    p.RunTo(8104);
+    p.run.Command_Begin_Click();
+    const auto& in = p.scene.PrintBox;
+    const auto& rel = p.scene.PrintRelBox;
+    // Each box keeps to its half of the figure area.
+    EXPECT_GE(in.L, 1000);
+    EXPECT_GE(in.T, 2000);
+    EXPECT_LE(in.R, 4000);
+    EXPECT_GE(rel.L, 4000);
+    EXPECT_LE(rel.R, 7000);
+    EXPECT_LE(std::max(in.B, rel.B), 8000);
+    int cut = 0;
+    for (const auto& o : p.sheet.ops) {
+        const bool mark = o.kind == Kind::Circle && std::abs(o.r - 0.8 * p.scene.PrintMarkRadius) < 1e-6;
+        if (mark) EXPECT_TRUE(o.clipped);
+        if (!o.clipped) continue;
+        ++cut;
+        const bool inInertial = o.clipX1 == in.L && o.clipY1 == in.T && o.clipX2 == in.R &&
+                                o.clipY2 == in.B;
+        const bool inRelative = o.clipX1 == rel.L && o.clipY1 == rel.T && o.clipX2 == rel.R &&
+                                o.clipY2 == rel.B;
+        EXPECT_TRUE(inInertial != inRelative);
+        // Each figure's ink is cut to its own box.
+        if (inRelative) EXPECT_GE(std::min(o.x1, o.x2), 4000);
+    }
+    // Four impulses' arrows, orbits and marks, and the period marks.
+    EXPECT_GT(cut, 4 * 1000);
+    // The trajectory after Begin is not cut, and the sheet ends uncut.
+    EXPECT_FALSE(p.sheet.ops.back().clipped);
 }
 
 TEST(ThrustlabPrint, SurfaceStopEndsTheInterval) {

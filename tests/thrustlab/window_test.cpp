@@ -226,6 +226,34 @@ TEST(ThrustlabWindow, CommandLineStartsAnExampleOfTheBasicSet) {
     std::filesystem::current_path(previous);
 }
 
+TEST(ThrustlabWindow, PrintWithNoFrameTickedIsRefused) {
+    Rig r;
+    Form_Mnv& f = *r.form;
+    f.Mnu_Print_Click();
+    Settle();
+    orv::PrintSet& d = *f.PrintDialog();
+    for (tk::CheckBox* box : d.ExtraChecks) box->SetValue(0);
+    r.dialogs.dialogs.clear();
+    d.Command_Print_Click();
+    Settle();
+    ASSERT_EQ(r.shown().size(), 1u);
+    EXPECT_EQ(r.shown()[0].prompt, "Choose at least one frame to print.");
+    EXPECT_EQ(r.shown()[0].title, "Thrustlab -- Print Job");
+    EXPECT_EQ(r.shown()[0].buttons & tk::vbExclamation, tk::vbExclamation);
+    EXPECT_TRUE(f.Frame_Printing->isHidden());
+    EXPECT_TRUE(d.Command_Print->isEnabled());
+    // Either frame alone starts the job.
+    d.ExtraChecks[1]->SetValue(1);
+    d.Command_Print_Click();
+    Settle();
+    EXPECT_EQ(r.shown().size(), 1u);
+    EXPECT_FALSE(f.Frame_Printing->isHidden());
+    EXPECT_FALSE(r.M.PrintInertial);
+    EXPECT_TRUE(r.M.PrintRelative);
+    f.Command_Cancel->click();
+    Settle();
+}
+
 TEST(ThrustlabWindow, PrintedInterval) {
     QTemporaryDir dir;
     const std::string pdf = dir.filePath("sheet.pdf").toStdString();

@@ -133,6 +133,32 @@ TEST_F(PrinterTest, LengthsPrintAtTheirSize) {
     EXPECT_NEAR(box.left(), 4 + 72, 1);
 }
 
+TEST_F(PrinterTest, ClipCutsDrawingToItsRectangleUntilClipOff) {
+    // A cross and a circle far wider than the clip: only the inch square prints.
+    printer.SetScaleMode(tk::PrinterScale::Pixels);
+    printer.DrawWidth = 4;
+    printer.ClipTo(1440, 1440, 720, 720);  // corners in either order
+    printer.Line(0, 1080, 4000, 1080, 0x000000);
+    printer.Line(1080, 0, 1080, 4000, 0x000000);
+    printer.Circle(1080, 1080, 2000, 0x000000);
+    printer.NewPage();
+    ASSERT_EQ(printer.EndDoc(), "");
+    QRect box = DarkExtent(Render72(pdf(), dir.path().toStdString()));
+    EXPECT_NEAR(box.left(), 4 + 72, 1);
+    EXPECT_NEAR(box.top(), 14 + 72, 1);
+    EXPECT_NEAR(box.width(), 72, 1.5);
+    EXPECT_NEAR(box.height(), 72, 1.5);
+
+    // After ClipOff nothing is cut.
+    printer.ClipTo(0, 0, 10, 10);
+    printer.ClipOff();
+    printer.Line(0, 2880, 1440, 2880, 0x000000);
+    printer.NewPage();
+    ASSERT_EQ(printer.EndDoc(), "");
+    box = DarkExtent(Render72(pdf(), dir.path().toStdString()));
+    EXPECT_NEAR(box.width(), 144, 1.5);
+}
+
 TEST_F(PrinterTest, DesignFontsMapToMetricCompatibleFaces) {
     struct Case { const char* name; const char* face; };
     const Case cases[] = {{"Times New Roman", "Liberation Serif"}, {"Arial", "Liberation Sans"},

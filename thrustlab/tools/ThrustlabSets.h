@@ -196,7 +196,29 @@ inline AuthoredSet ThrustlabExtendedSet() {
                      "velocity is no longer horizontal. The probe stays in orbit.",
                      {}, {{0, 0.05, Up, VelocityOrientation},
                           {0.25, 0.05, Forward, VelocityOrientation}},
-                     {.step = 3600})}};
+                     {.step = 3600}),
+             example("A rendezvous from behind",
+                     "The probe first drops back: Forward 0.01 at the start and Backward 0.01 "
+                     "when it comes round again (1.031 periods) leave it on the station's "
+                     "orbit, 0.19 radii behind the station. Backward 0.01064 at 1.5 periods "
+                     "puts it on a lower, faster orbit of 0.969 periods; when it comes round "
+                     "(2.469 periods) it has caught the station up, and Forward 0.01064 keeps "
+                     "it there: at 2.6 periods the probe is beside the station (within 0.01 "
+                     "radii).",
+                     {}, {{0, 0.01, Forward}, {1.0309, 0.01, Backward},
+                          {1.5, 0.01064, Backward}, {2.4691, 0.01064, Forward}},
+                     {.step = 4680, .nearStation = 0.01}, {.relMode = -1}),
+             example("Bi-elliptic transfer to 1.5 radii",
+                     "Three impulses take the probe to a circular orbit of radius 1.5 by way "
+                     "of radius 3: Forward 0.22475 at 0.1 period, Forward 0.06316 at the far "
+                     "end of the first ellipse (1.514 periods), Backward 0.12631 at the near "
+                     "end of the second (3.202 periods). It takes 0.414 in all, against 0.182 "
+                     "for the Hohmann transfer of the basic set: the detour pays only for far "
+                     "larger changes of radius.",
+                     {.maxHeight = 5.5},
+                     {{0.1, 0.22475, Forward}, {1.514214, 0.063157, Forward},
+                      {3.201714, 0.126312, Backward}},
+                     {.step = 6400, .circularRadius = 1.5})}};
 }
 
 }  // namespace thrustlab
