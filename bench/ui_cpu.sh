@@ -9,7 +9,8 @@
 # and step. Each program runs SECS (10) s per setting and build, the builds
 # one after the other for each program, ROUNDS (1) times over; CPU from
 # /proc/PID/stat, ticks per second of running from ORV_TICK_COUNT, picture
-# paints per second from ORV_PAINT_COUNT.
+# paints per second from ORV_PAINT_COUNT. PROGS and SPEEDS choose the
+# programs (all five) and intervals (20 1).
 set -u
 disp=$1
 shift
@@ -78,8 +79,8 @@ run() {  # dir prog speed
 echo "# program interval program% X% ticks/s paints/s build"
 for _ in $(seq "$ROUNDS"); do
     peer
-    for prog in twinsun moonpair multiorb ballistic binstar; do
-        for speed in 20 1; do
+    for prog in ${PROGS:-twinsun moonpair multiorb ballistic binstar}; do
+        for speed in ${SPEEDS:-20 1}; do
             for dir in "$@"; do run "$dir" "$prog" "$speed"; done
         done
     done
