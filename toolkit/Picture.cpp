@@ -1269,12 +1269,7 @@ void Picture::paintEvent(QPaintEvent* e) {
     for (const QRect& r : rest) p.fillRect(r, QColor::fromRgb(toScratch(backColor_)));
 }
 
-void Picture::HandOver() {
-    // The window's frame becomes the picture's.
-    d_->pace->stop();
-    d_->sinceHandOver.start();
-    d_->handOver(*this);
-}
+void Picture::HandOver() { d_->handOver(*this); }
 
 void Picture::resizeEvent(QResizeEvent*) {
     sync();

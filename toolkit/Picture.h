@@ -51,8 +51,7 @@ public:
     double TextHeight(const std::string& text) const override;
     void BeginGroup() override;
     void EndGroup() override;
-    // Hands what has changed to Qt now, its window repainting; the next
-    // hand-over comes a frame later.
+    // Hands what has changed to Qt now (its window repaints).
     void HandOver();
 
     // Pixel read-back (0xBBGGRR) of what the screen shows, for tests;
