@@ -154,11 +154,6 @@ void WriteLines(RecordWriter& out, const ExampleRecord& r, const std::vector<int
 
 }  // namespace
 
-void WriteNamedRecord(RecordWriter& out, const ExampleRecord& r,
-                      std::initializer_list<int> integerLines, int reals) {
-    WriteLines(out, r, std::vector<int>(integerLines), reals);
-}
-
 NamedRecordCodec::NamedRecordCodec(std::initializer_list<int> integerLines, int reals)
     : lines_(integerLines), reals_(reals) {
     for (const int n : lines_) integers_ += n;

@@ -92,13 +92,10 @@ inline ExampleRecord ReadNamedRecord(RecordReader& in, int integers, int reals) 
     return r;
 }
 
-// The usual record's writer: name, comment, the Integers in file order on
-// lines of the given lengths (each in print zones), then the reals, one a
-// line; values the record lacks are written as 0.
-void WriteNamedRecord(RecordWriter& out, const ExampleRecord& r,
-                      std::initializer_list<int> integerLines, int reals);
-
-// A codec of the usual record that states only its layout.
+// A codec of the usual record that states only its layout. It writes name,
+// comment, the Integers in file order on lines of the given lengths (each in
+// print zones), then the reals, one a line; values the record lacks are
+// written as 0.
 class NamedRecordCodec : public RecordCodec {
 public:
     NamedRecordCodec(std::initializer_list<int> integerLines, int reals);
