@@ -9,7 +9,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <streambuf>
 
 namespace orv {
@@ -77,17 +76,13 @@ DataFileChannel::~DataFileChannel() { Commit(); }
 std::string DataFileChannel::Open(const std::string& path) {
     Discard();
     if (path.empty()) return tk::FileErrorText(ENOENT);
-    std::error_code ec;
-    const bool replacing = std::filesystem::exists(path, ec) ||
-                           std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec));
-    int fd = -1;
-    if (!replacing) {
-        // A new file is written under its own name, so it can be watched.
-        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) return tk::FileErrorText(errno);
-        if (fd >= 0) target_ = path;
-    }
-    if (fd < 0) {
+    // A new file is written under its own name, so it can be watched; an
+    // existing name (a link too, even one to nothing) fails with EEXIST.
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno != EEXIST) return tk::FileErrorText(errno);
+    if (fd >= 0) {
+        target_ = path;
+    } else {
         tk::ReplacementFile file;
         // An existing file that may not be written is refused, not replaced.
         if (const int err = tk::CreateReplacementFile(path, file, true))
