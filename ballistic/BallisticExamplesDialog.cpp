@@ -30,7 +30,7 @@ orv::ExamplesProfile BallisticExamplesProfile() {
     p.askForMissingSetsOnActivate = false;
     p.openChoosesCustomSet = false;
     p.holdSetWhileEditing = true;
-    p.twoBlanksInMissingQuestion = true;
+    p.missingQuestionGap = "  ";
     p.commandLineFromOne = true;
     p.leftAtHalfScreen = true;
     p.cancelRestoresChanged = true;

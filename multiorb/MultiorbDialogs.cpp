@@ -84,7 +84,7 @@ orv::ExamplesProfile MultiorbExamplesProfile() {
     p.askForMissingSetsOnActivate = false;
     p.openChoosesCustomSet = false;
     p.holdSetWhileEditing = true;
-    p.spacedMissingQuestion = true;
+    p.missingQuestionGap = " ";
     p.showAfterFindingBasicSet = true;
     p.labelCountsExamples = true;
     p.wideNameAlwaysBeeps = true;

@@ -37,7 +37,7 @@ orv::ExamplesProfile ThrustlabExamplesProfile() {
     orv::ExamplesProfile p;
     p.askForMissingSetsOnActivate = false;
     p.holdSetWhileEditing = true;
-    p.twoBlanksInMissingQuestion = true;
+    p.missingQuestionGap = "  ";
     p.commandLineFromOne = true;
     p.cancelRestoresChanged = true;
     p.closeSavesOrCancels = true;

@@ -227,10 +227,7 @@ std::string Examples::SaveAsName() const {
 
 std::string Examples::MissingBasicQuestion() const {
     return "File " + host_->BasicFile() + " (with the examples data) not found." +
-           (profile_.twoBlanksInMissingQuestion ? "  "
-            : profile_.spacedMissingQuestion  ? " "
-                                              : "") +
-           "Will you try to find it yourself?";
+           profile_.missingQuestionGap + "Will you try to find it yourself?";
 }
 
 void Examples::AskToFindBasicSet(bool* gaveUp) {

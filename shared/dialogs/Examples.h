@@ -71,10 +71,8 @@ struct ExamplesProfile {
     const char* extendedTip = " Extended set of examples ";
     const char* okTip = " Display the  selected example ";
     const char* commentTip = nullptr;
-    // The question for a missing basic set has a blank after "found.".
-    bool spacedMissingQuestion = false;
-    // ... or two blanks.
-    bool twoBlanksInMissingQuestion = false;
+    // The blanks after "found." in the question for a missing basic set.
+    const char* missingQuestionGap = "";
     // Yes to that question at the load finds a set and then shows the dialog.
     bool showAfterFindingBasicSet = false;
     // The set label reads "<set name> (<count>)", written after a set is
