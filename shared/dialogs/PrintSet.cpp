@@ -296,9 +296,7 @@ void PrintSet::WireHandlers() {
     Check_Values->Click = [this] { Check_Values_Click(); };
     Check_Write->Click = [this] { Check_Write_Click(); };
     for (std::size_t i = 0; i < ExtraChecks.size(); ++i)
-        ExtraChecks[i]->Click = [this, i] {
-            if (bool* flag = host_->ExtraCheckFlag(int(i))) *flag = ExtraChecks[i]->Value() != 0;
-        };
+        ExtraChecks[i]->Click = [this, i] { StoreExtraCheck(i); };
     Text_Caption->LostFocus = [this] { Text_Caption_LostFocus(); };
     Command_Print->Click = [this] { Command_Print_Click(); };
     Command_End->Click = [this] { Command_End_Click(); };
@@ -704,13 +702,16 @@ void PrintSet::Numeric_LostFocus(NumBox b) {
     }
 }
 
+void PrintSet::StoreExtraCheck(std::size_t i) {
+    if (bool* flag = host_->ExtraCheckFlag(int(i))) *flag = ExtraChecks[i]->Value() != 0;
+}
+
 // ---- the print job: Begin, End Picture and Cancel in the host's policy --------------
 
 void PrintSet::Command_Print_Click() {
     if (Busy()) return;
     // The host's check flags first: it may refuse the figure by them.
-    for (std::size_t i = 0; i < ExtraChecks.size(); ++i)
-        if (bool* flag = host_->ExtraCheckFlag(int(i))) *flag = ExtraChecks[i]->Value() != 0;
+    for (std::size_t i = 0; i < ExtraChecks.size(); ++i) StoreExtraCheck(i);
     if (!host_->WriteDataFile()) {
         if (!printerFound_) {
             tk::MsgBox("Your system printer not detected.", tk::vbCritical, "Printer Job");

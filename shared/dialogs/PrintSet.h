@@ -229,6 +229,8 @@ protected:
 private:
     void BuildControls();
     void WireHandlers();
+    // The extra check box of index i into the host's flag.
+    void StoreExtraCheck(std::size_t i);
     void ApplyToolTips();
     bool ReadPrinterMetrics();
     void PrinterMissing();
