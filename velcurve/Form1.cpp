@@ -10,7 +10,6 @@
 #include <cmath>
 
 #include "shared/dialogs/PrintSet.h"
-#include "shared/suite/VelocityBar.h"
 #include "toolkit/platform.h"
 #include "velcurve/VelcurveInputs.h"
 #include "velcurve/VelcurvePrint.h"
@@ -212,8 +211,7 @@ void Form1::Text_Velocity_LostFocus() {
 }
 
 void Form1::Scroll_Velocity_Change() {
-    Text_Velocity->SetText(
-        orv::ScrollVelocityText(orv::VelocityBarProgram::Velcurve, Scroll_Velocity->Value()));
+    Text_Velocity->SetText(ScrollVelocityText(Scroll_Velocity->Value()));
 }
 
 // ---- print ---------------------------------------------------------------------------------

@@ -80,4 +80,6 @@ std::optional<Integer> CommandLineKind(const std::string& argument) {
     return index;
 }
 
+std::string ScrollVelocityText(int barValue) { return tk::Format(barValue / 1000.0, "0.00#"); }
+
 }  // namespace velcurve

@@ -57,4 +57,7 @@ bool ChooseMotionKind(VelcurveScene& scene, Integer index, Apply&& apply) {
 // rounded half to even, when that is 0, 1 or 2; nothing otherwise.
 std::optional<Integer> CommandLineKind(const std::string& argument);
 
+// The velocity box's text written from the bar (Scroll_Velocity_Change).
+std::string ScrollVelocityText(int barValue);
+
 }  // namespace velcurve

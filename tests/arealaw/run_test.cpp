@@ -50,6 +50,11 @@ TEST(ArealawRun, EverySectorReadsTheTheoreticalArea) {
     }
 }
 
+TEST(ArealawInputs, BarWritesTheBox) {
+    EXPECT_EQ(VelocityRow().BarText(0, 1200, 1), "1.20");
+    EXPECT_EQ(VelocityRow().BarText(0, 1234, 1), "1.234");
+}
+
 TEST(ArealawRun, ElementsOfTheDefaultEllipse) {
     Scene t;
     t.Start(1.36);

@@ -306,6 +306,12 @@ TEST(EllipselawInputs, VelocityChecksOfEachKind) {
     EXPECT_EQ(VelocityRowOf(Hyperbola).BarText(0, 1500, 1), "1.5");
 }
 
+TEST(EllipselawInputs, BarWritesTheBox) {
+    const orv::BoundedRow& row = VelocityRowOf(Ellipse);
+    EXPECT_EQ(row.BarText(0, 1200, 1), "1.2");
+    EXPECT_EQ(row.BarText(0, 1234, 1), "1.234");
+}
+
 TEST(EllipselawInputs, CommandLineChoosesOnlyTheThreeKinds) {
     struct Case {
         const char* arg;

@@ -141,4 +141,14 @@ TEST(VelcurveInputs, CommandLine) {
     }
 }
 
+TEST(VelcurveInputs, BarWritesTheBox) {
+    for (const auto& [bar, text] : {std::pair{1200, "1.20"}, {1230, "1.23"}, {1225, "1.225"}, {350, "0.35"}}) {
+        SCOPED_TRACE(bar);
+        EXPECT_EQ(ScrollVelocityText(bar), text);
+    }
+    tk::SetDecimalSign(',');
+    EXPECT_EQ(ScrollVelocityText(1230), "1,23");
+    tk::SetDecimalSign('.');
+}
+
 }  // namespace
