@@ -718,4 +718,37 @@ TEST(Help, HowToIsTheSuitesPageOnUsingThePrograms) {
     EXPECT_FALSE(html.contains("with Twinsun as the example"));
 }
 
+// Every program of the suite is named, linked to its own page and, when it
+// runs in one window, described in a part of its own.
+TEST(Help, HowToCoversEveryProgram) {
+    QFile f(QDir(SourceHelpDir()).filePath("topic_100.html"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(f.readAll());
+    struct Program {
+        const char* name;
+        const char* page;
+        const char* part;  // its part of the page; null: the views' part
+    };
+    const Program programs[] = {
+        {"Twinsun", "topic_88.html", nullptr},   {"Moonpair", "topic_8.html", nullptr},
+        {"Multiorb", "topic_9.html", nullptr},   {"Ballistic", "topic_5.html", "ballistic"},
+        {"Thrustlab", "topic_10.html", "thrustlab"}, {"Binstar", "topic_7.html", "binstar"},
+        {"Velcurve", "topic_4.html", "velcurve"}, {"Ellipselaw", "topic_1.html", "ellipselaw"},
+        {"Oblatorb", "topic_6.html", "oblatorb"}, {"Arealaw", "topic_2.html", "arealaw"},
+        {"Periodlaw", "topic_3.html", "periodlaw"},
+    };
+    for (const Program& p : programs) {
+        SCOPED_TRACE(p.name);
+        EXPECT_TRUE(html.contains(QString("<a href=\"%1\">%2</a>").arg(p.page, p.name)));
+        const QString part = QString(p.part ? p.part : "views");
+        const qsizetype at = html.indexOf(QString("name=\"%1\"").arg(part));
+        if (at < 0) {
+            ADD_FAILURE() << "no part named " << part.toStdString();
+            continue;
+        }
+        const qsizetype end = html.indexOf(QRegularExpression("<h[23] "), at);
+        EXPECT_TRUE(html.mid(at, end < 0 ? -1 : end - at).contains(p.name));
+    }
+}
+
 }  // namespace
