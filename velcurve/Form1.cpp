@@ -117,6 +117,9 @@ void Form1::BuildControls() {
     Image1->setAttribute(Qt::WA_TransparentForMouseEvents);
     Image1->hide();
     Label7 = new tk::Label("", Picture2);
+    // The window's font on the label itself: inherited, it gave way to the
+    // application's font once the colour's style sheet was set again.
+    Label7->setFont(c->font());
     Label7->setAlignment(Qt::AlignCenter);
     Label7->setWordWrap(true);
     Label7->setAttribute(Qt::WA_TransparentForMouseEvents);
