@@ -265,17 +265,6 @@ void Form1::Form_Resized() {
     if (LayoutPictures()) scene_->InitRun();
 }
 
-void Form1::Form_Minimised() {
-    minimised_ = true;
-    PauseIfRunning();
-}
-
-void Form1::Form_Exposed() {
-    if (!minimised_ || State() == tk::WindowState::Minimized) return;
-    minimised_ = false;
-    if (Loaded()) Form_Resize();
-}
-
 // ---- the window layer ------------------------------------------------------------------------
 
 void Form1::ShowRemark(const std::string& text, Color c) {
