@@ -41,6 +41,8 @@ public:
     void ApplySkyColors() override { scene_->ApplySkyColors(); }
     void RedrawScene() override { scene_->InitRun(); }
     void Form_Resized() override;
+    // A restore restarts, as a resize does.
+    void Form_Restored() override { Command_Restart_Click(); }
 
     // ---- the window layer of the scene ---------------------------------------------
     void SetGoCaption(const std::string& caption) override {

@@ -256,13 +256,6 @@ void Form1::Form_Resized() {
 }
 
 void Form1::Form_Minimised() {
-    minimised_ = true;
-    if (Loaded()) Form_Resize();
-}
-
-void Form1::Form_Exposed() {
-    if (!minimised_ || State() == tk::WindowState::Minimized) return;
-    minimised_ = false;
     if (Loaded()) Form_Resize();
 }
 

@@ -62,7 +62,7 @@ public:
     void RedrawScene() override;
     void Form_Minimised() override;
     void Form_Resized() override;
-    void Form_Exposed() override;
+    void Form_Restored() override { Form_Resize(); }
 
     // ---- the window layer of the scene, besides the frame's -------------------------
     void SetFormForeColor(Color c) override { FormForeColor = c; }
@@ -103,7 +103,6 @@ private:
     std::unique_ptr<BinstarScene> scene_;
     std::unique_ptr<Form_Rel> rel_;
     std::unique_ptr<orv::PrintSet> print_;
-    bool minimised_ = false;
 };
 
 }  // namespace binstar

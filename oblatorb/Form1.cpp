@@ -100,7 +100,7 @@ void Form1::BuildMenus() {
     connect(Mnu_Examples, &QMenu::aboutToShow, this, [this] { Mnu_Examples_Click(); });
 
     Mnu_Help = AddMenu("&Help");
-    AddFrameHelpMenu(Mnu_Help).Into(Mnu_How, Mnu_Physics, Mnu_About);
+    AddFrameHelpMenu(Mnu_Help, "&How To ...", "&About").Into(Mnu_How, Mnu_Physics, Mnu_About);
 
     Mnu_Quit = AddTopExit();
     BuildFrameContextMenu({.Picture1 = Picture1});

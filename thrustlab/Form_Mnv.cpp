@@ -58,6 +58,7 @@ void Form_Mnv::BuildControls() {
     strip.restartLeft = 1200;
     strip.eraseLeft = 2280;
     strip.eraseTip = " Clear the traces ";
+    strip.eraseCaption = "Er&ase";  // Alt+E is the Examples menu's
     strip.barLeft = 3480;
     strip.barWidth = 1455;
     strip.slowLeft = 3360;
@@ -176,6 +177,9 @@ void Form_Mnv::LoadSteps(const std::string& argument) {
     scene_->ApplySkyColors();
     MirrorToggles();
     MirrorOptionChecks();
+    // Placed before a command-line example's dialog takes the relative
+    // window's place, which follows the main window's.
+    PlaceFromProfile();
     // A command-line number above 0 starts that example of the basic set.
     startup_->Run(argument, examples_, [this] { return MakeThrustlabExamples(*this); });
 }
@@ -195,8 +199,12 @@ void Form_Mnv::Mnu_Examples_Click() {
     PauseIfRunning();
     HideRelativeWindow();
     orv::ShowExamplesDialog(examples_, [this] { return MakeThrustlabExamples(*this); });
-    // At the relative window's place.
-    if (examples_ && rel_) examples_->move(rel_->pos());
+}
+
+QPoint Form_Mnv::ExamplesPlace() {
+    Form_Rel& rel = RelWindow();
+    rel.PlaceFirst();
+    return rel.pos();
 }
 
 void Form_Mnv::AfterExampleApplied(bool start) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QAction>
+#include <QPoint>
 #include <QMenu>
 #include <array>
 #include <memory>
@@ -57,6 +58,9 @@ public:
     // The relative-motion window, made on first use.
     Form_Rel& RelWindow();
     bool RelWindowExists() const { return rel_ != nullptr; }
+    // The examples dialog's place: the relative window's top left, where it
+    // stands or will stand.
+    QPoint ExamplesPlace();
 
     // ---- the frame's plugs -------------------------------------------------------------
     void LoadSteps(const std::string& argument) override;

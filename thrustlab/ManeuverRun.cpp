@@ -558,10 +558,11 @@ void ManeuverRun::Picture2_GotFocus() {
         win.FocusGo();
     }
     if (M.PrintingActive) {
-        if (M.PrintRelative) {
-            win.HidePrintDialog();
-            if (M.RelWindowOn) Pic().DrawRelativeWindow();
-        }
+        if (M.PrintRelative) win.HidePrintDialog();
+        // The reset's start drawn afresh: the heads and traces of the run
+        // before would stay, and the next tick would draw from them.
+        RedrawMain();
+        if (M.RelWindowOn) Pic().DrawRelativeWindow();
         win.SetBeginCaption("&Begin");
         win.ShowPrintingFrame();
         M.PrintBeginStep = M.PrintEndStep = 0;

@@ -29,12 +29,16 @@ public:
                "use of the example.";
     }
     bool SoundsOn() const override { return form_.M.SoundsOn; }
+    // Over the relative window, which the Examples menu hides.
+    std::optional<QPoint> FirstPlace() override { return form_.ExamplesPlace(); }
 };
 
 }  // namespace
 
 orv::ExamplesProfile ThrustlabExamplesProfile() {
     orv::ExamplesProfile p;
+    p.caption = "Thrustlab -- Examples";
+    p.minMaxButtons = false;
     p.askForMissingSetsOnActivate = false;
     p.holdSetWhileEditing = true;
     p.missingQuestionGap = "  ";

@@ -117,6 +117,9 @@ void Form1::BuildControls() {
     Image1->setAttribute(Qt::WA_TransparentForMouseEvents);
     Image1->hide();
     Label7 = new tk::Label("", Picture2);
+    // The window's font on the label itself: inherited, it gave way to the
+    // application's font once the colour's style sheet was set again.
+    Label7->setFont(c->font());
     Label7->setAlignment(Qt::AlignCenter);
     Label7->setWordWrap(true);
     Label7->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -260,17 +263,6 @@ void Form1::Form_Resized() {
         return;
     }
     if (LayoutPictures()) scene_->InitRun();
-}
-
-void Form1::Form_Minimised() {
-    minimised_ = true;
-    PauseIfRunning();
-}
-
-void Form1::Form_Exposed() {
-    if (!minimised_ || State() == tk::WindowState::Minimized) return;
-    minimised_ = false;
-    if (Loaded()) Form_Resize();
 }
 
 // ---- the window layer ------------------------------------------------------------------------

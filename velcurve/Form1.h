@@ -51,9 +51,9 @@ public:
     // ---- the frame's plugs ------------------------------------------------------
     void ApplySkyColors() override { scene_->ApplySkyColors(); }
     void RedrawScene() override { scene_->InitRun(); }
-    void Form_Minimised() override;
     void Form_Resized() override;
-    void Form_Exposed() override;
+    // A restore is a resize.
+    void Form_Restored() override { Form_Resize(); }
 
     // ---- the window layer of the scene, besides the frame's ------------------------
     void ShowRemark(const std::string& text, Color textColor) override;
@@ -92,7 +92,6 @@ private:
 
     std::unique_ptr<VelcurveScene> scene_;
     std::unique_ptr<orv::PrintSet> print_;
-    bool minimised_ = false;
     std::string argument_;  // the command line's, applied once the window shows
     QSize picSize_;
 };

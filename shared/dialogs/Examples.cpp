@@ -83,7 +83,10 @@ tk::FileBoxSpec FileBox(const std::string& title, const std::string& initialName
 Examples::Examples(std::unique_ptr<ExamplesHost> host, const ExamplesProfile& profile,
                    QWidget* parent)
     : tk::Form(parent), host_(std::move(host)), profile_(profile) {
-    SetCaption("Examples");
+    SetCaption(profile_.caption);
+    if (!profile_.minMaxButtons)
+        setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                       Qt::WindowCloseButtonHint);
     BuildControls();
     BuildMenus();
     QueryUnload = [this](tk::CloseReason why) { return Form_QueryUnload(why); };
@@ -300,9 +303,11 @@ void Examples::ShowDialog() {
         return;
     }
     if (!placed_) {
-        // First showing: the middle of the screen.
+        // First showing: where the host puts it, else the middle of the screen.
         placed_ = true;
-        if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        if (const std::optional<QPoint> at = host_->FirstPlace()) {
+            move(*at);
+        } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
             const QRect area = screen->availableGeometry();
             move(area.center() - QPoint(width() / 2, height() / 2));
         }

@@ -8,7 +8,9 @@
 #include <QAction>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPoint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -53,11 +55,18 @@ public:
     // F1's help topic in the dialog, read at each press (ExamplesProfile::
     // helpKey).
     virtual int HelpContext() const { return 0; }
+    // Where the dialog's first showing puts its outer top left (pixels);
+    // none: the middle of the screen.
+    virtual std::optional<QPoint> FirstPlace() { return std::nullopt; }
 };
 
 // Where the programs' examples dialogs differ; the defaults are twinsun's,
 // so a program fills in only what it does otherwise.
 struct ExamplesProfile {
+    // The window's caption, and whether its title bar has the minimise and
+    // maximise buttons.
+    const char* caption = "Examples";
+    bool minMaxButtons = true;
     // The activation asks the user to find the set files when none exists.
     bool askForMissingSetsOnActivate = true;
     // Open Examples first runs the Custom choice (its save offer, the

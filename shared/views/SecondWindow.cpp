@@ -34,11 +34,14 @@ SecondWindow::SecondWindow(const std::string& caption, double minWidthTwips,
 
 SecondWindow::~SecondWindow() = default;
 
+void SecondWindow::PlaceFirst() {
+    if (placed_) return;
+    placed_ = true;
+    FirstPlacement();
+}
+
 void SecondWindow::ShowNormal() {
-    if (!placed_) {
-        placed_ = true;
-        FirstPlacement();
-    }
+    PlaceFirst();
     if (!isVisible()) show();
     if (State() != tk::WindowState::Normal) SetState(tk::WindowState::Normal);
     LayoutPicture();

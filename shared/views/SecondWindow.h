@@ -24,6 +24,8 @@ public:
 
     // Shown in the normal state; the first time placed by FirstPlacement.
     void ShowNormal();
+    // Placed by FirstPlacement unless it was, shown or not.
+    void PlaceFirst();
     // The picture to the window's size.
     void LayoutPicture();
 

@@ -50,7 +50,8 @@ void SimWindow::BuildControlStrip(const ControlStrip& s) {
     Command_Restart =
         button("&Restart", s.restartLeft, s.restartTip, &SimWindow::Command_Restart_Click);
     if (s.erase)
-        Command_Erase = button("&Erase", s.eraseLeft, s.eraseTip, &SimWindow::Command_Erase_Click);
+        Command_Erase =
+            button(s.eraseCaption, s.eraseLeft, s.eraseTip, &SimWindow::Command_Erase_Click);
 
     const QFont tahoma = DesignFont(7.8, false);
     Label1 = new tk::Label("Slow Down", c);

@@ -30,6 +30,7 @@ struct ControlStrip {
     const char* goTip = " Start/pause the simulation ";
     const char* restartTip = " Retrieve the initial conditions ";
     const char* eraseTip = " Clear the screen ";
+    const char* eraseCaption = "&Erase";
     // The speed bar: the timer's interval in ms is its value.
     double barLeft = 3720, barTop = 120, barWidth = 1455, barHeight = 240;
     int barMax = 100, barMin = 1, barSmall = 5, barLarge = 10, barValue = 20;

@@ -441,17 +441,32 @@ void SingleWindow::Timer1_Timer() {
     CountTick();
 }
 
+void SingleWindow::EndMinimised() {
+    if (!minimised_ || State() == tk::WindowState::Minimized) return;
+    minimised_ = false;
+    if (loaded_) Form_Restored();
+}
+
 bool SingleWindow::event(QEvent* e) {
     const bool r = SimWindow::event(e);
     switch (e->type()) {
         case QEvent::WindowStateChange:
             switch (MinimiseChangeOf(e, *this)) {
-                case MinimiseChange::Minimised: Form_Minimised(); break;
-                case MinimiseChange::Restored: Form_Exposed(); break;
+                case MinimiseChange::Minimised:
+                    minimised_ = true;
+                    Form_Minimised();
+                    break;
+                case MinimiseChange::Restored:
+                    EndMinimised();
+                    Form_Exposed();
+                    break;
                 case MinimiseChange::None: break;
             }
             break;
         case QEvent::Show:
+            // A restore is taken from whichever comes first, the state
+            // change or the Show.
+            EndMinimised();
             Form_Exposed();
             break;
         default:

@@ -109,6 +109,9 @@ public:
     virtual void Form_Activate();
     // Minimised: by default a running simulation is paused.
     virtual void Form_Minimised() { PauseIfRunning(); }
+    // Back from the minimised state, once loaded (the first showing or
+    // uncovering after it, the window not minimised): by default nothing.
+    virtual void Form_Restored() {}
     // The client area changed size in the normal or maximised state.
     virtual void Form_Resized() {}
     // The window was shown or uncovered (a re-initialisation that the design
@@ -227,6 +230,8 @@ private:
 
     // The row's starting toggles into the flags and the menu's checks.
     void StartToggles();
+    // Form_Restored once the window has left the minimised state.
+    void EndMinimised();
 
     const FrameProfile& profile_;
     bool loaded_ = false;
@@ -247,6 +252,7 @@ private:
     std::array<QAction*, kContextItems> contextActions_{};
     std::array<ContextItem, kContextItems> contextItems_{};
     bool inTick_ = false;
+    bool minimised_ = false;
 };
 
 }  // namespace orv

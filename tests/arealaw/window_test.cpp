@@ -1,5 +1,6 @@
 // arealaw's window: the start-up and the command line, the velocity box's
-// check with one velocity for a and b, the examples and Velocity Vector.
+// check with one velocity for a and b, the examples, Velocity Vector, and
+// the restart after a minimise.
 #include <gtest/gtest.h>
 
 #include "arealaw/Form1.h"
@@ -83,6 +84,30 @@ TEST(ArealawWindow, ExampleWhileRunningPausesAndSetsUp) {
 
     f.Mnu_Velocity->trigger();
     EXPECT_TRUE(r.S().VelocityArrowOn);
+}
+
+// Minimised, a running area count pauses as it stands; restored, it starts
+// afresh, as every resize does.
+TEST(ArealawWindow, RestoreAfterMinimiseRestarts) {
+    Rig r;
+    Form1& f = *r.form;
+    f.Command_Go_Click();
+    for (int i = 0; i < 30; ++i) f.AdvanceTick();
+    const Integer sectors = r.S().SectorsDone, ticks = r.S().TickInSector;
+    ASSERT_GT(sectors, 0);
+    f.SetState(tk::WindowState::Minimized);
+    testsupport::Settle();
+    if (f.State() != tk::WindowState::Minimized) GTEST_SKIP() << "no minimising here";
+    EXPECT_FALSE(f.IsRunning());
+    EXPECT_EQ(f.Command_Go->text().toStdString(), "&Go");
+    EXPECT_EQ(r.S().SectorsDone, sectors);
+    EXPECT_EQ(r.S().TickInSector, ticks);
+    f.SetState(tk::WindowState::Normal);
+    testsupport::Settle();
+    EXPECT_FALSE(f.IsRunning());
+    EXPECT_EQ(f.Command_Go->text().toStdString(), "&Start");
+    EXPECT_EQ(r.S().SectorsDone, 0);
+    EXPECT_EQ(r.S().TickInSector, 0);
 }
 
 }  // namespace

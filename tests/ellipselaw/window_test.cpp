@@ -1,5 +1,6 @@
 // ellipselaw's window: the start-up and the command line, the choice of the
-// kind, the velocity box's checks, Background and the help items.
+// kind, the velocity box's checks, Background and the help items, and the
+// restart after a minimise.
 #include <gtest/gtest.h>
 
 #include "ellipselaw/Form1.h"
@@ -108,6 +109,29 @@ TEST(EllipselawWindow, BackgroundAndBriefExplanation) {
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown.back().title, "About the program");
     EXPECT_EQ(shown.back().prompt.rfind("This program demonstrates that the trajectory", 0), 0u);
+}
+
+// Minimised, a running half-run pauses as it stands; restored, it starts
+// afresh, as every resize does.
+TEST(EllipselawWindow, RestoreAfterMinimiseRestarts) {
+    Rig r;
+    Form1& f = *r.form;
+    f.Command_Go_Click();
+    for (int i = 0; i < 40; ++i) f.AdvanceTick();
+    const Integer markers = r.S().MarkerCount, ticks = r.S().TickInInterval;
+    ASSERT_GT(markers + ticks, 0);
+    f.SetState(tk::WindowState::Minimized);
+    testsupport::Settle();
+    if (f.State() != tk::WindowState::Minimized) GTEST_SKIP() << "no minimising here";
+    EXPECT_FALSE(f.IsRunning());
+    EXPECT_EQ(r.S().MarkerCount, markers);
+    EXPECT_EQ(r.S().TickInInterval, ticks);
+    f.SetState(tk::WindowState::Normal);
+    testsupport::Settle();
+    EXPECT_FALSE(f.IsRunning());
+    EXPECT_EQ(f.Command_Go->text().toStdString(), "&Start");
+    EXPECT_EQ(r.S().MarkerCount, 0);
+    EXPECT_EQ(r.S().TickInInterval, 0);
 }
 
 }  // namespace

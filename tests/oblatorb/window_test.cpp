@@ -304,6 +304,9 @@ TEST(OblatorbWindow, HelpAndQuit) {
         f.Panel_Settings->Command_Help->click();
         EXPECT_EQ(help.topics, (std::vector<int>{100, 6, 6}));
     }
+    EXPECT_EQ(f.Mnu_How->text().toStdString(), "&How To ...");
+    EXPECT_EQ(f.Mnu_Physics->text().toStdString(), "Help on &Physics");
+    EXPECT_EQ(f.Mnu_About->text().toStdString(), "&About");
     EXPECT_EQ(f.Mnu_Quit->text().toStdString(), "&Quit");
     testsupport::ExpectExitFamilyEnds(f);
 }

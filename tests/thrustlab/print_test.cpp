@@ -1,7 +1,7 @@
 // thrustlab's printed replay on a recording sheet: Begin and End with the
 // step-100 rule, Cancel, the replay reproducing the live flight, the
 // interval's trajectory and the impulses printed from step 0, one or both
-// figures, and End run by the surface stop.
+// figures, the job's fresh start, and End run by the surface stop.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -137,6 +137,56 @@ TEST(ThrustlabPrint, ImpulseInkIsCutToItsFiguresBox) {
     EXPECT_GT(cut, 4 * 1000);
     // The trajectory after Begin is not cut, and the sheet ends uncut.
     EXPECT_FALSE(p.sheet.ops.back().clipped);
+}
+
+// The dialog's Print sets the run back to its start and draws both
+// pictures afresh, whichever figures are printed: the first tick's traces
+// run from the start, not from the heads of the run before.
+TEST(ThrustlabPrint, AJobStartsOnFreshPictures) {
+    for (const bool relative : {false, true}) {
+        SCOPED_TRACE(relative ? "relative figure" : "inertial figure");
+        Printing p;
+        RecordingCanvas rel;
+        rel.width = 600, rel.height = 500;
+        p.scene.PicRel = &rel;
+        p.M.RelWindowOn = true;
+        p.M.PrintInertial = !relative;
+        p.M.PrintRelative = relative;
+        p.scene.ScaleToMaxHeight();
+        p.scene.ScaleRelativeView();
+        p.run.Command_Restart_Click();
+        p.RunTo(600);
+        p.screen.ops.clear();
+        rel.ops.clear();
+        p.M.PrintingActive = true;  // the dialog's Print, then the signal picture
+        p.run.Picture2_GotFocus();
+        EXPECT_EQ(p.M.StepCount, 0);
+        EXPECT_FALSE(p.M.PrintingActive);
+        auto circles = [](const RecordingCanvas& c) {
+            return std::count_if(c.ops.begin(), c.ops.end(),
+                                 [](const auto& o) { return o.kind == Kind::Circle; });
+        };
+        EXPECT_GT(circles(p.screen), 0) << "the planet drawn again";
+        EXPECT_GT(circles(rel), 0) << "the planet drawn again";
+
+        p.screen.ops.clear();
+        rel.ops.clear();
+        p.run.Command_Go_Click();
+        p.run.Timer1_Timer();
+        const tk::Color traces[] = {p.scene.ProbeTraceColor, p.scene.StationTraceColor};
+        for (const RecordingCanvas* c : {&p.screen, &rel}) {
+            int seen = 0;
+            for (const auto& o : c->ops) {
+                if (o.kind != Kind::Line || o.mode != tk::DrawMode::Copy ||
+                    std::find(std::begin(traces), std::end(traces), o.color) == std::end(traces))
+                    continue;
+                ++seen;
+                EXPECT_LT(std::hypot(o.x2 - o.x1, o.y2 - o.y1), 20) << "from (" << o.x1 << ", "
+                                                                    << o.y1 << ")";
+            }
+            EXPECT_GT(seen, 0);
+        }
+    }
 }
 
 TEST(ThrustlabPrint, SurfaceStopEndsTheInterval) {

@@ -1,11 +1,13 @@
 // thrustlab's windows driven as a user would, offscreen with scripted
 // dialogs: the start-up, the relative-motion window, the panel's height box
 // with its range, the impulse's SI limit, a half-typed box, Ok, the push
-// buttons and modes, the run, and minimising.
+// buttons and modes, the run, minimising, and the examples dialog.
 #include <gtest/gtest.h>
 
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -224,6 +226,67 @@ TEST(ThrustlabWindow, CommandLineStartsAnExampleOfTheBasicSet) {
         EXPECT_TRUE(f.IsRunning());
     }
     std::filesystem::current_path(previous);
+}
+
+// The basic set in a folder of its own, the current one while it lives.
+struct BasicSetHere {
+    QTemporaryDir dir;
+    std::string previous = std::filesystem::current_path().string();
+    BasicSetHere() {
+        std::filesystem::current_path(dir.path().toStdString());
+        tk::WriteFileAtomically(BasicExampleFile,
+                                orv::WriteExampleSet(ExampleSignature, ThrustlabBasicSet().Data(),
+                                                     ThrustlabCodec()));
+    }
+    ~BasicSetHere() { std::filesystem::current_path(previous); }
+};
+
+// Alt+E is the Examples menu's alone; Erase answers Alt+A.
+TEST(ThrustlabWindow, AltEOpensTheExamples) {
+    BasicSetHere here;
+    Rig r;
+    Form_Mnv& f = *r.form;
+    EXPECT_EQ(f.Command_Erase->text().toStdString(), "Er&ase");
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.windowHandle()));
+    QTest::keyClick(&f, Qt::Key_E, Qt::AltModifier);
+    Settle();
+    ASSERT_NE(f.ExamplesDialog(), nullptr);
+    EXPECT_TRUE(f.ExamplesDialog()->isVisible());
+}
+
+// The examples dialog: its caption, a title bar without minimise and
+// maximise, and its place over the relative window, whether the menu or the
+// command line opens it.
+TEST(ThrustlabWindow, ExamplesDialogOverTheRelativeWindow) {
+    BasicSetHere here;
+    for (const char* argument : {"", "2"}) {
+        SCOPED_TRACE(*argument ? "command line" : "menu");
+        tk::ScopedDialogs scripted;
+        THRUSTLAB2 M;
+        Form_Mnv f(M);
+        M.SoundsOn = false;
+        f.Form_Load(argument);
+        Settle();
+        EXPECT_TRUE(testsupport::WaitFor([&] { return !f.ExamplePending(); }));
+        if (!*argument) f.Mnu_Examples_Click();
+        Settle();
+        orv::Examples* ex = f.ExamplesDialog();
+        ASSERT_NE(ex, nullptr);
+        EXPECT_TRUE(ex->isVisible());
+        EXPECT_EQ(ex->Caption(), "Thrustlab -- Examples");
+        const Qt::WindowFlags flags = ex->windowFlags();
+        EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+        EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+        EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+        // The relative window's top left, as far as the screen lets it (a
+        // few pixels of frame are guessed until the window is framed).
+        const QRect area = ex->screen()->availableGeometry();
+        const QSize outer = ex->frameGeometry().size();
+        const QPoint rel = f.RelWindow().pos();
+        EXPECT_NEAR(ex->x(), std::min(rel.x(), area.right() + 1 - outer.width()), 3);
+        EXPECT_NEAR(ex->y(), std::min(rel.y(), area.bottom() + 1 - outer.height()), 3);
+    }
 }
 
 TEST(ThrustlabWindow, PrintWithNoFrameTickedIsRefused) {

@@ -1,7 +1,8 @@
 // velcurve's window driven as a user would, offscreen with scripted
 // dialogs: the start-up and its command line, the kind combo with the bar
 // and box it sets, the velocity box's checks, the Background check and its
-// menu item, the pictures' layout and a run to its remark.
+// menu item, the pictures' layout and a run to its remark, in the window's
+// font on every run.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -147,5 +148,34 @@ TEST(VelcurveWindow, ARunEndsWithItsRemark) {
     EXPECT_TRUE(f.Label7->isHidden());
 }
 
+// Every run's remark, of each kind and on either background, is in the
+// window's font.
+TEST(VelcurveWindow, TheRemarkKeepsTheWindowsFont) {
+    Rig r;
+    Form1& f = *r.form;
+    const QFont window = f.Client()->font();
+    const struct {
+        int kind;
+        bool dark;
+    } runs[] = {{0, true}, {0, true}, {1, true}, {2, false}, {0, false}};
+    for (const auto& run : runs) {
+        SCOPED_TRACE(testing::Message() << "kind " << run.kind << (run.dark ? " dark" : " white"));
+        if (f.Combo1->ListIndex() != run.kind) {
+            f.Combo1->SetListIndex(run.kind);
+            f.Combo1_Click();
+        }
+        if (f.Scene().DarkSkyOn != run.dark) f.Mnu_Dark->trigger();
+        f.Command_Go_Click();
+        r.RunToEnd();
+        Settle();
+        ASSERT_FALSE(f.Label7->isHidden());
+        const QFont remark = f.Label7->font();
+        EXPECT_EQ(remark.family(), window.family());
+        EXPECT_EQ(remark.pointSizeF(), window.pointSizeF());
+        EXPECT_EQ(remark.bold(), window.bold());
+    }
+}
+
 }  // namespace
 }  // namespace velcurve
+

@@ -53,6 +53,7 @@ public:
         SingleWindow::Form_Minimised();
     }
     void Form_Exposed() override { ++exposed; }
+    void Form_Restored() override { ++restored; }
     void AdvanceTick() override { ++ticks; }
     bool IsRunning() const override { return running; }
     void Mnu_Input_Click() override { ++inputs; }
@@ -68,7 +69,7 @@ public:
     QMenu* Options = nullptr;
     bool running = false;
     int goes = 0, restarts = 0, ticks = 0, inputs = 0, colours = 0, redraws = 0;
-    int minimised = 0, exposed = 0;
+    int minimised = 0, exposed = 0, restored = 0;
     std::vector<std::string> steps;
 };
 
@@ -346,6 +347,28 @@ TEST(SingleWindowFrame, MinimiseAndRestoreReachThePlugsOnce) {
     EXPECT_EQ(MinimiseChangeOf(&same, w), MinimiseChange::None);
     QWindowStateChangeEvent fromMin(Qt::WindowMinimized);
     EXPECT_EQ(MinimiseChangeOf(&fromMin, w), MinimiseChange::Restored);
+    EXPECT_EQ(w.restored, 0) << "not loaded";
+}
+
+// Once loaded, each way back from the minimised state restores the program
+// once; a hide and show that never minimised does not.
+TEST(SingleWindowFrame, RestoreReachesTheLoadedProgramOnce) {
+    TestProgram w(SingleWindowProgram::Ellipselaw);
+    w.Form_Load();
+    Settle();
+    w.hide();
+    w.show();
+    Settle();
+    EXPECT_EQ(w.restored, 0);
+    for (int round = 1; round <= 2; ++round) {
+        w.SetState(tk::WindowState::Minimized);
+        Settle();
+        if (w.State() != tk::WindowState::Minimized) GTEST_SKIP() << "no minimising here";
+        EXPECT_EQ(w.restored, round - 1);
+        w.SetState(tk::WindowState::Normal);
+        Settle();
+        EXPECT_EQ(w.restored, round);
+    }
 }
 
 }  // namespace
