@@ -69,7 +69,8 @@ ListScene::ListScene(PERIODLAW_GLB& module, Window window, tk::Canvas& picture1)
       Row(ListRunRowOf(window)),
       Simultaneous(Row.simultaneousAtStart),
       LaunchSimultaneous(Row.simultaneousAtStart),
-      List(window == Window::ARseq || window == Window::ARsim) {
+      List(window == Window::ARseq || window == Window::ARsim,
+           window == Window::CPseq ? "#0.0##" : "#0.000") {
     LoadDefaultOrbits();
 }
 
@@ -604,6 +605,7 @@ void ListScene::LoadExample(std::vector<Orbit> orbits) {
         Win().SetGoCaption("&Start");
     }
     List.Orbits = std::move(orbits);
+    List.AsLoaded = true;
     k = 1;
     ListChanged();
     // A run that goes on draws the heads again with its next group.

@@ -64,6 +64,7 @@ int OrbitList::Insert(const Orbit& orbit, InputQuantity key) {
     std::size_t i = 0;
     while (i < Orbits.size() && !(KeyOf(Orbits[i], key) > k)) ++i;
     Orbits.insert(Orbits.begin() + std::ptrdiff_t(i), orbit);
+    AsLoaded = false;
     return int(i) + 1;
 }
 
@@ -77,15 +78,15 @@ void OrbitList::LoadPeriods(std::span<const double> periods, double e) {
     Orbits.clear();
     for (double T : periods)
         Orbits.push_back(Arbitrary ? ArbitraryByPeriod(T, e) : CommonPointByPeriod(T));
+    AsLoaded = true;
 }
 
 std::string OrbitList::Line(const Orbit& o) const {
     const std::string gap = "        ";
+    const std::string T = tk::Format(o.T, AsLoaded ? LoadedPeriodFormat : "#0.000");
     if (Arbitrary)
-        return tk::Format(o.a, "#0.000") + gap + tk::Format(o.e, "0.000") + gap +
-               tk::Format(o.T, "#0.000");
-    return tk::Format(o.v, "0.000") + gap + tk::Format(o.a, "#0.000") + gap +
-           tk::Format(o.T, "#0.000");
+        return tk::Format(o.a, "#0.000") + gap + tk::Format(o.e, "0.000") + gap + T;
+    return tk::Format(o.v, "0.000") + gap + tk::Format(o.a, "#0.000") + gap + T;
 }
 
 std::vector<std::string> OrbitList::Lines() const {

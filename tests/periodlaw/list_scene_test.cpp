@@ -46,13 +46,23 @@ struct CommonPoint {
     ListScene scene;
 };
 
-TEST(OrbitList, DefaultLinesAndOneFormatForThePeriod) {
+TEST(OrbitList, DefaultLinesKeepTheirPeriodFormatUntilAnInsert) {
     CommonPoint seq(Window::CPseq);
-    const std::vector<std::string> lines = seq.scene.List.Lines();
+    OrbitList& list = seq.scene.List;
+    const std::vector<std::string> lines = list.Lines();
     ASSERT_EQ(lines.size(), 6u);
-    EXPECT_EQ(lines[0], "0.642        0.630        0.500");
-    EXPECT_EQ(lines[1], "1.170        1.587        2.000");
-    EXPECT_EQ(lines[5], "1.323        4.000        8.000");
+    EXPECT_EQ(lines[0], "0.642        0.630        0.5");
+    EXPECT_EQ(lines[1], "1.170        1.587        2.0");
+    EXPECT_EQ(lines[5], "1.323        4.000        8.0");
+    // A removal rewrites no line; an insert rewrites them all with three decimals.
+    ASSERT_TRUE(list.Remove(2));
+    EXPECT_EQ(list.Lines()[1], "1.233        2.080        3.0");
+    list.Insert(CommonPointByPeriod(5), InputPeriod);
+    EXPECT_EQ(list.Lines()[0], "0.642        0.630        0.500");
+    EXPECT_EQ(list.Lines()[5], "1.323        4.000        8.000");
+    // The default list again: the loader's format.
+    seq.scene.LoadDefaultOrbits();
+    EXPECT_EQ(list.Lines()[0], "0.642        0.630        0.5");
     CommonPoint sim(Window::CPsim);
     EXPECT_EQ(sim.scene.List.Lines(),
               (std::vector<std::string>{"1.170        1.587        2.000",
