@@ -154,7 +154,8 @@ const QuantityRow kCPsim[3] = {
 };
 
 // The sequential window: the image of v 0.35 .. 1.35 in each quantity, the
-// period's ends being those its message names; the bar spans the range.
+// period's ends being those its message names. Its bar gives v in every
+// quantity (v = bar / 20000).
 constexpr const char* kSeqAxisRange = "Admissible values are between 0.533 and 5.634";
 constexpr const char* kSeqPeriodRange = "Admissible values are between 0.390 and 13.37";
 const QuantityRow kCPseq[3] = {
@@ -163,11 +164,11 @@ const QuantityRow kCPseq[3] = {
          End(1.35, kVelocityRange, "0.0###")),
      "Initial Velocity:", "Semiaxis:", "Period:"},
     {InputSemiaxis,
-     Box("Semimajor Axis", 1599, 16902, 3000, "0.0#####", End(0.533, kSeqAxisRange, "0.0###"),
+     Box("Semimajor Axis", 7000, 27000, 20000, "0.0#####", End(0.533, kSeqAxisRange, "0.0###"),
          End(5.634, kSeqAxisRange, "0.0###")),
      "Semimajor Axis:", "Velocity:", "Period:"},
     {InputPeriod,
-     Box("Period of Revolution", 390, 13370, 1000, "0.0######",
+     Box("Period of Revolution", 7000, 27000, 20000, "0.0######",
          End(0.390, kSeqPeriodRange, "0.0###"), End(13.37, kSeqPeriodRange, "#0.0###")),
      "Period of Revolution:", "Semiaxis:", "Velocity:"},
 };
