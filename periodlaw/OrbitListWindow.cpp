@@ -105,9 +105,12 @@ void OrbitListWindow::BuildMenus() {
     }
     Mnu_Input->addSeparator();
     AddItem(Mnu_Input, "&Change Orbits", [this] { Mnu_Change_Click(); }, false);
-    // The arbitrary-orbit windows pause when their Input menu opens.
+    // The arbitrary-orbit windows pause when their Input menu opens; the
+    // common-point simultaneous one opens its panel, which stops the run.
     if (Which == Window::ARseq || Which == Window::ARsim)
         connect(Mnu_Input, &QMenu::aboutToShow, this, [this] { PauseIfRunning(); });
+    if (Which == Window::CPsim)
+        connect(Mnu_Input, &QMenu::aboutToShow, this, [this] { Mnu_Change_Click(); });
     if (menus.examples) {
         Mnu_Examples = AddMenu("&Examples");
         auto example = [this](const char* caption, auto load) {

@@ -200,6 +200,38 @@ TEST(PeriodlawWindow, OrbitsMenuPausesAndSwitchesWindows) {
     Settle();
 }
 
+TEST(PeriodlawWindow, OpeningTheInputMenuByWindow) {
+    struct Case {
+        Window w;
+        bool runs, panel;  // after the menu opened
+    };
+    const Case cases[] = {
+        {Window::CPsim, false, true},   // the panel, and the run stops
+        {Window::CPseq, true, false},   // nothing
+        {Window::ARseq, false, false},  // a pause
+        {Window::ARsim, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(WindowRowOf(c.w).name);
+        Rig r;
+        FormM& f = *r.form;
+        f.ShowListWindow(c.w);
+        Settle();
+        OrbitListWindow& w = f.ListWindow(c.w);
+        if (w.Panel()->isVisible()) w.Panel()->Command_Ok->click();
+        w.Command_Go->click();
+        for (int i = 0; i < 5; ++i) w.AdvanceTick();
+        ASSERT_TRUE(w.IsRunning());
+        w.Mnu_Input->popup(w.mapToGlobal(QPoint(10, 10)));
+        Settle();
+        EXPECT_EQ(w.IsRunning(), c.runs);
+        EXPECT_EQ(w.Panel()->isVisible(), c.panel);
+        EXPECT_EQ(w.Command_Go->text().toStdString(), c.runs ? "&Pause" : "&Go");
+        w.Mnu_Input->hide();
+        Settle();
+    }
+}
+
 TEST(PeriodlawWindow, HelpOpensTheProgramsTopics) {
     Rig r;
     FormM& f = *r.form;
