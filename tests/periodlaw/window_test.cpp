@@ -232,6 +232,73 @@ TEST(PeriodlawWindow, OpeningTheInputMenuByWindow) {
     }
 }
 
+TEST(PeriodlawWindow, SequentialListWindowsHaveTheDarkBoxOfDarkSky) {
+    for (Window w : {Window::CPseq, Window::CPsim, Window::ARseq, Window::ARsim}) {
+        SCOPED_TRACE(WindowRowOf(w).name);
+        Rig r;
+        FormM& f = *r.form;
+        f.Mnu_Dark->trigger();  // the shared flag off before the window opens
+        f.ShowListWindow(w);
+        Settle();
+        OrbitListWindow& l = f.ListWindow(w);
+        const bool sequential = w == Window::CPseq || w == Window::ARseq;
+        ASSERT_EQ(l.Check_Background != nullptr, sequential);
+        if (!sequential) continue;
+        QAction* dark = l.ToggleItem(orv::Toggle::DarkSky);
+        EXPECT_TRUE(l.Check_Background->isVisible());
+        EXPECT_EQ(l.Check_Background->text().toStdString(), "Dark");
+        EXPECT_FALSE(l.Check_Background->isChecked());
+        EXPECT_FALSE(dark->isChecked());
+        EXPECT_EQ(l.Picture1->BackColor(), tk::RGB(255, 255, 255));
+        l.Check_Background->click();
+        EXPECT_TRUE(r.M.DarkSkyOn);
+        EXPECT_TRUE(dark->isChecked());
+        EXPECT_EQ(l.Picture1->BackColor(), tk::RGB(0, 0, 0));
+        dark->trigger();
+        EXPECT_FALSE(r.M.DarkSkyOn);
+        EXPECT_FALSE(l.Check_Background->isChecked());
+        EXPECT_EQ(l.Picture1->BackColor(), tk::RGB(255, 255, 255));
+    }
+}
+
+TEST(PeriodlawWindow, ListWindowsPrintTheTimeWhereTheirFormsHaveIt) {
+    struct Case {
+        Window w;
+        double left, top;      // twips
+        const char* color;     // printed on the form in this colour once running
+    };
+    const Case cases[] = {
+        {Window::CPseq, 3720, 770, "#800000"},  // in the row of the orbit's values
+        {Window::CPsim, 4300, 300, "#800000"},  // beside the speed bar
+        {Window::ARseq, 3720, 770, "#ff0000"},
+        {Window::ARsim, 4200, 240, nullptr},    // Label_time, a box of its own
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(WindowRowOf(c.w).name);
+        Rig r;
+        FormM& f = *r.form;
+        f.ShowListWindow(c.w);
+        Settle();
+        OrbitListWindow& l = f.ListWindow(c.w);
+        EXPECT_EQ(l.Label_Years->pos(),
+                  QPoint(tk::TwipsToPixelsX(c.left), tk::TwipsToPixelsY(c.top)));
+        EXPECT_EQ(l.Label3->text().toStdString(), "Time:");
+        EXPECT_LT(l.Label3->geometry().bottom(), l.Label_Years->y());
+        // The speed labels stand above the bar.
+        for (const tk::Label* speed : {l.Label1, l.Label2})
+            EXPECT_LT(speed->geometry().bottom(), l.Scroll_Speed->y());
+        if (l.Panel()->isVisible()) l.Panel()->Command_Ok->click();
+        l.Command_Go->click();
+        for (int i = 0; i < 40; ++i) l.AdvanceTick();
+        EXPECT_NE(l.Label_Years->Caption(), "0.000");
+        const QString sheet = l.Label_Years->styleSheet();
+        if (c.color)
+            EXPECT_TRUE(sheet.contains(QString("color: ") + c.color)) << sheet.toStdString();
+        else
+            EXPECT_FALSE(sheet.contains("transparent")) << sheet.toStdString();
+    }
+}
+
 TEST(PeriodlawWindow, HelpOpensTheProgramsTopics) {
     Rig r;
     FormM& f = *r.form;
