@@ -299,6 +299,45 @@ TEST(PeriodlawWindow, ListWindowsPrintTheTimeWhereTheirFormsHaveIt) {
     }
 }
 
+TEST(PeriodlawWindow, ResizingAnArbitraryOrbitWindowKeepsItsRun) {
+    struct Case {
+        Window w;
+        bool runsOn;  // after the resize
+    };
+    // The simultaneous window stays paused, the sequential one goes on.
+    const Case cases[] = {{Window::ARsim, false}, {Window::ARseq, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(WindowRowOf(c.w).name);
+        Rig r;
+        FormM& f = *r.form;
+        f.ShowListWindow(c.w);
+        Settle();
+        OrbitListWindow& l = f.ListWindow(c.w);
+        ListScene& s = *l.Run();
+        l.Panel()->Command_Ok->click();
+        l.Command_Go->click();
+        for (int i = 0; i < 60; ++i) l.AdvanceTick();
+        const Single t = s.Step.t;
+        const Long steps = s.StepCount;
+        const std::vector<BodyState> bodies = s.Bodies;
+        const std::string time = l.Label_Years->Caption();
+        ASSERT_NE(time, "0.000");
+        l.resize(l.width() + 60, l.height() - 40);
+        Settle();
+        EXPECT_EQ(l.IsRunning(), c.runsOn);
+        EXPECT_EQ(l.Command_Go->text().toStdString(), c.runsOn ? "&Pause" : "&Go");
+        EXPECT_EQ(s.Step.t, t);
+        EXPECT_EQ(s.StepCount, steps);
+        EXPECT_EQ(s.k, 1);
+        EXPECT_EQ(l.Label_Years->Caption(), time);
+        for (std::size_t i = 0; i < bodies.size() && s.Simultaneous; ++i)
+            EXPECT_EQ(s.Bodies[i].x, bodies[i].x) << i;
+        if (!c.runsOn) l.Command_Go->click();
+        l.AdvanceTick();
+        EXPECT_GT(s.Step.t, t);
+    }
+}
+
 TEST(PeriodlawWindow, HelpOpensTheProgramsTopics) {
     Rig r;
     FormM& f = *r.form;
