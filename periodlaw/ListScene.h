@@ -121,7 +121,6 @@ public:
     // turns), its heads drawn where the bodies are; one that has not is set
     // up afresh.
     void RedrawKeepingRun();
-    bool RunMoved() const;
     void AdvanceTick();
     std::string TimeText() const;
     double StartAngle() const { return Portrait ? PortraitStartAngle : LandscapeStartAngle; }
@@ -157,6 +156,7 @@ private:
     void ReferenceArrow();
     void PrintValues(Color c);
     void SetUp();
+    bool RunMoved() const;
     // The run's states and the reference angle turned from the other
     // orientation into this one.
     void TurnRun();

@@ -1,6 +1,7 @@
 // The orbit list panel in the common-point windows, driven as a user would,
 // offscreen with scripted dialogs: the start-up's input, the bar re-ranged
-// by the input quantity, the range messages and the clamp, an empty or
+// by the input quantity (in the sequential window a bar of the velocity
+// under a box of any quantity), the range messages and the clamp, an empty or
 // unreadable box, Add (one store per change), Remove and the last orbit,
 // Default, Ok, and the examples of the simultaneous window.
 #include <gtest/gtest.h>

@@ -2,7 +2,8 @@
 // dialogs: FormM's start-up and its read-outs, the command line, the input
 // box through its key filter and lost focus, a run, Restart while running,
 // Dark Sky through the menu and the box, the Orbits menu and the list
-// windows' Close and close box, help, minimum sizes and the Exit family.
+// windows' Close and close box, their Input menus, Dark boxes, time
+// read-outs and resizes, help, minimum sizes and the Exit family.
 #include <gtest/gtest.h>
 
 #include <QApplication>
