@@ -69,7 +69,8 @@ ListScene::ListScene(PERIODLAW_GLB& module, Window window, tk::Canvas& picture1)
       Row(ListRunRowOf(window)),
       Simultaneous(Row.simultaneousAtStart),
       LaunchSimultaneous(Row.simultaneousAtStart),
-      List(window == Window::ARseq || window == Window::ARsim) {
+      List(window == Window::ARseq || window == Window::ARsim,
+           window == Window::CPseq ? "#0.0##" : "#0.000") {
     LoadDefaultOrbits();
 }
 
@@ -249,6 +250,63 @@ void ListScene::RedrawScene() {
     if (Row.valuesOnForm) PrintValues(Black);
     TextColor = Maroon;
     Win().PrintTime(TimeText(), TextColor);
+}
+
+bool ListScene::RunMoved() const {
+    return Step.t != 0 || MarkCount != 0 || (!Simultaneous && StepCount != 0);
+}
+
+void ListScene::RedrawKeepingRun() {
+    if (!RunMoved()) {
+        RedrawScene();
+        if (!Row.redrawSetsUp) InitCurrentOrbit();
+        return;
+    }
+    const bool wasPortrait = Portrait;
+    ClearPicture();
+    ComputeScale();
+    Draw.DrawSunAndAxes();
+    if (PredictedCurveOn) DrawPredictedCurves();
+    if (Portrait != wasPortrait) TurnRun();
+    Draw.ChooseHeadStyle(BrightHead);
+    Win().SetGoCaption(Running ? "&Pause" : "&Go");
+    Integer rx, ry;
+    ReferencePixel(rx, ry);
+    Draw.Ref.SetBoth(rx, ry);
+    if (Simultaneous) {
+        for (std::size_t i = 0; i < Heads.size(); ++i) {
+            Integer px, py;
+            PixelOf(Bodies[i].x, Bodies[i].y, px, py);
+            Heads[i].SetBoth(px, py);
+        }
+        ShowAllHeads();
+    } else {
+        Integer bx, by;
+        PixelOf(Step.Orbit.x, Step.Orbit.y, bx, by);
+        Draw.Body.SetBoth(bx, by);
+        Draw.ShowHeads();
+    }
+}
+
+void ListScene::TurnRun() {
+    // Portrait starts on +y, landscape on -x: a quarter turn
+    // (x, y) -> (-y, x) into landscape, its inverse into portrait; both are
+    // exact, and the step is the same in either frame.
+    const auto turn = [this](double& x, double& y) {
+        const double ox = x, oy = y;
+        x = Portrait ? oy : -oy;
+        y = Portrait ? -ox : ox;
+    };
+    auto& o = Step.Orbit;
+    turn(o.x, o.y);
+    turn(o.vx, o.vy);
+    turn(o.dx, o.dy);
+    for (BodyState& b : Bodies) {
+        turn(b.x, b.y);
+        turn(b.vx, b.vy);
+    }
+    Step.phi += (Portrait ? PortraitStartAngle - LandscapeStartAngle
+                          : LandscapeStartAngle - PortraitStartAngle);
 }
 
 void ListScene::SetUp() {
@@ -604,6 +662,7 @@ void ListScene::LoadExample(std::vector<Orbit> orbits) {
         Win().SetGoCaption("&Start");
     }
     List.Orbits = std::move(orbits);
+    List.AsLoaded = true;
     k = 1;
     ListChanged();
     // A run that goes on draws the heads again with its next group.

@@ -116,6 +116,11 @@ public:
     void RedrawScene();
     void InitCurrentOrbit();
     void InitSimultaneousRun();
+    // A new size: the scene drawn again at the new scale. A run that has
+    // moved keeps its bodies and clocks (turned a quarter when the picture
+    // turns), its heads drawn where the bodies are; one that has not is set
+    // up afresh.
+    void RedrawKeepingRun();
     void AdvanceTick();
     std::string TimeText() const;
     double StartAngle() const { return Portrait ? PortraitStartAngle : LandscapeStartAngle; }
@@ -151,6 +156,10 @@ private:
     void ReferenceArrow();
     void PrintValues(Color c);
     void SetUp();
+    bool RunMoved() const;
+    // The run's states and the reference angle turned from the other
+    // orientation into this one.
+    void TurnRun();
     void AdvanceSequential();
     void AdvanceSimultaneous();
     void ClockStep();

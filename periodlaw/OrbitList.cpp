@@ -64,6 +64,7 @@ int OrbitList::Insert(const Orbit& orbit, InputQuantity key) {
     std::size_t i = 0;
     while (i < Orbits.size() && !(KeyOf(Orbits[i], key) > k)) ++i;
     Orbits.insert(Orbits.begin() + std::ptrdiff_t(i), orbit);
+    AsLoaded = false;
     return int(i) + 1;
 }
 
@@ -77,15 +78,15 @@ void OrbitList::LoadPeriods(std::span<const double> periods, double e) {
     Orbits.clear();
     for (double T : periods)
         Orbits.push_back(Arbitrary ? ArbitraryByPeriod(T, e) : CommonPointByPeriod(T));
+    AsLoaded = true;
 }
 
 std::string OrbitList::Line(const Orbit& o) const {
     const std::string gap = "        ";
+    const std::string T = tk::Format(o.T, AsLoaded ? LoadedPeriodFormat : "#0.000");
     if (Arbitrary)
-        return tk::Format(o.a, "#0.000") + gap + tk::Format(o.e, "0.000") + gap +
-               tk::Format(o.T, "#0.000");
-    return tk::Format(o.v, "0.000") + gap + tk::Format(o.a, "#0.000") + gap +
-           tk::Format(o.T, "#0.000");
+        return tk::Format(o.a, "#0.000") + gap + tk::Format(o.e, "0.000") + gap + T;
+    return tk::Format(o.v, "0.000") + gap + tk::Format(o.a, "#0.000") + gap + T;
 }
 
 std::vector<std::string> OrbitList::Lines() const {
@@ -153,7 +154,8 @@ const QuantityRow kCPsim[3] = {
 };
 
 // The sequential window: the image of v 0.35 .. 1.35 in each quantity, the
-// period's ends being those its message names; the bar spans the range.
+// period's ends being those its message names. Its bar gives v in every
+// quantity (v = bar / 20000).
 constexpr const char* kSeqAxisRange = "Admissible values are between 0.533 and 5.634";
 constexpr const char* kSeqPeriodRange = "Admissible values are between 0.390 and 13.37";
 const QuantityRow kCPseq[3] = {
@@ -162,11 +164,11 @@ const QuantityRow kCPseq[3] = {
          End(1.35, kVelocityRange, "0.0###")),
      "Initial Velocity:", "Semiaxis:", "Period:"},
     {InputSemiaxis,
-     Box("Semimajor Axis", 1599, 16902, 3000, "0.0#####", End(0.533, kSeqAxisRange, "0.0###"),
+     Box("Semimajor Axis", 7000, 27000, 20000, "0.0#####", End(0.533, kSeqAxisRange, "0.0###"),
          End(5.634, kSeqAxisRange, "0.0###")),
      "Semimajor Axis:", "Velocity:", "Period:"},
     {InputPeriod,
-     Box("Period of Revolution", 390, 13370, 1000, "0.0######",
+     Box("Period of Revolution", 7000, 27000, 20000, "0.0######",
          End(0.390, kSeqPeriodRange, "0.0###"), End(13.37, kSeqPeriodRange, "#0.0###")),
      "Period of Revolution:", "Semiaxis:", "Velocity:"},
 };

@@ -31,10 +31,16 @@ Orbit ArbitraryByPeriod(double T, double e);
 
 class OrbitList {
 public:
-    explicit OrbitList(bool arbitrary) : Arbitrary(arbitrary) {}
+    // loadedPeriod: the period's format in the lines a loader writes (an
+    // insert rewrites every line with "#0.000").
+    explicit OrbitList(bool arbitrary, const char* loadedPeriod = "#0.000")
+        : Arbitrary(arbitrary), LoadedPeriodFormat(loadedPeriod) {}
 
     const bool Arbitrary;
+    const char* const LoadedPeriodFormat;
     std::vector<Orbit> Orbits;  // Orbits[i] is orbit i + 1
+    // The lines are the loader's (none inserted since it ran).
+    bool AsLoaded = false;
 
     int Count() const { return int(Orbits.size()); }
     const Orbit& operator[](int k) const { return Orbits[std::size_t(k - 1)]; }

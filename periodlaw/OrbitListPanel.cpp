@@ -108,6 +108,10 @@ const PanelPlace& PlaceOf(Window w) {
 
 bool IsArbitrary(Window w) { return w == Window::ARseq || w == Window::ARsim; }
 
+// The common-point sequential window's bar gives the velocity whatever
+// the box holds.
+bool BarGivesVelocity(Window w) { return w == Window::CPseq; }
+
 // The bar's position when an input quantity is chosen; the arbitrary
 // orbits start on the current input a = 3 of their default list.
 int StartBarOf(Window w, InputQuantity q) {
@@ -137,6 +141,12 @@ OrbitListPanel::OrbitListPanel(orv::SingleWindow& frame, QWidget* parent, Window
     at.boxAt = p.box;
     at.barAt = p.bar;
     First = &AddInput(row.box, at);
+    if (BarGivesVelocity(which)) {
+        First->ToBarQuantity = [this](double x) { return OrbitOf(Which, Quantity, x, 0).v; };
+        First->FromBarQuantity = [this](double v) {
+            return KeyOf(CommonPointByVelocity(v), Quantity);
+        };
+    }
     const bool arbitrary = IsArbitrary(which);
     Label_Left = orv::CaptionLabel(arbitrary ? "Init. Radius:" : row.left, this, p.left,
                                    {.wrap = false});
@@ -278,19 +288,23 @@ void OrbitListPanel::ChooseQuantity(InputQuantity q) {
         Label_Right->SetCaption(row.right);
     }
     First->SetRow(row.box);
+    // A bar of the velocity stays where the current orbit has it; Change
+    // Orbits shows that orbit in the new quantity.
+    if (BarGivesVelocity(Which)) return;
     First->Scroll->SetValue(StartBarOf(Which, q));
     First->Scroll_Change();
 }
 
 void OrbitListPanel::ShowPanel() {
-    Quietly([this] {
-        First->Text->SetText(tk::Format(KeyOf(Input, Quantity), "0.0##"));
-        typed_ = KeyOf(Input, Quantity);
-        if (Eccs) {
-            Eccs->Text->SetText(tk::Format(Input.e, "0.0##"));
-            typedE_ = Input.e;
-        }
+    // The boxes show the current input rounded; the input stays as it is.
+    const Orbit current = Input;
+    Quietly([this, &current] {
+        First->Text->SetText(tk::Format(KeyOf(current, Quantity), "0.0##"));
+        if (Eccs) Eccs->Text->SetText(tk::Format(current.e, "0.0##"));
     });
+    Input = current;
+    typed_ = KeyOf(current, Quantity);
+    typedE_ = current.e;
     ShowDerived();
     show();
     raise();
@@ -306,7 +320,7 @@ void OrbitListPanel::Command_Add_Click() {
     // is not changed again and a second Add stores nothing.
     const Orbit stored = Input;
     Quietly([this, stored] {
-        First->Scroll->SetValue(First->Row().BarFor(KeyOf(stored, Quantity)));
+        First->Scroll->SetValue(First->BarFor(KeyOf(stored, Quantity)));
         if (Eccs) Eccs->Scroll->SetValue(Eccs->Row().BarFor(stored.e));
     });
     RewriteList();

@@ -34,6 +34,41 @@ const ListMenus& MenusOf(Window w) {
     }
 }
 
+// The strip as FormM's: Go, Restart and the speed bar under its two
+// labels; the time read-out where each window prints it.
+orv::ControlStrip ListStrip(Window w) {
+    orv::ControlStrip s;
+    s.erase = false;
+    s.focusPicture = false;
+    s.barLeft = 2520;
+    s.barTop = 240;
+    s.barWidth = 1455;
+    s.slowLeft = 2520;
+    s.speedRight = 3360;
+    s.speedLabelsTop = 0;
+    s.readoutCaption = "Time:";
+    switch (w) {
+    case Window::ARsim:  // Label_time, a box under its caption
+        s.readoutLeft = 4200, s.readoutWidth = 732;
+        s.readoutCaptionTop = 40, s.readoutCaptionHeight = 200;
+        s.readoutTop = 240, s.readoutHeight = 252;
+        break;
+    case Window::CPsim:  // printed on the form beside the bar
+        s.readoutLeft = 4300, s.readoutWidth = 730;
+        s.readoutCaptionTop = 60, s.readoutCaptionHeight = 240;
+        s.readoutTop = 300, s.readoutHeight = 240;
+        s.readoutBack = "transparent";
+        break;
+    default:  // the sequential windows: printed in the row of the orbit's values
+        s.readoutLeft = 3720, s.readoutWidth = 730;
+        s.readoutCaptionTop = 525, s.readoutCaptionHeight = 240;
+        s.readoutTop = 770, s.readoutHeight = 240;
+        s.readoutBack = "transparent";
+        break;
+    }
+    return s;
+}
+
 }  // namespace
 
 OrbitListWindow::OrbitListWindow(FormM& main, PERIODLAW_GLB& module, Window which)
@@ -42,7 +77,15 @@ OrbitListWindow::OrbitListWindow(FormM& main, PERIODLAW_GLB& module, Window whic
       M(module),
       Which(which) {
     SetCaption(WindowRowOf(which).caption);
-    BuildFrameStrip(TimeStrip(1000));
+    BuildFrameStrip(ListStrip(which));
+    if (which != Window::ARsim) {
+        // Printed on the form in its font, under a caption like the values'.
+        Label3->setFont(orv::DesignFont(7.8, false));
+        Label3->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        Label_Years->setFont(orv::DesignFont(7.8, true));
+        Label_Years->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    if (Profile().darkSky == orv::DarkSkyStyle::BackgroundBox) BuildBackgroundBox();
     Picture1 = MakePicture(true, 0x000000);
     const ListRunRow& row = ListRunRowOf(which);
     SetMainPicture(Picture1, row.valuesOnForm ? 1080 : 600);
@@ -90,6 +133,15 @@ void OrbitListWindow::BuildValueLabels() {
     }
 }
 
+void OrbitListWindow::BuildBackgroundBox() {
+    // No access key: Alt+D is the panel's Default.
+    QWidget* c = Client();
+    PrintIn(PrintedLabel(c, false, 4200, 0, 1000, 240), "Background", tk::RGB(0, 0, 0));
+    Check_Background = new tk::CheckBox("Dark", c);
+    orv::PlaceTwips(Check_Background, 4200, 240, 900, 255);
+    Check_Background->Click = [this] { Check_Background_Click(); };
+}
+
 void OrbitListWindow::BuildMenus() {
     const ListMenus& menus = MenusOf(Which);
     Mnu_Input = AddMenu("&Input");
@@ -105,9 +157,12 @@ void OrbitListWindow::BuildMenus() {
     }
     Mnu_Input->addSeparator();
     AddItem(Mnu_Input, "&Change Orbits", [this] { Mnu_Change_Click(); }, false);
-    // The arbitrary-orbit windows pause when their Input menu opens.
+    // The arbitrary-orbit windows pause when their Input menu opens; the
+    // common-point simultaneous one opens its panel, which stops the run.
     if (Which == Window::ARseq || Which == Window::ARsim)
         connect(Mnu_Input, &QMenu::aboutToShow, this, [this] { PauseIfRunning(); });
+    if (Which == Window::CPsim)
+        connect(Mnu_Input, &QMenu::aboutToShow, this, [this] { Mnu_Change_Click(); });
     if (menus.examples) {
         Mnu_Examples = AddMenu("&Examples");
         auto example = [this](const char* caption, auto load) {
@@ -148,6 +203,8 @@ void OrbitListWindow::BuildMenus() {
 }
 
 void OrbitListWindow::LoadSteps(const std::string&) {
+    // The colours of the shared Dark Sky flag, which the box and the menu show.
+    ApplySkyColors();
     // The command line's number chooses an example of a simultaneous
     // window; the start-up's Restart draws it (the circular example's
     // read-out is cleared by that redraw).
@@ -191,7 +248,13 @@ void OrbitListWindow::PrintValues(const std::string& v, const std::string& a,
     for (int i = 0; i < 3; ++i) PrintIn(Label_Values[i], *texts[i], c);
 }
 
-void OrbitListWindow::PrintTime(const std::string& text, Color) { ShowTime(text); }
+void OrbitListWindow::PrintTime(const std::string& text, Color c) {
+    // Form_ARsim's is a label of its own colours; the others print on the form.
+    if (Which == Window::ARsim)
+        ShowTime(text);
+    else
+        PrintIn(Label_Years, text, c);
+}
 
 void OrbitListWindow::ShowList() {
     if (!Loaded()) {
@@ -229,7 +292,16 @@ void OrbitListWindow::Form_Resize(WindowState state) {
     const ResizeActions a = OnResize(Which, state, IsRunning());
     if (a.pause) PauseIfRunning();
     if (a.restart) Command_Restart_Click();
-    if (a.redraw) RedrawScene();
+    if (a.redraw) {
+        // The picture at its new scale under a panel that stays open.
+        const bool panel = PanelVisible();
+        run_->RedrawKeepingRun();
+        if (panel) {
+            panel_->show();
+            panel_->raise();
+            SetPanelShown(true);
+        }
+    }
     if (a.goOn) Command_Go_Click();
 }
 

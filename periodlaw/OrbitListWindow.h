@@ -83,6 +83,8 @@ private:
     void Form_Resize(WindowState state);
 
     void BuildValueLabels();
+    // The sequential windows' Dark box, under its caption.
+    void BuildBackgroundBox();
 
     std::unique_ptr<ListScene> scene_;
     ListScene* run_ = nullptr;

@@ -34,8 +34,9 @@ struct ResizeActions {
     bool pause = false;
     bool restart = false;
     bool goOn = false;
-    // The scene rescaled and redrawn with a new set-up (the arbitrary-orbit
-    // windows, whose design kept the old scale on a new size).
+    // The scene drawn again at the new scale with the run kept as it was
+    // (the arbitrary-orbit windows, whose design kept the old picture on a
+    // new size).
     bool redraw = false;
 };
 ResizeActions OnResize(Window window, WindowState state, bool running);

@@ -29,7 +29,18 @@ void BoundedInput::ApplyRange() {
 }
 
 void BoundedInput::Scroll_Change() {
-    Text->SetText(row_->BarText(UnitNow(), Scroll->Value(), FactorNow()));
+    if (!FromBarQuantity) {
+        Text->SetText(row_->BarText(UnitNow(), Scroll->Value(), FactorNow()));
+        return;
+    }
+    const double v = FromBarQuantity(Scroll->Value() / row_->barScale);
+    Text->SetText(row_->Shown(row_->barFormat, UnitNow(), v, FactorNow()));
+    if (Set) Set(v);
+    if (Changed) Changed();
+}
+
+int BoundedInput::BarFor(double value) const {
+    return row_->BarFor(ToBarQuantity ? ToBarQuantity(value) : value);
 }
 
 void BoundedInput::Text_Change() {
@@ -47,7 +58,7 @@ void BoundedInput::SetBar(int barValue) {
 }
 
 void BoundedInput::SetBarKeeping(double value) {
-    Scroll->SetValue(row_->BarFor(value));
+    Scroll->SetValue(BarFor(value));
     if (Set) Set(value);
     if (Changed) Changed();
 }

@@ -31,6 +31,12 @@ public:
     std::function<void()> Changed;       // after the box stored a value
     std::function<int()> Unit;           // unit system shown (none: 0)
     std::function<double()> Factor;      // display units per natural unit (none: 1)
+    // A bar that edits another quantity than the box's (none: the box's own):
+    // that quantity from the box's value, and the box's value from it. The
+    // bar then writes the box in its format and sets the value it gives, not
+    // the box's rounded text.
+    std::function<double(double)> ToBarQuantity;
+    std::function<double(double)> FromBarQuantity;
 
     // ---- handlers -------------------------------------------------------------
     // The bar's Change (and its Scroll, forwarded): the box from the bar.
@@ -40,6 +46,8 @@ public:
     // The box's LostFocus; true when it warned (the focus is back in the box).
     bool Text_LostFocus();
 
+    // The bar's position for a value, held within its range.
+    int BarFor(double value) const;
     // The bar at a position; its Change writes the box, and a bar already
     // there (no Change of its own) writes it all the same.
     void SetBar(int barValue);

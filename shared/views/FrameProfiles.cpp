@@ -151,7 +151,7 @@ const FrameProfile kProfiles[] = {
 
 // periodlaw's list windows: the module's flags (stars, traces, dark sky) are
 // kept, each window's own options start as its menu shows them; the
-// sequential windows have Autolaunch.
+// sequential windows have Autolaunch and a Dark box beside Dark Sky.
 constexpr FrameProfile PeriodlawList(const char* name, ContextItem third, int speedMin,
                                      bool sequential, double minWidth,
                                      double pictureLessHeight) {
@@ -165,6 +165,7 @@ constexpr FrameProfile PeriodlawList(const char* name, ContextItem third, int sp
                         On("&Predicted Curve"), On("&Dark Sky"), {},
                         sequential ? On("&Autolaunch") : ToggleSpec{}},
             .startToggles = {S::Kept, S::Kept, S::Off, S::On, S::On, S::Kept, S::Kept, S::Off},
+            .darkSky = sequential ? DarkSkyStyle::BackgroundBox : DarkSkyStyle::Redraw,
             .stars = StarBasis::Own,
             .minWidth = minWidth, .minHeight = 4000,
             .pictureLessHeight = pictureLessHeight,

@@ -1,6 +1,7 @@
 // The orbit list panel in the common-point windows, driven as a user would,
 // offscreen with scripted dialogs: the start-up's input, the bar re-ranged
-// by the input quantity, the range messages and the clamp, an empty or
+// by the input quantity (in the sequential window a bar of the velocity
+// under a box of any quantity), the range messages and the clamp, an empty or
 // unreadable box, Add (one store per change), Remove and the last orbit,
 // Default, Ok, and the examples of the simultaneous window.
 #include <gtest/gtest.h>
@@ -91,6 +92,58 @@ TEST(PeriodlawListPanel, TheInputQuantityReRangesTheBar) {
     EXPECT_EQ(p.Label_Right1->Caption(), "1.170");
 }
 
+TEST(PeriodlawListPanel, SequentialWindowKeepsTheOrbitAndItsBarGivesTheVelocity) {
+    Rig r(Window::CPseq);
+    OrbitListPanel& p = r.panel();
+    r.Enter("1.3");
+    ASSERT_EQ(p.First->Scroll->Value(), 26000);
+    // v = 1.3: a = 3.226, T = 5.794, shown in whichever quantity the box holds.
+    struct Case {
+        InputQuantity q;
+        const char *caption, *text, *left, *right;
+    };
+    const Case cases[] = {
+        {InputSemiaxis, "Semimajor Axis:", "3.226", "1.300", "5.794"},
+        {InputPeriod, "Period of Revolution:", "5.794", "3.226", "1.300"},
+        {InputVelocity, "Initial Velocity:", "1.3", "3.226", "5.794"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        r.list->ChooseQuantity(c.q);
+        EXPECT_TRUE(p.isVisible());
+        EXPECT_EQ(p.Label_Input->Caption(), c.caption);
+        EXPECT_EQ(p.First->Text->Text(), c.text);
+        EXPECT_EQ(p.Label_Left1->Caption(), c.left);
+        EXPECT_EQ(p.Label_Right1->Caption(), c.right);
+        EXPECT_EQ(p.First->Scroll->Min(), 7000);
+        EXPECT_EQ(p.First->Scroll->Max(), 27000);
+        EXPECT_EQ(p.First->Scroll->Value(), 26000);
+        EXPECT_DOUBLE_EQ(p.Input.v, 1.3);
+    }
+    // With the semiaxis in the box the bar steps the velocity: 26400 is v = 1.32.
+    r.list->ChooseQuantity(InputSemiaxis);
+    p.First->Scroll->SetValue(26400);
+    EXPECT_NEAR(p.Input.v, 1.32, 1e-12);
+    EXPECT_EQ(p.First->Text->Text(), "3.882");
+    EXPECT_EQ(p.Label_Left1->Caption(), "1.320");
+    // A typed semiaxis or period puts the bar at its velocity, the ends of
+    // the range at the ends of the bar.
+    const std::pair<const char*, int> typed[] = {{"2", 24495}, {"5.634", 27000}, {"0.533", 7038}};
+    for (const auto& [text, bar] : typed) {
+        SCOPED_TRACE(text);
+        r.Enter(text);
+        EXPECT_EQ(p.First->Scroll->Value(), bar);
+        EXPECT_DOUBLE_EQ(p.Input.a, tk::Val(text));
+    }
+    r.list->ChooseQuantity(InputPeriod);
+    r.Enter("13.37");
+    EXPECT_EQ(p.First->Scroll->Value(), 27000);
+    EXPECT_TRUE(r.shown().empty());
+    // What Add stores is the orbit typed, not the bar's.
+    p.Command_Add->click();
+    EXPECT_DOUBLE_EQ(r.scene().List[r.scene().List.Count()].T, 13.37);
+}
+
 TEST(PeriodlawListPanel, RangeMessagesClampTheInput) {
     struct Case {
         Window w;
@@ -108,10 +161,13 @@ TEST(PeriodlawListPanel, RangeMessagesClampTheInput) {
          "Semimajor Axis", 24000, "8.0"},
         {Window::CPsim, InputPeriod, "0.3", "Admissible values are between 0.4 and 20.0",
          "Period of Revolution", 400, "0.4"},
+        // The sequential window's bar gives the velocity in every quantity.
         {Window::CPseq, InputSemiaxis, "6", "Admissible values are between 0.533 and 5.634",
-         "Semimajor Axis", 16902, "5.634"},
+         "Semimajor Axis", 27000, "5.634"},
         {Window::CPseq, InputPeriod, "14", "Admissible values are between 0.390 and 13.37",
-         "Period of Revolution", 13370, "13.37"},
+         "Period of Revolution", 27000, "13.37"},
+        {Window::CPseq, InputSemiaxis, "0.5", "Admissible values are between 0.533 and 5.634",
+         "Semimajor Axis", 7000, "0.533"},
         {Window::CPseq, InputVelocity, "0.2", "Admissible values are between 0.35 and 1.35",
          "Initial Velocity", 7000, "0.35"},
     };

@@ -46,13 +46,23 @@ struct CommonPoint {
     ListScene scene;
 };
 
-TEST(OrbitList, DefaultLinesAndOneFormatForThePeriod) {
+TEST(OrbitList, DefaultLinesKeepTheirPeriodFormatUntilAnInsert) {
     CommonPoint seq(Window::CPseq);
-    const std::vector<std::string> lines = seq.scene.List.Lines();
+    OrbitList& list = seq.scene.List;
+    const std::vector<std::string> lines = list.Lines();
     ASSERT_EQ(lines.size(), 6u);
-    EXPECT_EQ(lines[0], "0.642        0.630        0.500");
-    EXPECT_EQ(lines[1], "1.170        1.587        2.000");
-    EXPECT_EQ(lines[5], "1.323        4.000        8.000");
+    EXPECT_EQ(lines[0], "0.642        0.630        0.5");
+    EXPECT_EQ(lines[1], "1.170        1.587        2.0");
+    EXPECT_EQ(lines[5], "1.323        4.000        8.0");
+    // A removal rewrites no line; an insert rewrites them all with three decimals.
+    ASSERT_TRUE(list.Remove(2));
+    EXPECT_EQ(list.Lines()[1], "1.233        2.080        3.0");
+    list.Insert(CommonPointByPeriod(5), InputPeriod);
+    EXPECT_EQ(list.Lines()[0], "0.642        0.630        0.500");
+    EXPECT_EQ(list.Lines()[5], "1.323        4.000        8.000");
+    // The default list again: the loader's format.
+    seq.scene.LoadDefaultOrbits();
+    EXPECT_EQ(list.Lines()[0], "0.642        0.630        0.5");
     CommonPoint sim(Window::CPsim);
     EXPECT_EQ(sim.scene.List.Lines(),
               (std::vector<std::string>{"1.170        1.587        2.000",
@@ -401,6 +411,90 @@ TEST(ArbitrarySimultaneous, PauseOnAMarkAndRestartLeaveNoStaleHeads) {
     EXPECT_FALSE(s.Draw.HeadsOn);
     EXPECT_EQ(s.k, 2);
     EXPECT_EQ(ar.window.go, "&Next");
+}
+
+// ---- a new size ------------------------------------------------------------------------
+
+TEST(ArbitraryResize, ARunKeepsItsBodiesAndClocksAtTheNewScale) {
+    // A run turned from portrait to landscape halfway goes on exactly as one
+    // that ran in landscape throughout (a quarter turn of the states).
+    struct Case {
+        Window w;
+        int ticks;  // before and after the new size
+    };
+    const Case cases[] = {{Window::ARsim, 120}, {Window::ARseq, 50}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.w));
+        CommonPoint turned(c.w, 540, 745), wide(c.w, 745, 540);
+        ListScene& s = turned.scene;
+        for (ListScene* run : {&s, &wide.scene}) run->Command_Go_Click();
+        for (int i = 0; i < c.ticks; ++i) s.AdvanceTick();
+        s.Command_Go_Click();  // the resize pauses
+        const Single t = s.Step.t;
+        const Long steps = s.StepCount;
+        const std::string time = turned.window.time;
+        turned.picture.width = 745;
+        turned.picture.height = 540;
+        s.RedrawKeepingRun();
+        EXPECT_FALSE(s.Portrait);
+        EXPECT_FALSE(s.Running);
+        EXPECT_EQ(turned.window.go, "&Go");
+        EXPECT_EQ(s.Step.t, t);
+        EXPECT_EQ(s.StepCount, steps);
+        EXPECT_EQ(s.k, 1);
+        // The heads stand where the bodies are at the new scale.
+        EXPECT_TRUE(s.Draw.HeadsOn);
+        auto pixel = [&](double x, double y) {
+            return std::pair{orv::ToPixel(s.Draw.x0 + x * s.s), orv::ToPixel(s.Draw.y0 - y * s.s)};
+        };
+        std::vector<std::pair<Integer, Integer>> heads;
+        if (s.Simultaneous)
+            for (std::size_t i = 0; i < s.Bodies.size(); ++i) {
+                EXPECT_EQ(std::pair(s.Heads[i].x[0], s.Heads[i].y[0]),
+                          pixel(s.Bodies[i].x, s.Bodies[i].y));
+                heads.push_back(pixel(s.Bodies[i].x, s.Bodies[i].y));
+            }
+        else
+            heads.push_back(pixel(s.Step.Orbit.x, s.Step.Orbit.y));
+        for (const auto& [px, py] : heads) {
+            int xored = 0;
+            for (const auto& op : turned.picture.Of(RecordingCanvas::Kind::Circle))
+                if (op.mode == tk::DrawMode::Xor && op.x1 == px && op.y1 == py) ++xored;
+            EXPECT_GE(xored, 1) << px << "," << py;
+        }
+        s.Command_Go_Click();
+        for (int i = 0; i < c.ticks; ++i) s.AdvanceTick();
+        for (int i = 0; i < 2 * c.ticks; ++i) wide.scene.AdvanceTick();
+        EXPECT_EQ(s.Step.t, wide.scene.Step.t);
+        EXPECT_EQ(turned.window.time, wide.window.time);
+        EXPECT_NEAR(s.Step.phi, wide.scene.Step.phi, 1e-9);
+        if (s.Simultaneous) {
+            for (std::size_t i = 0; i < s.Bodies.size(); ++i) {
+                EXPECT_EQ(s.Bodies[i].x, wide.scene.Bodies[i].x) << i;
+                EXPECT_EQ(s.Bodies[i].y, wide.scene.Bodies[i].y) << i;
+                EXPECT_EQ(s.Bodies[i].vx, wide.scene.Bodies[i].vx) << i;
+            }
+        } else {
+            EXPECT_EQ(s.Step.Orbit.x, wide.scene.Step.Orbit.x);
+            EXPECT_EQ(s.Step.Orbit.vy, wide.scene.Step.Orbit.vy);
+            EXPECT_EQ(s.StepCount, wide.scene.StepCount);
+        }
+        EXPECT_NE(time, turned.window.time);
+    }
+}
+
+TEST(ArbitraryResize, ARunNotYetMovedIsSetUpAfresh) {
+    CommonPoint ar(Window::ARseq);
+    ListScene& s = ar.scene;
+    ar.picture.width = 745;
+    ar.picture.height = 540;
+    s.RedrawKeepingRun();
+    EXPECT_FALSE(s.Portrait);
+    EXPECT_EQ(ar.window.go, "&Start");
+    // The body at its landscape perihelion, the reference body at (-1, 0).
+    EXPECT_EQ(s.Step.Orbit.x, -s.List[1].r0);
+    EXPECT_EQ(s.Step.Orbit.y, 0);
+    EXPECT_EQ(s.Draw.Ref.x[0], s.RefStartX);
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ TEST(PeriodlawModule, ResizePausesAndRestartsByWindow) {
         {Window::FormM, S::Minimised, true, true, true, false},
         {Window::CPseq, S::Minimised, true, true, true, false},
         {Window::CPsim, S::Maximised, true, true, true, false},
-        // The arbitrary-orbit windows rescale and redraw on a new size.
+        // The arbitrary-orbit windows draw again at the new scale, the run kept.
         {Window::ARseq, S::Normal, true, true, false, true, true},
         {Window::ARseq, S::Minimised, true, true, false, false},
         {Window::ARseq, S::Normal, false, false, false, false, true},

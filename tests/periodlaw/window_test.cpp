@@ -2,7 +2,8 @@
 // dialogs: FormM's start-up and its read-outs, the command line, the input
 // box through its key filter and lost focus, a run, Restart while running,
 // Dark Sky through the menu and the box, the Orbits menu and the list
-// windows' Close and close box, help, minimum sizes and the Exit family.
+// windows' Close and close box, their Input menus, Dark boxes, time
+// read-outs and resizes, help, minimum sizes and the Exit family.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -198,6 +199,144 @@ TEST(PeriodlawWindow, OrbitsMenuPausesAndSwitchesWindows) {
     EXPECT_FALSE(sim.isVisible());
     EXPECT_TRUE(f.isVisible());
     Settle();
+}
+
+TEST(PeriodlawWindow, OpeningTheInputMenuByWindow) {
+    struct Case {
+        Window w;
+        bool runs, panel;  // after the menu opened
+    };
+    const Case cases[] = {
+        {Window::CPsim, false, true},   // the panel, and the run stops
+        {Window::CPseq, true, false},   // nothing
+        {Window::ARseq, false, false},  // a pause
+        {Window::ARsim, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(WindowRowOf(c.w).name);
+        Rig r;
+        FormM& f = *r.form;
+        f.ShowListWindow(c.w);
+        Settle();
+        OrbitListWindow& w = f.ListWindow(c.w);
+        if (w.Panel()->isVisible()) w.Panel()->Command_Ok->click();
+        w.Command_Go->click();
+        for (int i = 0; i < 5; ++i) w.AdvanceTick();
+        ASSERT_TRUE(w.IsRunning());
+        w.Mnu_Input->popup(w.mapToGlobal(QPoint(10, 10)));
+        Settle();
+        EXPECT_EQ(w.IsRunning(), c.runs);
+        EXPECT_EQ(w.Panel()->isVisible(), c.panel);
+        EXPECT_EQ(w.Command_Go->text().toStdString(), c.runs ? "&Pause" : "&Go");
+        w.Mnu_Input->hide();
+        Settle();
+    }
+}
+
+TEST(PeriodlawWindow, SequentialListWindowsHaveTheDarkBoxOfDarkSky) {
+    for (Window w : {Window::CPseq, Window::CPsim, Window::ARseq, Window::ARsim}) {
+        SCOPED_TRACE(WindowRowOf(w).name);
+        Rig r;
+        FormM& f = *r.form;
+        f.Mnu_Dark->trigger();  // the shared flag off before the window opens
+        f.ShowListWindow(w);
+        Settle();
+        OrbitListWindow& l = f.ListWindow(w);
+        const bool sequential = w == Window::CPseq || w == Window::ARseq;
+        ASSERT_EQ(l.Check_Background != nullptr, sequential);
+        if (!sequential) continue;
+        QAction* dark = l.ToggleItem(orv::Toggle::DarkSky);
+        EXPECT_TRUE(l.Check_Background->isVisible());
+        EXPECT_EQ(l.Check_Background->text().toStdString(), "Dark");
+        EXPECT_FALSE(l.Check_Background->isChecked());
+        EXPECT_FALSE(dark->isChecked());
+        EXPECT_EQ(l.Picture1->BackColor(), tk::RGB(255, 255, 255));
+        l.Check_Background->click();
+        EXPECT_TRUE(r.M.DarkSkyOn);
+        EXPECT_TRUE(dark->isChecked());
+        EXPECT_EQ(l.Picture1->BackColor(), tk::RGB(0, 0, 0));
+        dark->trigger();
+        EXPECT_FALSE(r.M.DarkSkyOn);
+        EXPECT_FALSE(l.Check_Background->isChecked());
+        EXPECT_EQ(l.Picture1->BackColor(), tk::RGB(255, 255, 255));
+    }
+}
+
+TEST(PeriodlawWindow, ListWindowsPrintTheTimeWhereTheirFormsHaveIt) {
+    struct Case {
+        Window w;
+        double left, top;      // twips
+        const char* color;     // printed on the form in this colour once running
+    };
+    const Case cases[] = {
+        {Window::CPseq, 3720, 770, "#800000"},  // in the row of the orbit's values
+        {Window::CPsim, 4300, 300, "#800000"},  // beside the speed bar
+        {Window::ARseq, 3720, 770, "#ff0000"},
+        {Window::ARsim, 4200, 240, nullptr},    // Label_time, a box of its own
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(WindowRowOf(c.w).name);
+        Rig r;
+        FormM& f = *r.form;
+        f.ShowListWindow(c.w);
+        Settle();
+        OrbitListWindow& l = f.ListWindow(c.w);
+        EXPECT_EQ(l.Label_Years->pos(),
+                  QPoint(tk::TwipsToPixelsX(c.left), tk::TwipsToPixelsY(c.top)));
+        EXPECT_EQ(l.Label3->text().toStdString(), "Time:");
+        EXPECT_LT(l.Label3->geometry().bottom(), l.Label_Years->y());
+        // The speed labels stand above the bar.
+        for (const tk::Label* speed : {l.Label1, l.Label2})
+            EXPECT_LT(speed->geometry().bottom(), l.Scroll_Speed->y());
+        if (l.Panel()->isVisible()) l.Panel()->Command_Ok->click();
+        l.Command_Go->click();
+        for (int i = 0; i < 40; ++i) l.AdvanceTick();
+        EXPECT_NE(l.Label_Years->Caption(), "0.000");
+        const QString sheet = l.Label_Years->styleSheet();
+        if (c.color)
+            EXPECT_TRUE(sheet.contains(QString("color: ") + c.color)) << sheet.toStdString();
+        else
+            EXPECT_FALSE(sheet.contains("transparent")) << sheet.toStdString();
+    }
+}
+
+TEST(PeriodlawWindow, ResizingAnArbitraryOrbitWindowKeepsItsRun) {
+    struct Case {
+        Window w;
+        bool runsOn;  // after the resize
+    };
+    // The simultaneous window stays paused, the sequential one goes on.
+    const Case cases[] = {{Window::ARsim, false}, {Window::ARseq, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(WindowRowOf(c.w).name);
+        Rig r;
+        FormM& f = *r.form;
+        f.ShowListWindow(c.w);
+        Settle();
+        OrbitListWindow& l = f.ListWindow(c.w);
+        ListScene& s = *l.Run();
+        l.Panel()->Command_Ok->click();
+        l.Command_Go->click();
+        for (int i = 0; i < 60; ++i) l.AdvanceTick();
+        const Single t = s.Step.t;
+        const Long steps = s.StepCount;
+        const std::vector<BodyState> bodies = s.Bodies;
+        const std::string time = l.Label_Years->Caption();
+        ASSERT_NE(time, "0.000");
+        l.resize(l.width() + 60, l.height() - 40);
+        Settle();
+        EXPECT_EQ(l.IsRunning(), c.runsOn);
+        EXPECT_EQ(l.Command_Go->text().toStdString(), c.runsOn ? "&Pause" : "&Go");
+        EXPECT_EQ(s.Step.t, t);
+        EXPECT_EQ(s.StepCount, steps);
+        EXPECT_EQ(s.k, 1);
+        EXPECT_EQ(l.Label_Years->Caption(), time);
+        for (std::size_t i = 0; i < bodies.size() && s.Simultaneous; ++i)
+            EXPECT_EQ(s.Bodies[i].x, bodies[i].x) << i;
+        if (!c.runsOn) l.Command_Go->click();
+        l.AdvanceTick();
+        EXPECT_GT(s.Step.t, t);
+    }
 }
 
 TEST(PeriodlawWindow, HelpOpensTheProgramsTopics) {
