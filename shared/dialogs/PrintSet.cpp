@@ -489,6 +489,11 @@ void PrintSet::ShowState(tk::Color back, const char* label) {
     }
 }
 
+void PrintSet::ShowWaiting() {
+    if (!isVisible()) show();
+    ShowState(kBlue, "Wait, please ...");
+}
+
 void PrintSet::SetTextLook(QWidget* box, bool enabled) {
     box->setEnabled(enabled);
     QPalette pal = box->palette();
