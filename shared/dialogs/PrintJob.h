@@ -82,7 +82,7 @@ public:
 
 private:
     // An open data file closed, the dialog ready for the next Begin; false
-    // when none was written.
+    // when no data file was chosen.
     bool CloseDataFile(PrintSet& dlg);
 
     LivePrintHost& host_;
