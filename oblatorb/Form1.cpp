@@ -222,15 +222,15 @@ void Form1::Mnu_Print_Click() {
 void Form1::QuitSteps() {
     if (!print_) return;
     auto& host = static_cast<orv::SingleWindowPrintHost&>(print_->Host());
-    // A figure in progress ends (and its file closes); a sheet with figures
-    // goes to the printer.
-    if (M.PrintingActive || M.WriteDataFile) {
-        if (!print_->isVisible()) print_->ShowDialog();
-        print_->Picture_Link_GotFocus();
-    }
+    // An open data file closes with its lines.
     host.CloseDataFile();
     M.WriteDataFile = false;
-    if (host.PagePending()) print_->Command_Eject_Click();
+    if (!M.PrintingActive && !host.PagePending()) return;
+    // A figure in progress ends on the dialog, and the sheet goes to the
+    // printer while the dialog shows "Wait, please ..." (Eject's steps).
+    if (!print_->isVisible()) print_->ShowDialog();
+    print_->Picture_Link_GotFocus();
+    print_->Command_Eject_Click();
 }
 
 // ---- resize ------------------------------------------------------------------------------------

@@ -243,7 +243,7 @@ void Form_Mnv::HidePrintingFrame() { Frame_Printing->hide(); }
 void Form_Mnv::SetBeginCaption(const std::string& caption) { Command_Begin->SetCaption(caption); }
 
 void Form_Mnv::ShowPrintDialogWaiting() {
-    if (print_) print_->show();
+    if (print_) print_->ShowWaiting();
 }
 
 void Form_Mnv::FinishPrintedFigure() {

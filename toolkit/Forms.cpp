@@ -14,6 +14,8 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
+#include <QThread>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -375,6 +377,18 @@ bool Form::Repaint(QEvent* request) {
 void Form::RepaintNow() {
     QEvent request(QEvent::UpdateRequest);
     Repaint(&request);
+}
+
+void Form::PaintNow() {
+    if (!isVisible() || isMinimized()) return;
+    QElapsedTimer waited;
+    waited.start();
+    while (!(windowHandle() && windowHandle()->isExposed()) && waited.elapsed() < 1000) {
+        QCoreApplication::processEvents();
+        QThread::msleep(2);
+    }
+    QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
+    if (repaintPace_->isActive()) RepaintNow();
 }
 
 void ShowPendingRepaints() {

@@ -70,6 +70,10 @@ public:
     WindowState State() const;
     void SetState(WindowState s);
     bool Visible() const { return isVisible(); }
+    // Puts the window's waiting changes on the screen now, before a long
+    // step that lets no events run; a window just shown is first given a
+    // moment (a second at most) for the window system to expose it.
+    void PaintNow();
 
     // The central area that holds the controls (pixel coordinates).
     QWidget* Client() const { return client_; }

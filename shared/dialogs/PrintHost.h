@@ -174,11 +174,11 @@ public:
     virtual void StartLiveFigure(PrintSet& dlg) = 0;
     // Begin's data branch: asks for the file, opens it and writes its header.
     // False when the user gave up. While WriteDataFile is set the host writes
-    // a line per step; End Picture, Eject and Cancel close it (CloseDataFile).
+    // a line per step; End Picture, Eject, Cancel, Close and the Print menu
+    // close it (CloseDataFile), keeping every line written.
     virtual bool OpenDataFile() { return false; }
-    // Cancel while the data file is open: by default it is closed as End
-    // Picture closes it.
-    virtual void DiscardDataFile() { CloseDataFile(); }
+    // The data file is open (also once Check_Write was cleared under it).
+    virtual bool DataFileOpen() const { return false; }
     // The dialog was hidden by Cancel or Close.
     virtual void Closed() {}
 };

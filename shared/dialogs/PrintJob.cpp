@@ -259,8 +259,12 @@ void LiveJob::Begin(PrintSet& dlg) {
     dlg.ShowState(kBlue, nullptr);
 
     if (h.WriteDataFile()) {
-        // The host writes a line per step until End Picture, Eject or Cancel.
-        if (h.OpenDataFile()) return;
+        // The host writes a line per step until End Picture, Eject, Cancel
+        // or the Print menu closes the file.
+        if (h.OpenDataFile()) {
+            dlg.Command_Eject->setEnabled(true);
+            return;
+        }
         h.WriteDataFile() = false;
         dlg.Check_Write->SetValue(0);
         dlg.Command_Print->setEnabled(true);
@@ -286,21 +290,21 @@ void LiveJob::Begin(PrintSet& dlg) {
 }
 
 bool LiveJob::CloseDataFile(PrintSet& dlg) {
-    if (!host_.WriteDataFile()) return false;
+    if (!host_.WriteDataFile() && !host_.DataFileOpen()) return false;
     host_.CloseDataFile();
     host_.WriteDataFile() = false;
     dlg.Check_Write->SetValue(0);
+    // The file is complete: the dialog is ready for the next Begin.
+    dlg.Command_End->setEnabled(false);
+    dlg.Command_Print->setEnabled(true);
+    dlg.Command_Eject->setEnabled(host_.PagePending());
+    dlg.ShowState(kGrey, nullptr);
     return true;
 }
 
 void LiveJob::EndPicture(PrintSet& dlg) {
     LivePrintHost& h = host_;
-    if (CloseDataFile(dlg)) {
-        // The file is complete: the dialog is ready for the next Begin.
-        dlg.Command_End->setEnabled(false);
-        dlg.Command_Print->setEnabled(true);
-        dlg.ShowState(kGrey, nullptr);
-    }
+    CloseDataFile(dlg);
     if (h.PrintingActive()) {
         h.PrintFigureEnd(dlg);
         dlg.ShowState(kBlue, "Ready");
@@ -317,11 +321,7 @@ void LiveJob::Ejected(PrintSet&) { host_.PrintingActive() = false; }
 
 void LiveJob::CancelOrClose(PrintSet& dlg) {
     host_.PrintingActive() = false;
-    if (host_.WriteDataFile()) {
-        host_.DiscardDataFile();
-        host_.WriteDataFile() = false;
-        dlg.Check_Write->SetValue(0);
-    }
+    CloseDataFile(dlg);
     dlg.DiscardSheet();
     dlg.hide();
     host_.Closed();

@@ -64,8 +64,9 @@ private:
 
 // The figure drawn live: Begin prepares the sheet and shows "Proceed ...";
 // the host draws while it runs; End Picture closes the figure. A data file
-// is opened by Begin, written by the host and closed by End Picture, Eject
-// or Cancel. Cancel and Close never ask and always discard the sheet.
+// is opened by Begin (Eject enabled), written by the host and closed, with
+// every line written, by End Picture, Eject, Cancel, Close and the Print
+// menu. Cancel and Close never ask and always discard the sheet.
 class LiveJob final : public PrintJob {
 public:
     explicit LiveJob(LivePrintHost& host) : host_(host) {}
@@ -80,6 +81,8 @@ public:
     bool LoadsWithoutPrinter() const override { return true; }
 
 private:
+    // An open data file closed, the dialog ready for the next Begin; false
+    // when no data file was chosen.
     bool CloseDataFile(PrintSet& dlg);
 
     LivePrintHost& host_;

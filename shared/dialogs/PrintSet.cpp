@@ -489,6 +489,12 @@ void PrintSet::ShowState(tk::Color back, const char* label) {
     }
 }
 
+void PrintSet::ShowWaiting() {
+    if (!isVisible()) show();
+    ShowState(kBlue, "Wait, please ...");
+    PaintNow();
+}
+
 void PrintSet::SetTextLook(QWidget* box, bool enabled) {
     box->setEnabled(enabled);
     QPalette pal = box->palette();
@@ -792,7 +798,7 @@ void PrintSet::Command_Eject_Click() {
     }
     if (!h.PagePending()) return;
     tk::BusyPointer pointer;
-    ShowState(kBlue, "Wait, please ...");
+    ShowWaiting();
     tk::DoEvents();
     printer_->NewPage();
     const std::string err = printer_->EndDoc();

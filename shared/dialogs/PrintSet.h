@@ -155,6 +155,11 @@ public:
     static constexpr tk::Color kStateGrey = 12632256;  // 0xC0C0C0
     static constexpr tk::Color kStateWhite = 0xFFFFFF;
     void ShowState(tk::Color back, const char* label);
+    // The dialog shown as it stands (no re-initialisation), blue with
+    // "Wait, please ..." and on the screen at once, while the caller holds
+    // the busy pointer and lets the pending events run before a long step
+    // (Eject's sheet, thrustlab's printed replay).
+    void ShowWaiting();
     // Enabled with black text, or disabled with grey.
     void SetTextLook(QWidget* box, bool enabled);
     // The legend and the values line are offered and ticked.

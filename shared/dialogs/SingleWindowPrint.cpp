@@ -111,11 +111,6 @@ void SingleWindowPrintHost::CloseDataFile() {
     if (!err.empty()) tk::MsgBox(err, tk::vbExclamation, "Print Job");
 }
 
-void SingleWindowPrintHost::DiscardDataFile() {
-    Unhook();
-    file_.Discard();
-}
-
 void SingleWindowPrintHost::PrintLegend(PrintSet& dlg) {
     if (row_.legend.afterFigure) return;  // End Picture prints it under the frame
     dlg.Printer().SetScaleMode(tk::PrinterScale::Pixels);

@@ -62,8 +62,8 @@ public:
     bool SoundsOn() const override { return true; }  // an over-long entry always beeps
     void StartLiveFigure(PrintSet& dlg) override;
     bool OpenDataFile() override;
+    bool DataFileOpen() const override { return file_.IsOpen(); }
     void CloseDataFile() override;
-    void DiscardDataFile() override;
     void PrintLegend(PrintSet& dlg) override;
     void PrintFigureFrame(PrintSet& dlg) override;
     void PrintFigureEnd(PrintSet& dlg) override;

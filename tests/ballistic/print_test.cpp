@@ -307,17 +307,18 @@ TEST(BallisticPrint, AVacuumTrajectoryKeepsEnergyAndAngularMomentum) {
     }
 }
 
-// Cancel while the file is written leaves the older file of that name as
-// it was; a file taken to its end replaces it.
-TEST(BallisticPrint, AnOlderFileStaysUntilTheNewOneIsComplete) {
+// An older file of the name confirmed for overwrite stays as it was while
+// the new one is written; Cancel, like Eject, closes the new one, which
+// then replaces it with every line written.
+TEST(BallisticPrint, AnOlderFileIsReplacedWhenTheNewOneCloses) {
     PrintRig r;
     Form1& f = *r.form;
-    { std::ofstream("tors.dat") << "old"; }
     f.Mnu_Print_Click();
     orv::PrintSet& dlg = f.PrintDialog();
     auto& ui = r.dialogs.dialogs;
-    for (const bool complete : {false, true}) {
-        SCOPED_TRACE(complete);
+    for (const bool cancel : {false, true}) {
+        SCOPED_TRACE(cancel ? "Cancel" : "Eject");
+        { std::ofstream("tors.dat") << "old"; }
         dlg.Check_Write->SetValue(1);
         ui.PushText("tors.dat");
         ui.PushButton(tk::vbYes);
@@ -325,20 +326,20 @@ TEST(BallisticPrint, AnOlderFileStaysUntilTheNewOneIsComplete) {
         ASSERT_NE(r.M.DataFile, nullptr);
         ASSERT_TRUE(r.RunLaunch());
         EXPECT_EQ(r.Read("tors.dat"), "old") << "not yet replaced";
-        if (complete) {
-            dlg.Command_Eject_Click();
-        } else {
+        if (cancel) {
             dlg.Command_Cancel_Click();
             f.Mnu_Print_Click();
+        } else {
+            dlg.Command_Eject_Click();
         }
         EXPECT_EQ(r.M.DataFile, nullptr);
         EXPECT_FALSE(r.M.WriteDataFile);
-        if (!complete) EXPECT_EQ(r.Read("tors.dat"), "old");
+        const std::string s = r.Read("tors.dat");
+        EXPECT_EQ(s.substr(0, s.find("\r\n") + 2), BallisticPrintHost::HeaderLine(5));
+        EXPECT_GT(s.size(), 10 * BallisticPrintHost::HeaderLine(5).size()) << "the launch's lines";
+        EXPECT_EQ(QDir(r.dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1)
+            << "no temporary file is left";
     }
-    const std::string s = r.Read("tors.dat");
-    EXPECT_EQ(s.substr(0, s.find("\r\n") + 2), BallisticPrintHost::HeaderLine(5));
-    EXPECT_EQ(QDir(r.dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1)
-        << "no temporary file is left";
 }
 
 // Without a printer the dialog opens with its defaults and the data file

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <sys/resource.h>
 
@@ -115,34 +116,45 @@ struct LiveFile : printtest::PrintFixture {
 };
 
 // A new file is there under its name from Begin on; an older file of that
-// name stays as it was until End Picture, and Cancel keeps it. Cancel of a
-// new file leaves nothing; no temporary file outlives the job.
-TEST_F(LiveFile, NewFileIsWatchedAnOlderOneReplacedWhenComplete) {
+// name stays as it was until the file is closed. Every close keeps every
+// line written, whichever ends the file: End Picture, Eject (enabled while
+// the file is written), Cancel, the Close menu, the window's close control
+// or the Print menu through Picture_Link. No temporary file outlives the job.
+TEST_F(LiveFile, EveryCloseKeepsTheLinesWritten) {
     using testsupport::DirEntries;
     using testsupport::ReadBytes;
-    for (const bool older : {false, true}) {
-        for (const bool cancel : {false, true}) {
-            SCOPED_TRACE(std::string(older ? "older file" : "new file") +
-                         (cancel ? ", Cancel" : ", End Picture"));
+    const std::vector<std::pair<const char*, std::function<void()>>> closes{
+        {"End Picture", [&] { dlg->Command_End_Click(); }},
+        {"Eject", [&] { dlg->Command_Eject->click(); }},
+        {"Cancel", [&] { dlg->Command_Cancel->click(); }},
+        {"Close menu", [&] { dlg->Mnu_Close->trigger(); }},
+        {"close box", [&] { dlg->close(); }},
+        {"Print menu", [&] { h->ShowFromPrintMenu(*dlg); }},
+    };
+    for (const auto& [close, run] : closes) {
+        for (const bool older : {false, true}) {
+            SCOPED_TRACE(std::string(close) + (older ? ", older file" : ", new file"));
             std::filesystem::remove(File());
             if (older) std::ofstream(File()) << "old";
+            h->ShowFromPrintMenu(*dlg);
+            EXPECT_FALSE(dlg->Command_Eject->isEnabled());
             ASSERT_TRUE(Begin());
+            EXPECT_TRUE(dlg->Command_Eject->isEnabled());
             *m.DataFile << "line\r\n";
             // The header is on disk at once; the lines follow as the run goes on.
             EXPECT_EQ(ReadBytes(File()).substr(0, older ? 3 : std::string(kHeader).size()),
                       older ? "old" : kHeader);
-            if (cancel) {
-                dlg->Command_Cancel_Click();
-                h->ShowFromPrintMenu(*dlg);
-            } else {
-                dlg->Command_End_Click();
-            }
+            run();
             EXPECT_EQ(m.DataFile, nullptr);
-            const std::string kept = cancel ? (older ? "old" : "") : std::string(kHeader) + "line\r\n";
-            EXPECT_EQ(ReadBytes(File()), kept);
-            EXPECT_EQ(DirEntries(Data()),
-                      kept.empty() ? std::vector<std::string>{}
-                                   : std::vector<std::string>{"orbit.dat"});
+            EXPECT_FALSE(m.WriteDataFile);
+            EXPECT_EQ(dlg->Check_Write->Value(), 0);
+            EXPECT_EQ(ReadBytes(File()), std::string(kHeader) + "line\r\n");
+            EXPECT_EQ(DirEntries(Data()), std::vector<std::string>{"orbit.dat"});
+            // The dialog, shown again, is ready for the next Begin.
+            h->ShowFromPrintMenu(*dlg);
+            EXPECT_TRUE(dlg->isVisible());
+            EXPECT_TRUE(dlg->Command_Print->isEnabled());
+            EXPECT_FALSE(dlg->Command_Eject->isEnabled());
         }
     }
 }
@@ -169,8 +181,8 @@ TEST_F(LiveFile, EndPictureEnablesBegin) {
 }
 
 // Beyond a file-size limit the program is not ended by SIGXFSZ: End Picture
-// shows the write error, what was written is removed (an older file stays),
-// and the next file is written whole.
+// or Cancel shows the write error, what was written is removed (an older
+// file stays), and the next file is written whole.
 TEST_F(LiveFile, FileSizeLimitIsAnErrorNotTheEnd) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     auto attempt = [&] {
@@ -181,26 +193,33 @@ TEST_F(LiveFile, FileSizeLimitIsAnErrorNotTheEnd) {
         getrlimit(RLIMIT_FSIZE, &saved);
         bool ok = true;
         std::string error;
-        for (const bool older : {false, true}) {
-            std::filesystem::remove(File());
-            if (older) std::ofstream(File()) << "old";
-            rlimit small = saved;
-            small.rlim_cur = 8000;
-            setrlimit(RLIMIT_FSIZE, &small);
-            ok = ok && Begin();
-            for (int i = 0; ok && i < 2000; ++i) *m.DataFile << "0.5           0.25\r\n";
-            const size_t before = ui.dialogs.shown().size();
-            dlg->Command_End_Click();
-            setrlimit(RLIMIT_FSIZE, &saved);
-            ok = ok && ui.dialogs.shown().size() == before + 1;
-            if (!ok) break;
-            const auto& box = ui.dialogs.shown().back();
-            error = box.prompt;
-            ok = box.title == "Print Job" && box.buttons == tk::vbExclamation &&
-                 dlg->Command_Print->isEnabled() && !m.WriteDataFile &&
-                 ReadBytes(File()) == (older ? "old" : "") &&
-                 DirEntries(Data()) == (older ? std::vector<std::string>{"orbit.dat"}
-                                              : std::vector<std::string>{});
+        for (const bool cancel : {false, true}) {
+            for (const bool older : {false, true}) {
+                std::filesystem::remove(File());
+                if (older) std::ofstream(File()) << "old";
+                rlimit small = saved;
+                small.rlim_cur = 8000;
+                setrlimit(RLIMIT_FSIZE, &small);
+                h->ShowFromPrintMenu(*dlg);
+                ok = ok && Begin();
+                for (int i = 0; ok && i < 2000; ++i) *m.DataFile << "0.5           0.25\r\n";
+                const size_t before = ui.dialogs.shown().size();
+                if (cancel)
+                    dlg->Command_Cancel_Click();
+                else
+                    dlg->Command_End_Click();
+                setrlimit(RLIMIT_FSIZE, &saved);
+                ok = ok && ui.dialogs.shown().size() == before + 1;
+                if (!ok) break;
+                if (cancel) h->ShowFromPrintMenu(*dlg);
+                const auto& box = ui.dialogs.shown().back();
+                error = box.prompt;
+                ok = box.title == "Print Job" && box.buttons == tk::vbExclamation &&
+                     dlg->Command_Print->isEnabled() && !m.WriteDataFile &&
+                     ReadBytes(File()) == (older ? "old" : "") &&
+                     DirEntries(Data()) == (older ? std::vector<std::string>{"orbit.dat"}
+                                                  : std::vector<std::string>{});
+            }
         }
         // The run goes on: the next file is complete.
         ok = ok && Begin();

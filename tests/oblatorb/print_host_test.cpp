@@ -9,6 +9,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <regex>
+#include <string>
+#include <vector>
 
 #include "oblatorb/Form1.h"
 #include "shared/dialogs/PrintSet.h"
@@ -69,14 +71,67 @@ TEST(OblatorbPrint, BeginStartsTheFigureAndQuitSendsTheSheet) {
     f.Command_Go_Click();
     r.Ticks(200);
     f.Command_Go_Click();  // the osculating ellipse on the sheet too
+    // Quit ends the figure and sends the sheet while the dialog, shown, is
+    // blue with "Wait, please ..." under the busy pointer and the pending
+    // events run.
+    d.hide();
+    struct Seen {
+        bool shown, blue, busy;
+        std::string label;
+    };
+    std::vector<Seen> seen;
+    int busy = 0;
+    tk::Hooks().setBusy = [&](bool on) { busy += on ? 1 : -1; };
+    tk::Hooks().doEvents = [&] {
+        seen.push_back({d.isVisible(), d.Picture_Go->BackColor() == orv::PrintSet::kStateBlue,
+                        busy > 0, d.Label_Ready->isVisible() ? d.Label_Ready->text().toStdString() : ""});
+    };
     EXPECT_THROW(f.Mnu_Close_Click(), tk::ProgramEnded);
+    tk::Hooks().setBusy = nullptr;
+    tk::Hooks().doEvents = nullptr;
     EXPECT_FALSE(r.M.PrintingActive);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_TRUE(seen[0].shown);
+    EXPECT_TRUE(seen[0].blue);
+    EXPECT_TRUE(seen[0].busy);
+    EXPECT_EQ(seen[0].label, "Wait, please ...");
+    EXPECT_EQ(busy, 0);
 
     ASSERT_EQ(testsupport::PdfPages(r.Pdf()), 1) << "poppler-utils are needed";
     testsupport::ExpectPrinted(
         r.Pdf(), {"Oblatorb of an Equatorial Satellite",
                   "Fig. 1 Trajectory of an equatorial satellite orbiting an oblate planet",
                   "(oblateness of the planet 0.50, initial distance 8.0, initial velocity 0.55)"});
+}
+
+// Cancel closes the data file with every line written; Eject is enabled
+// while it is written.
+TEST(OblatorbPrint, CancelKeepsTheDataFile) {
+    PrintRig r;
+    Form1& f = *r.form;
+    orv::PrintSet& d = r.Dialog();
+    EXPECT_FALSE(d.Command_Eject->isEnabled());
+    d.Check_Write->SetValue(1);
+    r.dialogs.dialogs.PushText("satellite.dat");
+    d.Command_Print->click();
+    ASSERT_NE(r.M.DataFile, nullptr);
+    EXPECT_TRUE(d.Command_Eject->isEnabled());
+    f.Command_Go_Click();
+    constexpr int kTicks = 100;
+    r.Ticks(kTicks);
+    f.Command_Go_Click();
+    d.Command_Cancel->click();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(r.M.DataFile, nullptr);
+    EXPECT_FALSE(r.M.WriteDataFile);
+    const std::string s = testsupport::ReadBytes(r.dir.filePath("satellite.dat").toStdString());
+    ASSERT_EQ(s.substr(0, s.find("\r\n") + 2),
+              "X             Y             Vx            Vy\r\n");
+    EXPECT_EQ(testsupport::ReadDataLines<4>(s.substr(s.find("\r\n") + 2)).size(), 3u * kTicks);
+    // The run goes on without writing.
+    f.Command_Go_Click();
+    r.Ticks(10);
+    EXPECT_EQ(testsupport::ReadBytes(r.dir.filePath("satellite.dat").toStdString()), s);
 }
 
 TEST(OblatorbPrint, TheDataFileKeepsEnergyAndAngularMomentum) {

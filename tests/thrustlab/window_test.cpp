@@ -23,6 +23,7 @@
 #include "thrustlab/ThrustlabExamples.h"
 #include "thrustlab/tools/ThrustlabSets.h"
 #include "toolkit/basic.h"
+#include "toolkit/platform.h"
 
 namespace thrustlab {
 namespace {
@@ -317,37 +318,69 @@ TEST(ThrustlabWindow, PrintWithNoFrameTickedIsRefused) {
     Settle();
 }
 
+// The printed interval from the main window. At its End the dialog is shown
+// (also when the station's frame hid it during the run), blue with
+// "Wait, please ...", under the busy pointer, while the pending events run
+// before the replay; the replay's figure then ends with "Ready".
 TEST(ThrustlabWindow, PrintedInterval) {
     QTemporaryDir dir;
     const std::string pdf = dir.filePath("sheet.pdf").toStdString();
     setenv("ORVANTA_PRINT_PDF", pdf.c_str(), 1);
-    {
+    for (const bool relative : {false, true}) {
+        SCOPED_TRACE(relative ? "both frames" : "inertial frame");
+        std::filesystem::remove(pdf);
         Rig r;
         Form_Mnv& f = *r.form;
         f.Mnu_Print_Click();
         Settle();
         orv::PrintSet& d = *f.PrintDialog();
         EXPECT_EQ(d.Caption(), " Thrustlab -- Print Job");
+        d.ExtraChecks[1]->SetValue(relative ? 1 : 0);
         d.Command_Print_Click();
         Settle();
         EXPECT_FALSE(f.Frame_Printing->isHidden());
         EXPECT_FALSE(r.M.PrintingActive);
         EXPECT_TRUE(r.M.PrintInertial);
+        EXPECT_EQ(d.isVisible(), !relative);
         f.Command_Begin->click();
         EXPECT_TRUE(r.M.PrintingActive);
         EXPECT_EQ(f.Command_Begin->text().toStdString(), "En&d");
         f.Command_Go->click();
         for (int i = 0; i < 60; ++i) f.AdvanceTick();
+
+        struct Seen {
+            bool shown, blue, busy;
+            std::string label;
+        };
+        std::vector<Seen> seen;
+        int busy = 0;
+        tk::Hooks().setBusy = [&](bool on) { busy += on ? 1 : -1; };
+        tk::Hooks().doEvents = [&] {
+            seen.push_back({d.isVisible(), d.Picture_Go->BackColor() == orv::PrintSet::kStateBlue,
+                            busy > 0,
+                            d.Label_Ready->isVisible() ? d.Label_Ready->text().toStdString() : ""});
+        };
         f.Command_Begin->click();
+        tk::Hooks().setBusy = nullptr;
+        tk::Hooks().doEvents = nullptr;
+        ASSERT_FALSE(seen.empty());
+        EXPECT_TRUE(seen[0].shown);
+        EXPECT_TRUE(seen[0].blue);
+        EXPECT_TRUE(seen[0].busy);
+        EXPECT_EQ(seen[0].label, "Wait, please ...");
+        EXPECT_EQ(busy, 0);
+        EXPECT_EQ(d.Label_Ready->text().toStdString(), "Ready");
+        EXPECT_TRUE(d.Command_Eject->isEnabled());
+
         Settle();
         EXPECT_EQ(r.M.PrintEndStep, 240);
         EXPECT_TRUE(f.Frame_Printing->isHidden());
         EXPECT_EQ(f.Command_Begin->text().toStdString(), "&Begin");
         d.Command_Eject_Click();
         Settle();
+        EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
     }
     unsetenv("ORVANTA_PRINT_PDF");
-    EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
 }
 
 }  // namespace

@@ -544,6 +544,27 @@ TEST(FormRepaint, AMessageBoxFindsTheLastCaptionPainted) {
     EXPECT_GT(w.picture->paints, paints);
 }
 
+// PaintNow puts a change on the screen before a step that lets no events
+// run: in a window just shown again, and within the frame of a repaint.
+TEST(FormRepaint, PaintNowShowsTheChangeAtOnce) {
+    PacedWindow w;
+    for (const bool reshown : {true, false}) {
+        SCOPED_TRACE(reshown ? "shown again" : "within the frame");
+        const std::string before = reshown ? "2.000" : "3.000";
+        const std::string after = reshown ? "2.001" : "3.001";
+        w.label->SetCaption(before);
+        ASSERT_TRUE(WaitFor([&] { return w.label->shown.toStdString() == before; }));
+        if (reshown) {
+            w.form.hide();
+            QCoreApplication::processEvents();
+            w.form.show();
+        }
+        w.label->SetCaption(after);
+        w.form.PaintNow();
+        EXPECT_EQ(w.label->shown.toStdString(), after);
+    }
+}
+
 TEST(QtDialogs, InputBoxGivesTheTextOrEmptyOnCancel) {
     tk::QtDialogs qt;
     QString prompt;
