@@ -129,6 +129,18 @@ void RunGotFocus(QWidget* box, const QFocusEvent* e, const std::function<void()>
     if (gotFocus) gotFocus();
 }
 
+// GotFocus as RunGotFocus, deferred, and only while the control still has
+// the focus then.
+void RunGotFocusLater(QWidget* control, const QFocusEvent* e,
+                      const std::function<void()>& gotFocus) {
+    const bool held = control->property(kHeldFocus).toBool();
+    control->setProperty(kHeldFocus, false);
+    if (held && IsWindowFocusChange(e->reason())) return;
+    QTimer::singleShot(0, control, [control, &gotFocus] {
+        if (control->hasFocus() && gotFocus) gotFocus();
+    });
+}
+
 // LostFocus, deferred: one pending per box, none while a LostFocus handler runs.
 void RunLostFocus(QWidget* box, const QFocusEvent* e, bool& pending,
                   const std::function<void()>& lostFocus) {
@@ -215,6 +227,7 @@ ScrollBar::ScrollBar(QWidget* parent) : QWidget(parent), bar_(new QScrollBar(Qt:
     bar_->setFocusPolicy(Qt::StrongFocus);
     setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(bar_);
+    bar_->installEventFilter(this);
     Sync();
 
     auto dragStart = std::make_shared<int>(0);
@@ -234,6 +247,18 @@ ScrollBar::ScrollBar(QWidget* parent) : QWidget(parent), bar_(new QScrollBar(Qt:
     connect(bar_, &QScrollBar::sliderReleased, this, [this, dragStart] {
         if (value_ != *dragStart && Change) Change();
     });
+}
+
+void ScrollBar::SetFocus() { FocusInWindow(this); }
+
+bool ScrollBar::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == bar_) {
+        if (e->type() == QEvent::FocusIn)
+            RunGotFocusLater(this, static_cast<QFocusEvent*>(e), GotFocus);
+        else if (e->type() == QEvent::FocusOut)
+            RunLostFocus(this, static_cast<QFocusEvent*>(e), inLostFocus_, LostFocus);
+    }
+    return QWidget::eventFilter(watched, e);
 }
 
 void ScrollBar::Sync() {

@@ -184,6 +184,89 @@ TEST_F(TextBoxes, ValidationThatPutsTheFocusBackDoesNotLoop) {
 
 // ---- ScrollBar --------------------------------------------------------------
 
+// A shown, active window holding a text box and a scroll bar.
+class BoxAndBar : public ::testing::Test {
+protected:
+    void SetUp() override {
+        win.resize(300, 100);
+        box = new tk::TextBox(&win);
+        bar = new tk::ScrollBar(&win);
+        tk::Place(box, 10, 10, 100, 24);
+        tk::Place(bar, 10, 50, 200, 20);
+        win.show();
+        win.activateWindow();
+        ASSERT_TRUE(WaitFor([&] { return win.isActiveWindow(); }));
+        box->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(WaitFor([&] { return box->hasFocus(); }));
+        Spin(20);
+    }
+    QWidget win;
+    tk::TextBox* box = nullptr;
+    tk::ScrollBar* bar = nullptr;
+    std::vector<std::string> events;
+};
+
+TEST_F(BoxAndBar, BarGetsFocusEventsAfterTheBoxsLostFocus) {
+    box->LostFocus = [&] { events.push_back("box lost"); };
+    bar->GotFocus = [&] {
+        events.push_back("bar got");
+        EXPECT_TRUE(bar->hasFocus());
+    };
+    bar->LostFocus = [&] {
+        events.push_back("bar lost");
+        EXPECT_TRUE(box->hasFocus()) << "LostFocus runs after the focus moved";
+    };
+    bar->bar()->setFocus(Qt::MouseFocusReason);  // a click on the bar
+    EXPECT_TRUE(events.empty()) << "both run deferred";
+    Spin(50);
+    EXPECT_EQ(events, (std::vector<std::string>{"box lost", "bar got"}));
+
+    box->SetFocus();
+    Spin(50);
+    EXPECT_EQ(events.back(), "bar lost");
+    EXPECT_EQ(events.size(), 3u);
+
+    // SetFocus hands the focus to the bar itself.
+    bar->SetFocus();
+    EXPECT_TRUE(bar->hasFocus());
+    EXPECT_TRUE(bar->bar()->hasFocus());
+}
+
+TEST_F(BoxAndBar, BarLeftAloneWhenTheBoxTakesTheFocusBack) {
+    tk::ScopedDialogs dlg;
+    // The box warns and keeps the focus: the bar never had it, as the
+    // program sees it.
+    box->LostFocus = [&] {
+        events.push_back("box lost");
+        tk::MsgBox("wrong", tk::vbExclamation, "Box");
+        box->SetFocus();
+    };
+    bar->GotFocus = [&] { events.push_back("bar got"); };
+    bar->LostFocus = [&] { events.push_back("bar lost"); };
+    bar->SetFocus();
+    Spin(100);
+    EXPECT_EQ(events, (std::vector<std::string>{"box lost"}));
+    EXPECT_TRUE(box->hasFocus());
+
+    // A bar that warns from its LostFocus and takes the focus back runs no
+    // other LostFocus meanwhile; the focus put back is a GotFocus, as a box's.
+    events.clear();
+    box->LostFocus = [&] { events.push_back("box lost"); };
+    bar->LostFocus = [&] {
+        events.push_back("bar lost");
+        tk::MsgBox("bar wrong", tk::vbExclamation, "Bar");
+        bar->SetFocus();
+    };
+    bar->SetFocus();
+    Spin(50);
+    box->SetFocus();
+    Spin(100);
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"box lost", "bar got", "bar lost", "bar got"}));
+    EXPECT_TRUE(bar->hasFocus());
+    EXPECT_EQ(dlg.dialogs.shown().size(), 2u);
+}
+
 TEST(ScrollBar, MinAboveMaxMirrorsTheQtBar) {
     struct Case {
         int min, max, value, qtValue;
