@@ -253,6 +253,16 @@ void ScrollBar::SetFocus() { FocusInWindow(this); }
 
 bool ScrollBar::eventFilter(QObject* watched, QEvent* e) {
     if (watched == bar_) {
+        // The arrow keys move the thumb their way: a Qt scroll bar swaps Left
+        // and Right (Up, Down and the page keys already go as here).
+        if (e->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(e)->key();
+            if (key == Qt::Key_Left || key == Qt::Key_Right) {
+                bar_->triggerAction(key == Qt::Key_Right ? QAbstractSlider::SliderSingleStepAdd
+                                                         : QAbstractSlider::SliderSingleStepSub);
+                return true;
+            }
+        }
         if (e->type() == QEvent::FocusIn)
             RunGotFocusLater(this, static_cast<QFocusEvent*>(e), GotFocus);
         else if (e->type() == QEvent::FocusOut)

@@ -2,6 +2,7 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QThread>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -265,6 +266,37 @@ TEST_F(BoxAndBar, BarLeftAloneWhenTheBoxTakesTheFocusBack) {
               (std::vector<std::string>{"box lost", "bar got", "bar lost", "bar got"}));
     EXPECT_TRUE(bar->hasFocus());
     EXPECT_EQ(dlg.dialogs.shown().size(), 2u);
+}
+
+TEST_F(BoxAndBar, KeysMoveTheFocusedBarTheirWay) {
+    struct Case {
+        int min, max;
+        Qt::Key key;
+        int value;
+    };
+    const Case cases[] = {
+        {0, 1000, Qt::Key_Right, 510},    {0, 1000, Qt::Key_Left, 490},
+        {0, 1000, Qt::Key_Down, 510},     {0, 1000, Qt::Key_Up, 490},
+        {0, 1000, Qt::Key_PageDown, 600}, {0, 1000, Qt::Key_PageUp, 400},
+        {0, 1000, Qt::Key_End, 1000},     {0, 1000, Qt::Key_Home, 0},
+        {1000, 0, Qt::Key_Right, 490},    {1000, 0, Qt::Key_Left, 510},
+    };
+    int changes = 0;
+    bar->Change = [&] { ++changes; };
+    bar->SetFocus();
+    ASSERT_TRUE(WaitFor([&] { return bar->hasFocus(); }));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.min) + ".." + std::to_string(c.max) + " key " +
+                     std::to_string(c.key));
+        bar->SetRange(c.min, c.max);
+        bar->SetSmallChange(10);
+        bar->SetLargeChange(100);
+        bar->SetValue(500);
+        changes = 0;
+        QTest::keyClick(bar->bar(), c.key);
+        EXPECT_EQ(bar->Value(), c.value);
+        EXPECT_EQ(changes, 1);
+    }
 }
 
 TEST(ScrollBar, MinAboveMaxMirrorsTheQtBar) {
