@@ -1,5 +1,6 @@
 #include "toolkit/Controls.h"
 
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -263,10 +264,41 @@ bool ScrollBar::eventFilter(QObject* watched, QEvent* e) {
                 return true;
             }
         }
-        if (e->type() == QEvent::FocusIn)
-            RunGotFocusLater(this, static_cast<QFocusEvent*>(e), GotFocus);
-        else if (e->type() == QEvent::FocusOut)
+        switch (e->type()) {
+        case QEvent::FocusIn: {
+            const auto* f = static_cast<QFocusEvent*>(e);
+            focusByPress_ = f->reason() == Qt::MouseFocusReason;
+            RunGotFocusLater(this, f, GotFocus);
+            break;
+        }
+        case QEvent::FocusOut:
+            focusByPress_ = false;
             RunLostFocus(this, static_cast<QFocusEvent*>(e), inLostFocus_, LostFocus);
+            break;
+        case QEvent::MouseButtonPress:
+            if (focusByPress_) {
+                // Queued after the LostFocus left behind and this GotFocus.
+                focusByPress_ = false;
+                pressWaiting_ = true;
+                std::shared_ptr<QEvent> press(e->clone());
+                QTimer::singleShot(0, this, [this, press] {
+                    pressWaiting_ = false;
+                    std::unique_ptr<QMouseEvent> release = std::move(releaseWaiting_);
+                    if (!bar_->hasFocus()) return;
+                    QCoreApplication::sendEvent(bar_, press.get());
+                    if (release) QCoreApplication::sendEvent(bar_, release.get());
+                });
+                return true;
+            }
+            break;
+        case QEvent::MouseButtonRelease:
+            if (pressWaiting_) {
+                releaseWaiting_.reset(static_cast<QMouseEvent*>(e->clone()));
+                return true;
+            }
+            break;
+        default: break;
+        }
     }
     return QWidget::eventFilter(watched, e);
 }

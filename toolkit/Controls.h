@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -16,6 +17,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace tk {
@@ -82,7 +84,8 @@ private:
 // end and clicks do; dragging runs Scroll while the thumb moves. GotFocus
 // and LostFocus follow the text box's rules, and GotFocus too runs deferred,
 // after the LostFocus of the control left for the bar (and not at all when
-// that one took the focus back).
+// that one took the focus back). A click that brings the focus acts on the
+// bar after those two, and not when the focus went back.
 class ScrollBar : public QWidget {
     Q_OBJECT
 public:
@@ -115,6 +118,10 @@ private:
     int min_ = 0, max_ = 32767, value_ = 0, small_ = 1, large_ = 1;
     bool syncing_ = false;
     bool inLostFocus_ = false;
+    // The focus came with a mouse press, which waits for the focus handlers;
+    // its release waits with it.
+    bool focusByPress_ = false, pressWaiting_ = false;
+    std::unique_ptr<QMouseEvent> releaseWaiting_;
 };
 
 class CommandButton : public QPushButton {

@@ -268,6 +268,50 @@ TEST_F(BoxAndBar, BarLeftAloneWhenTheBoxTakesTheFocusBack) {
     EXPECT_EQ(dlg.dialogs.shown().size(), 2u);
 }
 
+// A click on the bar while the box has the focus: the box's LostFocus runs
+// first (here it puts the bar where its value says), then the click acts on
+// the bar; a LostFocus that keeps the focus in the box cancels the click.
+TEST_F(BoxAndBar, AClickOnTheBarActsAfterTheBoxsLostFocus) {
+    bar->SetRange(0, 1000);
+    bar->SetSmallChange(10);
+    bar->SetValue(500);
+    const QPoint leftArrow(3, bar->bar()->height() / 2);
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "the box refuses" : "the box accepts");
+        tk::ScopedDialogs dlg;
+        std::vector<std::string> events;
+        box->LostFocus = [&] {
+            events.push_back("box lost");
+            if (refused) {
+                tk::MsgBox("wrong", tk::vbExclamation, "Box");
+                box->SetFocus();
+            } else {
+                bar->SetValue(120);
+            }
+        };
+        bar->GotFocus = [&] { events.push_back("bar got"); };
+        bar->Change = [&] { events.push_back("change " + std::to_string(bar->Value())); };
+        box->SetFocus();
+        Spin(20);
+        bar->SetValue(500);
+        events.clear();
+        QTest::mouseClick(bar->bar(), Qt::LeftButton, {}, leftArrow);
+        Spin(100);
+        if (refused)
+            EXPECT_EQ(events, (std::vector<std::string>{"box lost"}));
+        else
+            EXPECT_EQ(events,
+                      (std::vector<std::string>{"box lost", "change 120", "bar got", "change 110"}));
+        EXPECT_EQ(bar->Value(), refused ? 500 : 110);
+        EXPECT_EQ(bar->bar()->hasFocus(), !refused);
+        // A click on a bar that has the focus acts at once.
+        if (refused) continue;
+        events.clear();
+        QTest::mouseClick(bar->bar(), Qt::LeftButton, {}, leftArrow);
+        EXPECT_EQ(events, (std::vector<std::string>{"change 100"}));
+    }
+}
+
 TEST_F(BoxAndBar, KeysMoveTheFocusedBarTheirWay) {
     struct Case {
         int min, max;
