@@ -181,8 +181,8 @@ void SettingsPanel::Scroll_Height_LostFocus() {
     const double h = 2 * M.AtmosphereHeight;
     orv::BoundedInput& height = Input(InputHeight);
     height.SetBar(tk::CInt(4000 * M.AtmosphereHeight));
-    height.Set(h);
-    height.Changed();
+    SetInputValue(M, InputHeight, h);
+    if (height.Changed) height.Changed();
     Scroll_Height->SetFocus();
 }
 

@@ -254,17 +254,18 @@ void ScrollBar::SetFocus() { FocusInWindow(this); }
 
 bool ScrollBar::eventFilter(QObject* watched, QEvent* e) {
     if (watched == bar_) {
-        // The arrow keys move the thumb their way: a Qt scroll bar swaps Left
-        // and Right (Up, Down and the page keys already go as here).
-        if (e->type() == QEvent::KeyPress) {
+        switch (e->type()) {
+        case QEvent::KeyPress: {
+            // The arrow keys move the thumb their way: a Qt scroll bar swaps
+            // Left and Right (Up, Down and the page keys already go as here).
             const int key = static_cast<QKeyEvent*>(e)->key();
             if (key == Qt::Key_Left || key == Qt::Key_Right) {
                 bar_->triggerAction(key == Qt::Key_Right ? QAbstractSlider::SliderSingleStepAdd
                                                          : QAbstractSlider::SliderSingleStepSub);
                 return true;
             }
+            break;
         }
-        switch (e->type()) {
         case QEvent::FocusIn: {
             const auto* f = static_cast<QFocusEvent*>(e);
             focusByPress_ = f->reason() == Qt::MouseFocusReason;
