@@ -9,16 +9,13 @@ namespace ellipselaw {
 
 namespace {
 
-// Ends compared in single precision, as the velocity is kept.
-constexpr double Sng(float v) { return double(v); }
-
-constexpr orv::BoundEnd Clamp(float value, const char* message) {
+constexpr orv::BoundEnd Clamp(double value, const char* message) {
     return {.active = true,
-            .value = Sng(value),
+            .value = value,
             .message = {message},
             .barToEnd = true,
             .textFormat = {"0.0##"},
-            .textValue = {double(value)}};
+            .textValue = {value}};
 }
 
 constexpr const char* kEllipseRange =
@@ -35,16 +32,17 @@ constexpr const char* kHyperbolaRange =
     "of the circular velocity.";
 
 // The parabola's box shows 1.414 again, the bar left alone.
-constexpr orv::BoundEnd Escape(float value) {
+constexpr orv::BoundEnd Escape(double value) {
     return {.active = true,
-            .value = Sng(value),
+            .value = value,
             .message = {kParabolaValue},
             .barToEnd = false,
             .textFormat = {"0.000"},
             .textValue = {1.4142135623730951}};
 }
 
-// The velocity box's row of a kind: its bar's range and its two ends.
+// The velocity box's row of a kind: its bar's range and its two ends,
+// judged as the Single the velocity becomes.
 constexpr orv::BoundedRow VelocityRow(int barMin, int barMax, orv::BoundEnd low,
                                       orv::BoundEnd high) {
     return {.title = "Initial Velocity",
@@ -53,14 +51,15 @@ constexpr orv::BoundedRow VelocityRow(int barMin, int barMax, orv::BoundEnd low,
             .barFormat = {"0.0###"},
             .emptyFormat = {"0.0######"},
             .insideSetsBar = false,
+            .single = true,
             .low = low,
             .high = high};
 }
 
 const orv::BoundedRow kRows[3] = {
-    VelocityRow(350, 1350, Clamp(0.35f, kEllipseRange), Clamp(1.35f, kEllipseRange)),
-    VelocityRow(350, 1350, Escape(1.414f), Escape(1.4145f)),
-    VelocityRow(1450, 1550, Clamp(1.45f, kHyperbolaRange), Clamp(1.55f, kHyperbolaRange)),
+    VelocityRow(350, 1350, Clamp(0.35, kEllipseRange), Clamp(1.35, kEllipseRange)),
+    VelocityRow(350, 1350, Escape(1.414), Escape(1.4145)),
+    VelocityRow(1450, 1550, Clamp(1.45, kHyperbolaRange), Clamp(1.55, kHyperbolaRange)),
 };
 
 }  // namespace

@@ -102,6 +102,9 @@ void SettingsPanel::WireInputs() {
     Input(InputOblat).Changed = [this] { ShowCharacteristicVelocities(); };
     Input(InputDistance).Changed = [this] { ShowCharacteristicVelocities(); };
     Input(InputVelocity).Changed = [this] { Text_Velocity_Change(); };
+    Scroll_Velocity->GotFocus = [this] { Scroll_Velocity_GotFocus(); };
+    Scroll_Distance->GotFocus = [this] { Scroll_Distance_GotFocus(); };
+    Scroll_Oblat->GotFocus = [this] { Scroll_Oblat_GotFocus(); };
     // The oblateness takes a leading "-"; its Enter moves the focus nowhere.
     Text_Oblat->KeyPress = [this](int& key) {
         if (key == 13) return;
@@ -128,6 +131,13 @@ void SettingsPanel::Text_Velocity_Change() {
     if (!r.distancesShown) return;
     Label_MinDist->SetCaption(r.minDistance);
     Label_MaxDist->SetCaption(r.maxDistance);
+}
+
+void SettingsPanel::Scroll_Velocity_GotFocus() { Input(InputVelocity).Scroll_Change(); }
+
+void SettingsPanel::HideDistances() {
+    Label_MaxDist->hide();
+    Label_MinDist->hide();
 }
 
 // ---- values from elsewhere ------------------------------------------------------------------------

@@ -42,6 +42,11 @@ public:
     // The velocity's bar where Ok put a corrected velocity (its box and the
     // value follow).
     void SetVelocityBar(int bar);
+    // The bars' GotFocus: the velocity's rewrites its box (and so the value)
+    // from the bar; the distance's and the oblateness's hide the apsides.
+    void Scroll_Velocity_GotFocus();
+    void Scroll_Distance_GotFocus() { HideDistances(); }
+    void Scroll_Oblat_GotFocus() { HideDistances(); }
 
     // ---- controls (the design's names) -----------------------------------------
     orv::BoundedInput& Input(PanelInput i) { return *Inputs[std::size_t(i)]; }
@@ -53,6 +58,7 @@ public:
 private:
     void BuildControls();
     void WireInputs();
+    void HideDistances();
     // The bar at a position; its Change rewrites the box also when it is
     // there already.
     static void PutBar(orv::BoundedInput& input, int bar);

@@ -55,6 +55,7 @@ void SettingsPanel::BuildControls() {
     Text_Velocity = Input(InputVelocity).Text;
     Text_Atmosphere = Input(InputAtmosphere).Text;
     Text_Resistance = Input(InputResistance).Text;
+    Scroll_Height = Input(InputHeight).Scroll;
     Label_Height = OtherUnits(this, kPlaces[InputHeight].captionAt.top);
     Label_MaxHeight = OtherUnits(this, kPlaces[InputMaxHeight].captionAt.top);
     Label_Velocity = OtherUnits(this, kPlaces[InputVelocity].captionAt.top);
@@ -153,6 +154,7 @@ void SettingsPanel::WireInputs() {
     Text_Height->LostFocus = [this] {
         if (!Input(InputHeight).Text_LostFocus()) HeightAccepted();
     };
+    Scroll_Height->LostFocus = [this] { Scroll_Height_LostFocus(); };
     Text_Velocity->LostFocus = [this] {
         orv::BoundedInput& v = Input(InputVelocity);
         siVelocityMessage_ = HighLimitMessage(M, InputVelocity);
@@ -162,11 +164,26 @@ void SettingsPanel::WireInputs() {
     };
 }
 
-void SettingsPanel::HeightAccepted() {
-    if (RaiseMaxHeight(M)) {
-        const QSignalBlocker block(Text_MaxHeight);
-        Input(InputMaxHeight).Show(M.MaxHeight, PanelInputOf(InputMaxHeight).row.checkFormat);
-    }
+bool SettingsPanel::HeightAccepted() {
+    if (!RaiseMaxHeight(M)) return false;
+    const QSignalBlocker block(Text_MaxHeight);
+    Input(InputMaxHeight).Show(M.MaxHeight, PanelInputOf(InputMaxHeight).row.checkFormat);
+    return true;
+}
+
+void SettingsPanel::Scroll_Height_LostFocus() {
+    if (HeightAccepted()) return;
+    if (!StationBelowAtmosphere(M)) return;
+    tk::MsgBox("The height of the initial orbit (orbit of the station) must be greater than the "
+               "height of the atmosphere!",
+               tk::vbExclamation, "Initial Height");
+    // The bar writes the box; the height is kept at exactly 2 H.
+    const double h = 2 * M.AtmosphereHeight;
+    orv::BoundedInput& height = Input(InputHeight);
+    height.SetBar(tk::CInt(4000 * M.AtmosphereHeight));
+    SetInputValue(M, InputHeight, h);
+    if (height.Changed) height.Changed();
+    Scroll_Height->SetFocus();
 }
 
 void SettingsPanel::ShowLabels(PanelInput changed) {

@@ -30,10 +30,14 @@ public:
     void Option_Units_Click();
     void Option_Direction_Click(int index);
     int CheckedDirection() const;
+    // The height bar left: the maximal height raised to h, or, with drag on,
+    // a station at or below the atmosphere's height put at 2 H, with a warning.
+    void Scroll_Height_LostFocus();
 
     orv::BoundedInput& Input(PanelInput i) { return *Inputs[std::size_t(i)]; }
     tk::TextBox *Text_Height, *Text_MaxHeight, *Text_Velocity, *Text_Atmosphere,
         *Text_Resistance, *Text_Time;
+    tk::ScrollBar* Scroll_Height;
     tk::Label *Label_Height, *Label_MaxHeight, *Label_Velocity, *Label_Atmosphere;
     tk::OptionButton *Option_Natural, *Option_SI;
     std::array<tk::OptionButton*, 4> Option_Direction{};
@@ -51,8 +55,9 @@ private:
     void WireInputs();
     // The labels in the other units after a value changed.
     void ShowLabels(PanelInput changed);
-    // The lost-focus rules of the station's height besides its range.
-    void HeightAccepted();
+    // The lost-focus rule of the station's height besides its range: the
+    // maximal height raised to it; true when it was raised.
+    bool HeightAccepted();
 
     Form_Mnv& form_;
     THRUSTLAB2& M;

@@ -43,6 +43,10 @@ std::string AtmosphereLabel(const THRUSTLAB2& M);
 // The maximal height raised to the station's height when below it; true
 // when it was raised.
 bool RaiseMaxHeight(THRUSTLAB2& M);
+// With drag on, a station at or below the atmosphere's height.
+inline bool StationBelowAtmosphere(const THRUSTLAB2& M) {
+    return M.DragOn && M.StationHeight <= M.AtmosphereHeight;
+}
 // The station height typed in SI km moves the impulse with it: the typed
 // km/s at the new height.
 void ImpulseFromKms(THRUSTLAB2& M, double kms);

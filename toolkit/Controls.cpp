@@ -1,5 +1,6 @@
 #include "toolkit/Controls.h"
 
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -129,6 +130,18 @@ void RunGotFocus(QWidget* box, const QFocusEvent* e, const std::function<void()>
     if (gotFocus) gotFocus();
 }
 
+// GotFocus as RunGotFocus, deferred, and only while the control still has
+// the focus then.
+void RunGotFocusLater(QWidget* control, const QFocusEvent* e,
+                      const std::function<void()>& gotFocus) {
+    const bool held = control->property(kHeldFocus).toBool();
+    control->setProperty(kHeldFocus, false);
+    if (held && IsWindowFocusChange(e->reason())) return;
+    QTimer::singleShot(0, control, [control, &gotFocus] {
+        if (control->hasFocus() && gotFocus) gotFocus();
+    });
+}
+
 // LostFocus, deferred: one pending per box, none while a LostFocus handler runs.
 void RunLostFocus(QWidget* box, const QFocusEvent* e, bool& pending,
                   const std::function<void()>& lostFocus) {
@@ -215,6 +228,7 @@ ScrollBar::ScrollBar(QWidget* parent) : QWidget(parent), bar_(new QScrollBar(Qt:
     bar_->setFocusPolicy(Qt::StrongFocus);
     setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(bar_);
+    bar_->installEventFilter(this);
     Sync();
 
     auto dragStart = std::make_shared<int>(0);
@@ -234,6 +248,60 @@ ScrollBar::ScrollBar(QWidget* parent) : QWidget(parent), bar_(new QScrollBar(Qt:
     connect(bar_, &QScrollBar::sliderReleased, this, [this, dragStart] {
         if (value_ != *dragStart && Change) Change();
     });
+}
+
+void ScrollBar::SetFocus() { FocusInWindow(this); }
+
+bool ScrollBar::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == bar_) {
+        switch (e->type()) {
+        case QEvent::KeyPress: {
+            // The arrow keys move the thumb their way: a Qt scroll bar swaps
+            // Left and Right (Up, Down and the page keys already go as here).
+            const int key = static_cast<QKeyEvent*>(e)->key();
+            if (key == Qt::Key_Left || key == Qt::Key_Right) {
+                bar_->triggerAction(key == Qt::Key_Right ? QAbstractSlider::SliderSingleStepAdd
+                                                         : QAbstractSlider::SliderSingleStepSub);
+                return true;
+            }
+            break;
+        }
+        case QEvent::FocusIn: {
+            const auto* f = static_cast<QFocusEvent*>(e);
+            focusByPress_ = f->reason() == Qt::MouseFocusReason;
+            RunGotFocusLater(this, f, GotFocus);
+            break;
+        }
+        case QEvent::FocusOut:
+            focusByPress_ = false;
+            RunLostFocus(this, static_cast<QFocusEvent*>(e), inLostFocus_, LostFocus);
+            break;
+        case QEvent::MouseButtonPress:
+            if (focusByPress_) {
+                // Queued after the LostFocus left behind and this GotFocus.
+                focusByPress_ = false;
+                pressWaiting_ = true;
+                std::shared_ptr<QEvent> press(e->clone());
+                QTimer::singleShot(0, this, [this, press] {
+                    pressWaiting_ = false;
+                    std::unique_ptr<QMouseEvent> release = std::move(releaseWaiting_);
+                    if (!bar_->hasFocus()) return;
+                    QCoreApplication::sendEvent(bar_, press.get());
+                    if (release) QCoreApplication::sendEvent(bar_, release.get());
+                });
+                return true;
+            }
+            break;
+        case QEvent::MouseButtonRelease:
+            if (pressWaiting_) {
+                releaseWaiting_.reset(static_cast<QMouseEvent*>(e->clone()));
+                return true;
+            }
+            break;
+        default: break;
+        }
+    }
+    return QWidget::eventFilter(watched, e);
 }
 
 void ScrollBar::Sync() {

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -16,6 +17,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace tk {
@@ -79,11 +81,16 @@ private:
 
 // Horizontal scroll bar whose Min may exceed its Max (the value then grows
 // to the left). Setting Value from the program runs Change, as dragging's
-// end and clicks do; dragging runs Scroll while the thumb moves.
+// end and clicks do; dragging runs Scroll while the thumb moves. GotFocus
+// and LostFocus follow the text box's rules, and GotFocus too runs deferred,
+// after the LostFocus of the control left for the bar (and not at all when
+// that one took the focus back). A click that brings the focus acts on the
+// bar after those two, and not when the focus went back.
 class ScrollBar : public QWidget {
     Q_OBJECT
 public:
     explicit ScrollBar(QWidget* parent = nullptr);
+    void SetFocus();
     int Min() const { return min_; }
     int Max() const { return max_; }
     int Value() const { return value_; }
@@ -98,13 +105,23 @@ public:
 
     std::function<void()> Change;
     std::function<void()> Scroll;
+    std::function<void()> GotFocus;
+    std::function<void()> LostFocus;
 
     QScrollBar* bar() const { return bar_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
 private:
     void Sync();
     QScrollBar* bar_;
     int min_ = 0, max_ = 32767, value_ = 0, small_ = 1, large_ = 1;
     bool syncing_ = false;
+    bool inLostFocus_ = false;
+    // The focus came with a mouse press, which waits for the focus handlers;
+    // its release waits with it.
+    bool focusByPress_ = false, pressWaiting_ = false;
+    std::unique_ptr<QMouseEvent> releaseWaiting_;
 };
 
 class CommandButton : public QPushButton {

@@ -93,7 +93,7 @@ struct LiveJobProfile {
     // ---- Cancel and the Print menu --------------------------------------------------
     bool restoreMainOnCancel = false;  // a minimised main window comes back
     bool linkWhileWriting = true;      // the Print menu ends an open data file too
-    bool showOnlyWhenHidden = false;   // the Print menu leaves a shown dialog as it is
+    bool showOnlyWhenHidden = false;   // the Print menu only brings a shown dialog forward
 
     // ---- the sheet --------------------------------------------------------------------
     LegendRow legend{};

@@ -56,10 +56,16 @@ std::vector<std::string> SingleWindowPrintHost::HeaderItems() const {
 void SingleWindowPrintHost::ShowFromPrintMenu(PrintSet& dlg) {
     const bool open = PrintingActive() || (row_.linkWhileWriting && WriteDataFile());
     if (open) dlg.Picture_Link_GotFocus();
-    if (row_.showOnlyWhenHidden && dlg.Loaded() && dlg.isVisible())
+    if (row_.showOnlyWhenHidden && dlg.Loaded() && dlg.isVisible()) {
+        // Shown already, perhaps behind the main window or minimised: it
+        // comes forward as it is.
+        dlg.SetState(tk::WindowState::Normal);
+        dlg.raise();
+        dlg.activateWindow();
         dlg.Picture_Go_GotFocus();
-    else
+    } else {
         dlg.ShowDialog();
+    }
 }
 
 void SingleWindowPrintHost::StartLiveFigure(PrintSet& dlg) {

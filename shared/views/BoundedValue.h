@@ -45,11 +45,15 @@ struct BoundedRow {
     // An admissible value puts the bar to it (false: the box and the bar stay
     // as they are, and the value as typed).
     bool insideSetsBar = true;
+    // The value becomes a Single: the box's number and the ends are compared
+    // as Singles, so an end typed as written (1.45) is inside.
+    bool single = false;
     BoundEnd low{}, high{};
 
     enum class Side { Inside, Low, High };
-    // Where a natural value stands. NaN is beyond the low end (as with
-    // ParameterRow), beyond the high one in a row without a low end.
+    // Where a natural value stands, compared in the variable's precision.
+    // NaN is beyond the low end (as with ParameterRow), beyond the high one
+    // in a row without a low end.
     Side Judge(double value) const;
     // The bar's value for a natural value: value x barScale rounded half to
     // even, held within the bar's range.

@@ -277,17 +277,17 @@ TEST(EllipselawInputs, VelocityChecksOfEachKind) {
     using Side = orv::BoundedRow::Side;
     struct Case {
         Integer kind;
-        float typed;
+        double typed;  // the box's number
         Side side;
         const char* shown;  // the box after the warning
     };
     const Case cases[] = {
-        {Ellipse, 1.4f, Side::High, "1.35"},  {Ellipse, 0.3f, Side::Low, "0.35"},
-        {Ellipse, 1.35f, Side::Inside, ""},   {Ellipse, 0.35f, Side::Inside, ""},
-        {Parabola, 1.5f, Side::High, "1.414"}, {Parabola, 1.41f, Side::Low, "1.414"},
-        {Parabola, 1.414f, Side::Inside, ""}, {Parabola, 1.4145f, Side::Inside, ""},
-        {Hyperbola, 1.44f, Side::Low, "1.45"}, {Hyperbola, 1.6f, Side::High, "1.55"},
-        {Hyperbola, 1.55f, Side::Inside, ""},
+        {Ellipse, 1.4, Side::High, "1.35"},  {Ellipse, 0.3, Side::Low, "0.35"},
+        {Ellipse, 1.35, Side::Inside, ""},   {Ellipse, 0.35, Side::Inside, ""},
+        {Parabola, 1.5, Side::High, "1.414"}, {Parabola, 1.41, Side::Low, "1.414"},
+        {Parabola, 1.414, Side::Inside, ""}, {Parabola, 1.4145, Side::Inside, ""},
+        {Hyperbola, 1.44, Side::Low, "1.45"}, {Hyperbola, 1.6, Side::High, "1.55"},
+        {Hyperbola, 1.55, Side::Inside, ""},  {Hyperbola, 1.45, Side::Inside, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.kind) + " " + std::to_string(c.typed));

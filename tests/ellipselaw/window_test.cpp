@@ -70,8 +70,11 @@ TEST(EllipselawWindow, VelocityBoxChecks) {
     const Case cases[] = {{Ellipse, "1.4", "1.35", true},   {Ellipse, "0.2", "0.35", true},
                           {Ellipse, "1.35", "1.35", false}, {Ellipse, ".", "1.2", false},
                           {Ellipse, "0", "0.35", true},     {Ellipse, "1.2345", "1.2345", false},
-                          {Parabola, "1.5", "1.414", true},
-                          {Hyperbola, "1.6", "1.55", true}, {Hyperbola, "1.5", "1.5", false}};
+                          {Parabola, "1.5", "1.414", true},  {Parabola, "1.41", "1.414", true},
+                          {Parabola, "1.414", "1.414", false}, {Parabola, "1.4145", "1.4145", false},
+                          {Hyperbola, "1.6", "1.55", true}, {Hyperbola, "1.5", "1.5", false},
+                          {Hyperbola, "1.45", "1.45", false}, {Hyperbola, "1.55", "1.55", false},
+                          {Hyperbola, "1.44", "1.45", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.typed) + " kind " + std::to_string(c.kind));
         Rig r(std::to_string(c.kind));
@@ -84,6 +87,10 @@ TEST(EllipselawWindow, VelocityBoxChecks) {
         EXPECT_EQ(shown.size() - before, c.warned ? 1u : 0u);
         if (c.warned) {
             EXPECT_EQ(shown.back().title, "Initial Velocity");
+            // What the warning left in the box lets the user leave it.
+            f.Velocity->Text_LostFocus();
+            EXPECT_EQ(shown.size() - before, 1u);
+            EXPECT_EQ(f.Velocity->Text->Text(), c.shown);
         }
         // The next start takes the box's value; a value beyond the range
         // never reaches the run.

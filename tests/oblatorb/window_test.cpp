@@ -128,6 +128,36 @@ TEST(OblatorbWindow, InputKeepsTheExactValues) {
     EXPECT_TRUE(r.form->Command_Restart->hasFocus());
 }
 
+// A bar that gets the focus: the velocity's writes its box and so the value;
+// the distance's and the oblateness's hide the apsides until a value moves.
+TEST(OblatorbWindow, BarsGettingTheFocus) {
+    Rig r;
+    r.M.InitialVelocity = 0.551234;
+    r.form->Mnu_Input_Click();
+    SettingsPanel& p = r.panel();
+    auto focus = [](tk::ScrollBar* bar) {
+        bar->SetFocus();
+        ASSERT_TRUE(testsupport::WaitFor([&] { return bar->hasFocus(); }));
+        Settle();
+    };
+    ASSERT_FALSE(p.Label_MaxDist->isHidden());
+    focus(p.Scroll_Velocity);
+    EXPECT_EQ(r.M.InitialVelocity, 0.5512);
+    EXPECT_EQ(p.Text_Velocity->Text(), "0.5512");
+    EXPECT_FALSE(p.Label_MaxDist->isHidden());
+
+    for (tk::ScrollBar* bar : {p.Scroll_Distance, p.Scroll_Oblat}) {
+        SCOPED_TRACE(bar == p.Scroll_Distance ? "distance" : "oblateness");
+        focus(bar);
+        EXPECT_TRUE(p.Label_MaxDist->isHidden());
+        EXPECT_TRUE(p.Label_MinDist->isHidden());
+        bar->SetValue(bar->Value() + 10);
+        EXPECT_FALSE(p.Label_MaxDist->isHidden());
+        EXPECT_FALSE(p.Label_MinDist->isHidden());
+    }
+    EXPECT_TRUE(r.shown().empty());
+}
+
 TEST(OblatorbWindow, BoxesOutOfRangeAtTheirLostFocus) {
     struct Case {
         const char* typed;

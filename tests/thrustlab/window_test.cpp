@@ -86,6 +86,58 @@ TEST(ThrustlabWindow, HeightBoxRangeAndKnockOn) {
     EXPECT_EQ(r.M.StationHeight, 3);
 }
 
+TEST(ThrustlabWindow, HeightBarLeftRaisesTheMaximalHeightOrLeavesTheAtmosphere) {
+    Rig r;
+    SettingsPanel& p = r.panel();
+    r.form->Mnu_Input_Click();
+    // Leaving the bar as a user does: the focus put there, then elsewhere.
+    auto leaveBar = [&] {
+        p.Scroll_Height->SetFocus();
+        ASSERT_TRUE(testsupport::WaitFor([&] { return p.Scroll_Height->hasFocus(); }));
+        Settle();
+        p.Text_Time->SetFocus();
+        Settle();
+    };
+    struct Case {
+        const char* name;
+        const char* atmosphere;
+        const char* drag;
+        int bar;
+        double h, maxHeight;
+        const char* box;
+        bool warned;
+    };
+    const Case cases[] = {
+        {"above the maximal height", "0.0", "0.0", 3000, 1.5, 1.5, "1.500", false},
+        {"below the atmosphere", "0.1", "1", 100, 0.2, 1.094, "0.200", true},
+        {"at the atmosphere", "0.1", "1", 200, 0.2, 1.094, "0.200", true},
+        {"below the atmosphere, no drag", "0.1", "0.0", 100, 0.05, 1.094, "0.050", false},
+        {"above the atmosphere", "0.1", "1", 300, 0.15, 1.094, "0.150", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        r.M.MaxHeight = 1.094;
+        p.Text_Atmosphere->SetText(c.atmosphere);
+        p.Text_Resistance->SetText(c.drag);
+        p.Scroll_Height->SetValue(c.bar);
+        const std::size_t before = r.shown().size();
+        leaveBar();
+        EXPECT_DOUBLE_EQ(r.M.StationHeight, c.h);
+        EXPECT_DOUBLE_EQ(r.M.MaxHeight, c.maxHeight);
+        EXPECT_EQ(p.Text_Height->Text(), c.box);
+        ASSERT_EQ(r.shown().size() - before, c.warned ? 1u : 0u);
+        if (!c.warned) continue;
+        EXPECT_EQ(r.shown().back().prompt,
+                  "The height of the initial orbit (orbit of the station) must be greater than "
+                  "the height of the atmosphere!");
+        EXPECT_EQ(r.shown().back().title, "Initial Height");
+        EXPECT_EQ(r.shown().back().buttons, tk::vbExclamation);
+        EXPECT_EQ(p.Scroll_Height->Value(), 400);
+        EXPECT_TRUE(p.Scroll_Height->hasFocus()) << "the focus goes back to the bar";
+        EXPECT_EQ(p.Label_Height->Caption(), "1274 km");
+    }
+}
+
 TEST(ThrustlabWindow, ImpulseLimitInSiUnits) {
     Rig r;
     SettingsPanel& p = r.panel();

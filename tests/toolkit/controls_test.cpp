@@ -2,6 +2,7 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QThread>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -183,6 +184,164 @@ TEST_F(TextBoxes, ValidationThatPutsTheFocusBackDoesNotLoop) {
 }
 
 // ---- ScrollBar --------------------------------------------------------------
+
+// A shown, active window holding a text box and a scroll bar.
+class BoxAndBar : public ::testing::Test {
+protected:
+    void SetUp() override {
+        win.resize(300, 100);
+        box = new tk::TextBox(&win);
+        bar = new tk::ScrollBar(&win);
+        tk::Place(box, 10, 10, 100, 24);
+        tk::Place(bar, 10, 50, 200, 20);
+        win.show();
+        win.activateWindow();
+        ASSERT_TRUE(WaitFor([&] { return win.isActiveWindow(); }));
+        box->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(WaitFor([&] { return box->hasFocus(); }));
+        Spin(20);
+    }
+    QWidget win;
+    tk::TextBox* box = nullptr;
+    tk::ScrollBar* bar = nullptr;
+    std::vector<std::string> events;
+};
+
+TEST_F(BoxAndBar, BarGetsFocusEventsAfterTheBoxsLostFocus) {
+    box->LostFocus = [&] { events.push_back("box lost"); };
+    bar->GotFocus = [&] {
+        events.push_back("bar got");
+        EXPECT_TRUE(bar->hasFocus());
+    };
+    bar->LostFocus = [&] {
+        events.push_back("bar lost");
+        EXPECT_TRUE(box->hasFocus()) << "LostFocus runs after the focus moved";
+    };
+    bar->bar()->setFocus(Qt::MouseFocusReason);  // a click on the bar
+    EXPECT_TRUE(events.empty()) << "both run deferred";
+    Spin(50);
+    EXPECT_EQ(events, (std::vector<std::string>{"box lost", "bar got"}));
+
+    box->SetFocus();
+    Spin(50);
+    EXPECT_EQ(events.back(), "bar lost");
+    EXPECT_EQ(events.size(), 3u);
+
+    // SetFocus hands the focus to the bar itself.
+    bar->SetFocus();
+    EXPECT_TRUE(bar->hasFocus());
+    EXPECT_TRUE(bar->bar()->hasFocus());
+}
+
+TEST_F(BoxAndBar, BarLeftAloneWhenTheBoxTakesTheFocusBack) {
+    tk::ScopedDialogs dlg;
+    // The box warns and keeps the focus: the bar never had it, as the
+    // program sees it.
+    box->LostFocus = [&] {
+        events.push_back("box lost");
+        tk::MsgBox("wrong", tk::vbExclamation, "Box");
+        box->SetFocus();
+    };
+    bar->GotFocus = [&] { events.push_back("bar got"); };
+    bar->LostFocus = [&] { events.push_back("bar lost"); };
+    bar->SetFocus();
+    Spin(100);
+    EXPECT_EQ(events, (std::vector<std::string>{"box lost"}));
+    EXPECT_TRUE(box->hasFocus());
+
+    // A bar that warns from its LostFocus and takes the focus back runs no
+    // other LostFocus meanwhile; the focus put back is a GotFocus, as a box's.
+    events.clear();
+    box->LostFocus = [&] { events.push_back("box lost"); };
+    bar->LostFocus = [&] {
+        events.push_back("bar lost");
+        tk::MsgBox("bar wrong", tk::vbExclamation, "Bar");
+        bar->SetFocus();
+    };
+    bar->SetFocus();
+    Spin(50);
+    box->SetFocus();
+    Spin(100);
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"box lost", "bar got", "bar lost", "bar got"}));
+    EXPECT_TRUE(bar->hasFocus());
+    EXPECT_EQ(dlg.dialogs.shown().size(), 2u);
+}
+
+// A click on the bar while the box has the focus: the box's LostFocus runs
+// first (here it puts the bar where its value says), then the click acts on
+// the bar; a LostFocus that keeps the focus in the box cancels the click.
+TEST_F(BoxAndBar, AClickOnTheBarActsAfterTheBoxsLostFocus) {
+    bar->SetRange(0, 1000);
+    bar->SetSmallChange(10);
+    bar->SetValue(500);
+    const QPoint leftArrow(3, bar->bar()->height() / 2);
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "the box refuses" : "the box accepts");
+        tk::ScopedDialogs dlg;
+        std::vector<std::string> events;
+        box->LostFocus = [&] {
+            events.push_back("box lost");
+            if (refused) {
+                tk::MsgBox("wrong", tk::vbExclamation, "Box");
+                box->SetFocus();
+            } else {
+                bar->SetValue(120);
+            }
+        };
+        bar->GotFocus = [&] { events.push_back("bar got"); };
+        bar->Change = [&] { events.push_back("change " + std::to_string(bar->Value())); };
+        box->SetFocus();
+        Spin(20);
+        bar->SetValue(500);
+        events.clear();
+        QTest::mouseClick(bar->bar(), Qt::LeftButton, {}, leftArrow);
+        Spin(100);
+        if (refused)
+            EXPECT_EQ(events, (std::vector<std::string>{"box lost"}));
+        else
+            EXPECT_EQ(events,
+                      (std::vector<std::string>{"box lost", "change 120", "bar got", "change 110"}));
+        EXPECT_EQ(bar->Value(), refused ? 500 : 110);
+        EXPECT_EQ(bar->bar()->hasFocus(), !refused);
+        // A click on a bar that has the focus acts at once.
+        if (refused) continue;
+        events.clear();
+        QTest::mouseClick(bar->bar(), Qt::LeftButton, {}, leftArrow);
+        EXPECT_EQ(events, (std::vector<std::string>{"change 100"}));
+    }
+}
+
+TEST_F(BoxAndBar, KeysMoveTheFocusedBarTheirWay) {
+    struct Case {
+        int min, max;
+        Qt::Key key;
+        int value;
+    };
+    const Case cases[] = {
+        {0, 1000, Qt::Key_Right, 510},    {0, 1000, Qt::Key_Left, 490},
+        {0, 1000, Qt::Key_Down, 510},     {0, 1000, Qt::Key_Up, 490},
+        {0, 1000, Qt::Key_PageDown, 600}, {0, 1000, Qt::Key_PageUp, 400},
+        {0, 1000, Qt::Key_End, 1000},     {0, 1000, Qt::Key_Home, 0},
+        {1000, 0, Qt::Key_Right, 490},    {1000, 0, Qt::Key_Left, 510},
+    };
+    int changes = 0;
+    bar->Change = [&] { ++changes; };
+    bar->SetFocus();
+    ASSERT_TRUE(WaitFor([&] { return bar->hasFocus(); }));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.min) + ".." + std::to_string(c.max) + " key " +
+                     std::to_string(c.key));
+        bar->SetRange(c.min, c.max);
+        bar->SetSmallChange(10);
+        bar->SetLargeChange(100);
+        bar->SetValue(500);
+        changes = 0;
+        QTest::keyClick(bar->bar(), c.key);
+        EXPECT_EQ(bar->Value(), c.value);
+        EXPECT_EQ(changes, 1);
+    }
+}
 
 TEST(ScrollBar, MinAboveMaxMirrorsTheQtBar) {
     struct Case {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "shared/dialogs/PrintSet.h"
 #include "tests/support/events.h"
 #include "tests/support/window_rig.h"
 #include "toolkit/platform.h"
@@ -133,6 +134,33 @@ TEST(VelcurveWindow, BackgroundCheckAndMenuMirrorEachOther) {
     f.Mnu_Dark->trigger();
     EXPECT_TRUE(f.Scene().DarkSkyOn);
     EXPECT_EQ(f.Check_Background->Value(), 1);
+}
+
+// The print dialog shown behind the main window, or minimised: the Print
+// menu brings it forward, active and in its normal state.
+TEST(VelcurveWindow, PrintMenuBringsTheShownDialogForward) {
+    using testsupport::WaitFor;
+    Rig r;
+    Form1& f = *r.form;
+    f.show();
+    f.Mnu_Print_Click();
+    orv::PrintSet& dlg = *f.PrintDialog();
+    ASSERT_TRUE(dlg.isVisible());
+    ASSERT_TRUE(WaitFor([&] { return dlg.isActiveWindow(); }));
+
+    f.activateWindow();
+    ASSERT_TRUE(WaitFor([&] { return f.isActiveWindow(); }));
+    ASSERT_TRUE(dlg.isVisible());
+    f.Mnu_Print_Click();
+    EXPECT_TRUE(WaitFor([&] { return dlg.isActiveWindow(); })) << "the dialog comes forward";
+
+    dlg.SetState(tk::WindowState::Minimized);
+    f.activateWindow();
+    ASSERT_TRUE(WaitFor([&] { return f.isActiveWindow(); }));
+    f.Mnu_Print_Click();
+    EXPECT_EQ(dlg.State(), tk::WindowState::Normal);
+    EXPECT_TRUE(WaitFor([&] { return dlg.isActiveWindow(); }));
+    EXPECT_TRUE(r.shown().empty());
 }
 
 TEST(VelcurveWindow, ARunEndsWithItsRemark) {
