@@ -10,6 +10,7 @@
 #include "moonpair/MoonpairExamples.h"
 #include "multiorb/MultiorbExamples.h"
 #include "shared/dialogs/ExampleSet.h"
+#include "shared/dialogs/RecordChecks.h"
 #include "thrustlab/ThrustlabExamples.h"
 #include "toolkit/basic.h"
 #include "twinsun/TwinsunExamples.h"
@@ -115,7 +116,7 @@ inline std::string SetRules(const ExampleProgram& program, const orv::ExampleSet
         if (why.empty()) why = TextRules("comment", r.Comment, orv::MaxCommentBytes);
         if (!why.empty()) return why;
         const std::string reason = program.check(r);
-        if (reason.find("does not hold the values") != std::string::npos)
+        if (reason.starts_with(orv::ExampleLabel(r) + " does not hold the values"))
             return "a record the codec read without the program's values";
         if (!reason.empty()) continue;
         ++admitted;

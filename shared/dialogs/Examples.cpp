@@ -492,9 +492,15 @@ void Examples::SaveExampleSet() {
         ExampleSetData set;
         set.SetName = SetName;
         set.Records = ExampleRecords;
-        error = tk::WriteFileAtomically(SetPath, WriteExampleSet(host_->Signature(), set, host_->Codec()),
-                                        &number);
-        if (!error.empty() && number == 0) number = 75;
+        try {
+            // A value the file cannot hold fails the save: the file stays.
+            const std::string text = WriteExampleSet(host_->Signature(), set, host_->Codec());
+            error = tk::WriteFileAtomically(SetPath, text, &number);
+            if (!error.empty() && number == 0) number = 75;
+        } catch (const ExampleFileError& e) {
+            error = e.Description;
+            number = e.Number;
+        }
     }
     if (!error.empty()) {
         ReportSaveError(error, number);

@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <csignal>
+#include <limits>
 #include <sys/resource.h>
 
 #include "shared/dialogs/Examples.h"
@@ -563,6 +564,25 @@ TEST_F(ExamplesDialog, ReadOnlySetIsNotReplaced) {
     EXPECT_EQ(boxes.shown()[3].kind, Kind::Save);
     EXPECT_TRUE(d.SetChanged);
     EXPECT_EQ(QDir(QDir::currentPath()).entryList(QDir::Files | QDir::Hidden).size(), 3);
+}
+
+// An example holding a value the file cannot hold is not saved as another
+// number: the save fails with the runtime's error and the file stays.
+TEST_F(ExamplesDialog, AValueTheFileCannotHoldFailsTheSave) {
+    orv::Examples& d = Load();
+    d.Mnu_Custom_Click();
+    host->present.Reals[3] = std::numeric_limits<double>::infinity();
+    AddExample(d, "New");
+    boxes.clear();
+    boxes.PushText(Path("mine.dat"));  // Save As; the second one cancels
+    boxes.PushText("");                // the set's name
+    d.Mnu_SaveAs_Click();
+    ASSERT_EQ(boxes.shown().size(), 4u);
+    EXPECT_EQ(boxes.shown()[2].prompt,
+              "Overflow (Error  6).  You can try to save examples in another file.");
+    EXPECT_EQ(boxes.shown()[3].kind, Kind::Save);
+    EXPECT_EQ(ReadFile(Path("mine.dat")), "<missing>");
+    EXPECT_TRUE(d.SetChanged);
 }
 
 // A folder as the set's file is not offered for overwriting: Save and Save
