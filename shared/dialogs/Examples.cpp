@@ -43,19 +43,22 @@ ExampleFileError ReadError(int err) {
     case ENOENT:
     case ENOTDIR: return {76, "Path not found"};
     case EISDIR: return {75, "Path is a folder, not a file"};
+    case ENODEV: return {75, "Path/File access error"};
     default: return {75, std::strerror(err)};
     }
 }
 
-// The text of a set file; a folder, or a file nobody may read (also for the
-// superuser), throws its reason.
+// The text of a set file; a folder, a device or pipe, or a file nobody may
+// read (also for the superuser), throws its reason.
 std::string ReadSetFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not blocked by a pipe: it is refused below.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) throw ReadError(errno);
     struct stat st {};
     int err = 0;
     if (::fstat(fd, &st) != 0) err = errno;
     else if (S_ISDIR(st.st_mode)) err = EISDIR;
+    else if (!S_ISREG(st.st_mode)) err = ENODEV;
     else if ((st.st_mode & 0444) == 0) err = EACCES;
     std::string bytes;
     char buf[65536];

@@ -84,8 +84,10 @@ const std::map<std::string, Rows>& ProgramRows() {
          {
              {"shipped_basic.dat", {SetOutcome::Read, "", 6, 6}},
              {"good_one.dat", {SetOutcome::Read, "", 1, 1}},
-             // Found by the fuzzer: refused by the check, not converted first.
+             // A direction beyond an Integer: refused by the check, not
+             // converted first (the second as the fuzzer found it).
              {"direction_overflow.dat", {SetOutcome::Read, "", 1, 0}},
+             {"direction_found.dat", {SetOutcome::Read, "", 1, 0}},
              // Beyond a Single: a damaged record, not one saved as 0.
              {"bound_beyond_single.dat", {SetOutcome::Refused, kOverflow}},
              {"relative_bound_beyond_single.dat", {SetOutcome::Refused, kOverflow}},
@@ -94,6 +96,9 @@ const std::map<std::string, Rows>& ProgramRows() {
              {"height_beyond_single_digits.dat", {SetOutcome::Read, "", 1, 0}},
              {"count_beyond_record.dat", {SetOutcome::Refused, "Subscript out of range (Error  9)"}},
              {"other_program.dat", {SetOutcome::NotOurs, ""}},
+             // Found by the fuzzer: a name that reads like a reason (a height
+             // of 9, refused) is still an example with thrustlab's values.
+             {"name_like_a_reason.dat", {SetOutcome::Read, "", 1, 0}},
          }},
     };
     return rows;

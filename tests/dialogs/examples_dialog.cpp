@@ -10,6 +10,7 @@
 #include <csignal>
 #include <limits>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "shared/dialogs/Examples.h"
 #include "toolkit/platform.h"
@@ -778,6 +779,12 @@ TEST_F(ExamplesDialog, ARefusedSetLeavesOptionTitleAndListOnTheSetShown) {
              QDir().mkdir(f);
          },
          "cannot be read: Path is a folder, not a file (Error  75)"},
+        {"pipe",
+         [](const char* f) {
+             QFile::remove(f);
+             ::mkfifo(f, 0644);
+         },
+         "cannot be read: Path/File access error (Error  75)"},
     };
     for (const bool twinsun : {true, false}) {
         for (const auto& c : cases) {
@@ -834,6 +841,7 @@ TEST_F(ExamplesDialog, ARefusedSetLeavesOptionTitleAndListOnTheSetShown) {
             }
             QFile::setPermissions("twsun_1.dat", QFile::ReadOwner | QFile::WriteOwner);
             QDir().rmdir("twsun_1.dat");
+            QFile::remove("twsun_1.dat");
             WriteShippedSets();
         }
     }
