@@ -18,9 +18,6 @@ namespace {
 
 constexpr int ErrSubscript = 9;
 
-// A value of a Single field as the file holds it: its seven digits.
-double AsSingle(double v) { return tk::Val(tk::StrSingle(Single(v))); }
-
 int ManeuversOf(const orv::ExampleRecord& r) {
     return r.Integers.size() > ExLastManeuver ? r.Integers[ExLastManeuver] + 1 : 0;
 }
@@ -38,7 +35,7 @@ void ThrustlabRecordCodec::Write(orv::RecordWriter& out, const orv::ExampleRecor
     out.Text(r.Comment);
     out.Integers({n[ExBrightHead], n[ExPredicted], n[ExNaturalUnits]});
     out.Integers({n[ExTimeMarks], n[ExRelWindowMode], n[ExHelpTopic]});
-    for (int i = 0; i < ExRealCount; ++i) out.Real(AsSingle(x[std::size_t(i)]));
+    for (int i = 0; i < ExRealCount; ++i) out.Single(x[std::size_t(i)]);
     for (std::size_t i = ExRealCount; i < x.size(); ++i) out.Real(x[i]);
 }
 
@@ -51,7 +48,9 @@ orv::ExampleRecord ThrustlabRecordCodec::Read(orv::RecordReader& in) const {
     r.Name = in.Text();
     r.Comment = in.Text();
     for (int i = ExBrightHead; i < ExIntegerCount; ++i) r.Integers.push_back(in.Integer());
-    for (int i = 0; i < ManeuverRealIndex(count + 1, MxStep); ++i) r.Reals.push_back(in.Real());
+    for (int i = 0; i < ExRealCount; ++i) r.Reals.push_back(in.Single());
+    for (int i = ExRealCount; i < ManeuverRealIndex(count + 1, MxStep); ++i)
+        r.Reals.push_back(in.Real());
     return r;
 }
 
@@ -109,8 +108,8 @@ std::string CheckExampleRecord(const orv::ExampleRecord& r) {
                 return ExampleLabel(r) + " gives " + which + "a time not later than the one before.";
             lastTimed = step;
         }
-        if (!OneOf(tk::Integer(value(MxDirection)), {0, 1, 2, 3}) ||
-            value(MxDirection) != std::floor(value(MxDirection)))
+        if (!(Within(value(MxDirection), 0, 3) &&
+              value(MxDirection) == std::floor(value(MxDirection))))
             return OutOfRange(r, which + "the direction", value(MxDirection), "0 to 3");
         if (!(value(MxOrientation) == -1 || value(MxOrientation) == 0))
             return OutOfRange(r, which + "the orientation", value(MxOrientation), "-1 and 0");
@@ -162,7 +161,7 @@ orv::ExampleRecord CaptureExampleFromModule(THRUSTLAB2& M) {
                      double(M.ViewXMax), double(M.ViewXMin), double(M.ViewYMax),
                      double(M.ViewYMin), double(M.RelXMax), double(M.RelXMin),
                      double(M.RelYMax), double(M.RelYMin)})
-        r.Reals.push_back(AsSingle(v));
+        r.Reals.push_back(orv::AsFileSingle(v));
     for (const Maneuver& m : std::span(M.Maneuvers).first(std::size_t(count) + 1))
         for (double v : {double(m.Step), double(m.Direction), double(m.Orientation), m.Impulse})
             r.Reals.push_back(v);

@@ -40,7 +40,9 @@ inline constexpr int ManeuverRealIndex(int maneuver, ManeuverReal field) {
 class ThrustlabRecordCodec : public orv::RecordCodec {
 public:
     void Write(orv::RecordWriter& out, const orv::ExampleRecord& record) const override;
-    // A count outside 0..19 is a damaged file ("Subscript out of range").
+    // A count outside 0..19 is a damaged file ("Subscript out of range"),
+    // and so is a Single field beyond a Single's range ("Overflow"); the
+    // twelve Singles are read as the Singles they become.
     orv::ExampleRecord Read(orv::RecordReader& in) const override;
 };
 const orv::RecordCodec& ThrustlabCodec();

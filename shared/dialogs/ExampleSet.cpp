@@ -1,6 +1,7 @@
 #include "shared/dialogs/ExampleSet.h"
 
 #include <cmath>
+#include <limits>
 
 namespace orv {
 
@@ -57,13 +58,33 @@ void RecordWriter::Integers(const std::vector<tk::Integer>& values) {
     w.EndLine();
 }
 
-void RecordWriter::Real(double value) {
-    std::string s = tk::StrDouble(value);
+double AsFileDouble(double v) { return tk::Val(tk::StrDouble(v)); }
+
+bool FitsSingle(double v) { return std::abs(v) <= std::numeric_limits<float>::max(); }
+
+double AsFileSingle(double v) { return tk::Val(tk::StrSingle(static_cast<float>(v))); }
+
+namespace {
+
+void WriteNumber(std::ostringstream& out, std::string s) {
     size_t comma = s.find(',');
     if (comma != std::string::npos) s[comma] = '.';
-    tk::ZoneWriter w(out_);
+    tk::ZoneWriter w(out);
     w.Text(s);
     w.EndLine();
+}
+
+}  // namespace
+
+void RecordWriter::Real(double value) {
+    if (!std::isfinite(value) || !std::isfinite(AsFileDouble(value)))
+        Fail(ErrOverflow, "Overflow");
+    WriteNumber(out_, tk::StrDouble(value));
+}
+
+void RecordWriter::Single(double value) {
+    if (!FitsSingle(value)) Fail(ErrOverflow, "Overflow");
+    WriteNumber(out_, tk::StrSingle(static_cast<float>(value)));
 }
 
 std::string RecordReader::Text() {
@@ -88,11 +109,17 @@ double RecordReader::Real() {
     if (items_.AtEnd()) Fail(ErrInputPastEnd, "Input past end of file");
     std::optional<double> v = items_.NextNumber();
     if (!v) Fail(ErrTypeMismatch, "Type mismatch");
-    // Also a value whose written form (15 digits) would read back as
-    // infinite: the set must read again once it is saved.
-    if (!std::isfinite(*v) || !std::isfinite(tk::Val(tk::StrDouble(*v))))
-        Fail(ErrOverflow, "Overflow");
-    return *v;
+    // The value as it is written back, so a saved set reads again as it
+    // was; a value whose 15 digits read as infinite does not read at all.
+    const double held = std::isfinite(*v) ? AsFileDouble(*v) : *v;
+    if (!std::isfinite(held)) Fail(ErrOverflow, "Overflow");
+    return held;
+}
+
+double RecordReader::Single() {
+    const double v = Real();
+    if (!FitsSingle(v)) Fail(ErrOverflow, "Overflow");
+    return AsFileSingle(v);
 }
 
 std::string WriteExampleSet(const std::string& signature, const ExampleSetData& set,

@@ -53,6 +53,10 @@ public:
     void Integers(const std::vector<tk::Integer>& values);
     // A real item on a line of its own (" .5", "-1.25", " 1E-05").
     void Real(double value);
+    // A Single field: its seven digits on a line of their own. A value a
+    // Single cannot hold throws "Overflow" instead of being written as
+    // another number.
+    void Single(double value);
 
     std::string Content() const { return out_.str(); }
 
@@ -66,7 +70,12 @@ public:
     explicit RecordReader(std::istream& in) : items_(in) {}
     std::string Text();          // line breaks come back as "\n", double quotes as apostrophes
     tk::Integer Integer();       // 16-bit; beyond it "Overflow"
-    double Real();               // finite also as written back; "Overflow" otherwise
+    // The value as the set holds it (its 15 digits, as written back);
+    // "Overflow" where that is not finite.
+    double Real();
+    // A Single field: the Single's value as its seven digits; beyond a
+    // Single's range "Overflow" (the record is damaged).
+    double Single();
 
 private:
     tk::ItemReader items_;
@@ -80,6 +89,13 @@ public:
     virtual void Write(RecordWriter& out, const ExampleRecord& record) const = 0;
     virtual ExampleRecord Read(RecordReader& in) const = 0;
 };
+
+// A Double's value as a set file holds it: its 15 digits.
+double AsFileDouble(double v);
+// Whether a Single holds the value (beyond its range it would overflow).
+bool FitsSingle(double v);
+// A Single's value as a set file holds it: its seven digits (v must fit).
+double AsFileSingle(double v);
 
 // The usual record: name, comment, then the given numbers of Integers and
 // reals (how the Integers share their lines is the writer's concern).

@@ -10,7 +10,11 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 #include "toolkit/platform.h"
@@ -22,10 +26,52 @@ namespace {
 const char* const kFilter = "Data files (*.dat)|*.dat|All files (*.*)|*.*";
 const char* const kTitle = "Examples";
 
-bool FileExists(const std::string& path) {
+// Something of that name, a file or not: only what is not there at all is
+// missing.
+bool PathExists(const std::string& path) {
     if (path.empty()) return false;
     std::error_code ec;
-    return std::filesystem::is_regular_file(path, ec);
+    return std::filesystem::exists(path, ec);
+}
+
+// Why a set file cannot be read, as the runtime says it: "<reason> (Error
+// <number>)".
+ExampleFileError ReadError(int err) {
+    switch (err) {
+    case EACCES:
+    case EPERM: return {70, "Permission denied"};
+    case ENOENT:
+    case ENOTDIR: return {76, "Path not found"};
+    case EISDIR: return {75, "Path is a folder, not a file"};
+    case ENODEV: return {75, "Path/File access error"};
+    default: return {75, std::strerror(err)};
+    }
+}
+
+// The text of a set file; a folder, a device or pipe, or a file nobody may
+// read (also for the superuser), throws its reason.
+std::string ReadSetFile(const std::string& path) {
+    // Not blocked by a pipe: it is refused below.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) throw ReadError(errno);
+    struct stat st {};
+    int err = 0;
+    if (::fstat(fd, &st) != 0) err = errno;
+    else if (S_ISDIR(st.st_mode)) err = EISDIR;
+    else if (!S_ISREG(st.st_mode)) err = ENODEV;
+    else if ((st.st_mode & 0444) == 0) err = EACCES;
+    std::string bytes;
+    char buf[65536];
+    while (err == 0) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) err = errno;
+        if (n <= 0) break;
+        bytes.append(buf, size_t(n));
+    }
+    ::close(fd);
+    if (err != 0) throw ReadError(err);
+    return tk::DecodeFileText(std::move(bytes));
 }
 
 std::string WithoutLeadingBlanks(const std::string& s) {
@@ -255,10 +301,11 @@ void Examples::Form_Load(const std::string& commandLine) {
     SetChanged = false;
 
     const std::string basic = host_->BasicFile();
-    if (FileExists(basic)) {
-        LoadExampleSet(basic);
-        CustomSetShown = false;
-        Label_Examples->SetCaption(BasicCaption);
+    if (PathExists(basic)) {
+        if (LoadExampleSet(basic)) {
+            CustomSetShown = false;
+            Label_Examples->SetCaption(BasicCaption);
+        }
     } else {
         bool gaveUp = false;
         AskToFindBasicSet(&gaveUp);
@@ -325,9 +372,9 @@ void Examples::ShowDialog() {
 }
 
 void Examples::Form_Activate() {
-    if (profile_.askForMissingSetsOnActivate && !FileExists(host_->BasicFile()) &&
-        !FileExists(host_->ExtendedFile()) && !FileExists(host_->CustomFile()) &&
-        !FileExists(SetPath))
+    if (profile_.askForMissingSetsOnActivate && !PathExists(host_->BasicFile()) &&
+        !PathExists(host_->ExtendedFile()) && !PathExists(host_->CustomFile()) &&
+        !PathExists(SetPath))
         AskToFindBasicSet(nullptr);
     SetEditEnabled(CustomSetShown);
     NewItemPending = false;
@@ -358,28 +405,34 @@ bool Examples::Form_QueryUnload(tk::CloseReason reason) {
 
 // ---- the set file -----------------------------------------------------------
 
-void Examples::LoadExampleSet(const std::string& path) {
-    if (!FileExists(path)) {
+bool Examples::LoadExampleSet(const std::string& path) {
+    if (!PathExists(path)) {
         tk::MsgBox("File <" + path + "> (with examples data) not found.", tk::vbExclamation,
                    kTitle);
-        return;
+        return false;
+    }
+    std::string text;
+    try {
+        text = ReadSetFile(path);
+    } catch (const ExampleFileError& e) {
+        tk::MsgBox("File <" + path + "> (with examples data) cannot be read: " + e.Text(),
+                   tk::vbExclamation, kTitle);
+        return false;
     }
     ParsedExampleSet parsed;
     try {
-        std::optional<std::string> text = tk::ReadTextFile(path);
-        if (!text) throw ExampleFileError{75, "Path/File access error"};
-        parsed = ParseExampleSet(*text, host_->Signature(), host_->Codec());
+        parsed = ParseExampleSet(text, host_->Signature(), host_->Codec());
     } catch (const ExampleFileError& e) {
         // The set shown stays as it was, and so does the dialog: a file is
         // taken whole or not at all.
         tk::MsgBox(e.Text(), tk::vbExclamation, kTitle);
-        return;
+        return false;
     }
     if (!parsed.SignatureMatches || parsed.Corrupted) {
         tk::MsgBox("The file <" + path + "> is either corrupted or irrelevant.  Choose another file.",
                    tk::vbCritical, "Open Examples");
         Mnu_Open_Click();
-        return;
+        return false;
     }
 
     SetChanged = false;
@@ -397,6 +450,7 @@ void Examples::LoadExampleSet(const std::string& path) {
     if (List1->ListCount() > 0) List1->SetListIndex(0);
     ShowComment(List1->ListIndex());
     ShowSetNameLabel();
+    return true;
 }
 
 void Examples::ShowSetNameLabel() {
@@ -446,9 +500,15 @@ void Examples::SaveExampleSet() {
         ExampleSetData set;
         set.SetName = SetName;
         set.Records = ExampleRecords;
-        error = tk::WriteFileAtomically(SetPath, WriteExampleSet(host_->Signature(), set, host_->Codec()),
-                                        &number);
-        if (!error.empty() && number == 0) number = 75;
+        try {
+            // A value the file cannot hold fails the save: the file stays.
+            const std::string text = WriteExampleSet(host_->Signature(), set, host_->Codec());
+            error = tk::WriteFileAtomically(SetPath, text, &number);
+            if (!error.empty() && number == 0) number = 75;
+        } catch (const ExampleFileError& e) {
+            error = e.Description;
+            number = e.Number;
+        }
     }
     if (!error.empty()) {
         ReportSaveError(error, number);
@@ -636,11 +696,15 @@ void Examples::ChooseBasicOrExtended(tk::OptionButton* option, const std::string
         return;
     }
     OfferSaveChangedSet();
-    LoadExampleSet(file);
+    if (!LoadExampleSet(file)) {
+        // The set shown stays, and with it its option and its title.
+        SelectOption(shownOption_);
+        return;
+    }
     shownOption_ = option;
     CustomSetShown = false;
     SetEditEnabled(false);
-    if (FileExists(file)) Label_Examples->SetCaption(caption);
+    Label_Examples->SetCaption(caption);
 }
 
 void Examples::Option_Basic_Click() {
@@ -655,8 +719,11 @@ void Examples::Option_Custom_Click() {
     OfferSaveChangedSet();
     if (!CustomSetShown) {
         const std::string custom = host_->CustomFile();
-        if (FileExists(custom)) {
-            LoadExampleSet(custom);
+        if (PathExists(custom)) {
+            if (!LoadExampleSet(custom)) {
+                SelectOption(shownOption_);
+                return;
+            }
         } else if (List1->ListCount() == 0) {
             // No custom file yet: an empty list becomes the new custom set.
             LastIndex = -1;

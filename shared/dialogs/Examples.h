@@ -173,7 +173,9 @@ public:
     void Mnu_Exit_Click();
 
     // ---- the set file -----------------------------------------------------
-    void LoadExampleSet(const std::string& path);
+    // Whether the file was read and its set is now the one shown; a file
+    // missing, unreadable or refused leaves the shown set as it was.
+    bool LoadExampleSet(const std::string& path);
     void SaveExampleSet();
     void OfferSaveChangedSet();
     void ShowExamplesHelp();

@@ -8,7 +8,9 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <csignal>
+#include <limits>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "shared/dialogs/Examples.h"
 #include "toolkit/platform.h"
@@ -565,6 +567,25 @@ TEST_F(ExamplesDialog, ReadOnlySetIsNotReplaced) {
     EXPECT_EQ(QDir(QDir::currentPath()).entryList(QDir::Files | QDir::Hidden).size(), 3);
 }
 
+// An example holding a value the file cannot hold is not saved as another
+// number: the save fails with the runtime's error and the file stays.
+TEST_F(ExamplesDialog, AValueTheFileCannotHoldFailsTheSave) {
+    orv::Examples& d = Load();
+    d.Mnu_Custom_Click();
+    host->present.Reals[3] = std::numeric_limits<double>::infinity();
+    AddExample(d, "New");
+    boxes.clear();
+    boxes.PushText(Path("mine.dat"));  // Save As; the second one cancels
+    boxes.PushText("");                // the set's name
+    d.Mnu_SaveAs_Click();
+    ASSERT_EQ(boxes.shown().size(), 4u);
+    EXPECT_EQ(boxes.shown()[2].prompt,
+              "Overflow (Error  6).  You can try to save examples in another file.");
+    EXPECT_EQ(boxes.shown()[3].kind, Kind::Save);
+    EXPECT_EQ(ReadFile(Path("mine.dat")), "<missing>");
+    EXPECT_TRUE(d.SetChanged);
+}
+
 // A folder as the set's file is not offered for overwriting: Save and Save
 // As say it is a folder and offer Save As again.
 TEST_F(ExamplesDialog, FolderIsNotOfferedForOverwriting) {
@@ -733,6 +754,96 @@ TEST_F(ExamplesDialog, ProfileVariants) {
         d.Form_Activate();
         EXPECT_EQ(boxes.shown().size(), twinsun ? 1u : 0u);
         WriteShippedSets();
+    }
+}
+
+// A set that cannot be shown (deleted while the dialog is open, unreadable,
+// a folder of that name) leaves the option, the title and the list on the
+// set shown, with the file and the reason in the message.
+TEST_F(ExamplesDialog, ARefusedSetLeavesOptionTitleAndListOnTheSetShown) {
+    const orv::ExamplesProfile single{.askForMissingSetsOnActivate = false,
+                                      .openChoosesCustomSet = false,
+                                      .holdSetWhileEditing = true};
+    const struct {
+        const char* what;
+        void (*spoil)(const char* file);
+        std::string reason;
+    } cases[] = {
+        {"deleted", [](const char* f) { QFile::remove(f); }, ""},
+        {"unreadable",
+         [](const char* f) { QFile::setPermissions(f, QFile::WriteOwner); },
+         "cannot be read: Permission denied (Error  70)"},
+        {"folder",
+         [](const char* f) {
+             QFile::remove(f);
+             QDir().mkdir(f);
+         },
+         "cannot be read: Path is a folder, not a file (Error  75)"},
+        {"pipe",
+         [](const char* f) {
+             QFile::remove(f);
+             ::mkfifo(f, 0644);
+         },
+         "cannot be read: Path/File access error (Error  75)"},
+    };
+    for (const bool twinsun : {true, false}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(twinsun ? "twinsun " : "single-window ") + c.what);
+            auto message = [&](const std::string& file) {
+                return c.reason.empty() ? "File <" + file + "> (with examples data) not found."
+                                        : "File <" + file + "> (with examples data) " + c.reason;
+            };
+            boxes.clear();
+            orv::Examples& d = Load("", twinsun ? orv::ExamplesProfile{} : single);
+            d.Mnu_Extended_Click();
+            c.spoil("twsun_1.dat");
+            d.Option_Basic->click();  // the option button
+            d.Mnu_Basic_Click();      // and the menu item
+            ASSERT_EQ(boxes.shown().size(), 2u);
+            EXPECT_EQ(boxes.shown()[0].prompt, message("twsun_1.dat"));
+            EXPECT_EQ(boxes.shown()[1].prompt, message("twsun_1.dat"));
+            EXPECT_TRUE(d.Option_Extended->Value());
+            EXPECT_FALSE(d.Option_Basic->Value());
+            EXPECT_EQ(d.Label_Examples->Caption(), "Extended Set of Examples");
+            EXPECT_EQ(Lines(), (std::vector<std::string>{" Ext A", " Ext B"}));
+            EXPECT_EQ(d.SetPath, "twsun_2.dat");
+
+            // The custom set's file likewise; a missing one starts no set
+            // while examples are listed, so only a refused one is tried.
+            if (!c.reason.empty()) {
+                WriteFile("twsun_3.dat", SetText("Custom", {Rec(" C")}));
+                c.spoil("twsun_3.dat");
+                boxes.clear();
+                d.Option_Custom->click();
+                ASSERT_EQ(boxes.shown().size(), 1u);
+                EXPECT_EQ(boxes.shown()[0].prompt, message("twsun_3.dat"));
+                EXPECT_TRUE(d.Option_Extended->Value());
+                EXPECT_FALSE(d.CustomSetShown);
+                EXPECT_EQ(d.Label_Examples->Caption(), "Extended Set of Examples");
+                EXPECT_EQ(Lines(), (std::vector<std::string>{" Ext A", " Ext B"}));
+                QFile::setPermissions("twsun_3.dat", QFile::ReadOwner | QFile::WriteOwner);
+                QDir().rmdir("twsun_3.dat");
+                QFile::remove("twsun_3.dat");
+            }
+
+            // At the first use: the reason, not a question to find the file.
+            if (!c.reason.empty()) {
+                boxes.clear();
+                orv::Examples& e = Load("", twinsun ? orv::ExamplesProfile{} : single);
+                ASSERT_EQ(boxes.shown().size(), 1u);
+                EXPECT_EQ(boxes.shown()[0].prompt, message("twsun_1.dat"));
+                EXPECT_TRUE(e.Option_Basic->Value());
+                EXPECT_EQ(e.List1->ListCount(), 0);
+                QFile::remove("twsun_2.dat");
+                boxes.clear();
+                e.Form_Activate();
+                EXPECT_TRUE(boxes.shown().empty()) << "a set file of that name is there";
+            }
+            QFile::setPermissions("twsun_1.dat", QFile::ReadOwner | QFile::WriteOwner);
+            QDir().rmdir("twsun_1.dat");
+            QFile::remove("twsun_1.dat");
+            WriteShippedSets();
+        }
     }
 }
 

@@ -2,6 +2,9 @@
 // of a file that ends early or holds the wrong items.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "shared/dialogs/ExampleSet.h"
 #include "twinsun/TwinsunExamples.h"
 
@@ -152,6 +155,37 @@ TEST(ExampleFile, BrokenFilesGiveTheRuntimeErrors) {
         } catch (const ExampleFileError& e) {
             EXPECT_EQ(e.Number, c.number);
             EXPECT_EQ(e.Text(), c.message);
+        }
+    }
+}
+
+// A real is read as the set holds it (its 15 digits), so the set reads back
+// as it was also from a file written with more digits: a value just beyond
+// a range's end is not judged otherwise once saved.
+TEST(ExampleFile, ARealReadsAsTheSetWritesIt) {
+    std::string text = orv::WriteExampleSet(ExampleSignature, SampleSet(), TwinsunCodec());
+    text.replace(text.find(" .5\r\n"), 5, " 1.0000000000000002\r\n");
+    const auto first = orv::ParseExampleSet(text, ExampleSignature, TwinsunCodec());
+    ASSERT_EQ(first.Set.Records.size(), 1u);
+    EXPECT_EQ(first.Set.Records[0].Reals[0], 1.0);
+    const auto again = orv::ParseExampleSet(
+        orv::WriteExampleSet(ExampleSignature, first.Set, TwinsunCodec()), ExampleSignature,
+        TwinsunCodec());
+    EXPECT_EQ(again.Set.Records, first.Set.Records);
+}
+
+// A value the file cannot hold is refused on writing, not written as another.
+TEST(ExampleFile, AValueTheFileCannotHoldIsNotWritten) {
+    for (const double v : {std::numeric_limits<double>::infinity(), std::nan(""),
+                           std::numeric_limits<double>::max()}) {
+        SCOPED_TRACE(v);
+        orv::ExampleSetData set = SampleSet();
+        set.Records[0].Reals[3] = v;
+        try {
+            orv::WriteExampleSet(ExampleSignature, set, TwinsunCodec());
+            ADD_FAILURE() << "written";
+        } catch (const ExampleFileError& e) {
+            EXPECT_EQ(e.Text(), "Overflow (Error  6)");
         }
     }
 }

@@ -77,6 +77,15 @@ TEST(ThrustlabExamples, CheckRefusesWhatTheProgramCannotRun) {
          "The example < Default> gives maneuver 2 a time not later than the one before."},
         {"direction", [](orv::ExampleRecord& r) { r.Reals[ManeuverRealIndex(2, MxDirection)] = 4; },
          "The example < Default> gives maneuver 3 the direction 4; admissible values are 0 to 3."},
+        // Judged as the number read, not as the Integer it would become.
+        {"direction beyond an Integer",
+         [](orv::ExampleRecord& r) { r.Reals[ManeuverRealIndex(2, MxDirection)] = 2.4e18; },
+         "The example < Default> gives maneuver 3 the direction 2.4E+18; admissible values are "
+         "0 to 3."},
+        {"direction beyond an Integer, negative",
+         [](orv::ExampleRecord& r) { r.Reals[ManeuverRealIndex(0, MxDirection)] = -65536; },
+         "The example < Default> gives maneuver 1 the direction -65536; admissible values are "
+         "0 to 3."},
         {"impulse", [](orv::ExampleRecord& r) { r.Reals[ManeuverRealIndex(3, MxImpulse)] = 2; },
          "The example < Default> gives maneuver 4 the impulse 2; admissible values are 0 to 1."},
         {"size", [](orv::ExampleRecord& r) { r.Reals.pop_back(); },
@@ -93,6 +102,51 @@ TEST(ThrustlabExamples, CheckRefusesWhatTheProgramCannotRun) {
         EXPECT_THROW(ApplyExampleToModule(r, M), orv::ExampleRejected);
         EXPECT_EQ(M.StationHeight, h);
     }
+}
+
+// The twelve Single fields: a value a Single cannot hold is a damaged
+// record when read and is never written as another number; a value read is
+// the Single it becomes, so a saved set reads back as it was.
+TEST(ThrustlabExamples, ASingleFieldHoldsOnlyWhatASingleCan) {
+    const orv::ExampleRecord r = DefaultRecord();
+    const std::string good = orv::WriteExampleSet(ExampleSignature, {"S", {r}}, ThrustlabCodec());
+    // The offset of each Single's line in the file.
+    const size_t first = good.find(" 1\r\n", good.find(" 10 \r\n"));
+    ASSERT_NE(first, std::string::npos);
+    for (int field = 0; field < ExRealCount; ++field) {
+        for (const char* beyond : {"1E+308", "-3.5E+38"}) {
+            SCOPED_TRACE(std::to_string(field) + " " + beyond);
+            size_t at = first;
+            for (int i = 0; i < field; ++i) at = good.find("\r\n", at) + 2;
+            std::string text = good;
+            text.replace(at, text.find("\r\n", at) - at, beyond);
+            try {
+                orv::ParseExampleSet(text, ExampleSignature, ThrustlabCodec());
+                ADD_FAILURE() << "read";
+            } catch (const orv::ExampleFileError& e) {
+                EXPECT_EQ(e.Text(), "Overflow (Error  6)");
+            }
+            orv::ExampleRecord held = r;
+            held.Reals[size_t(field)] = tk::Val(beyond);
+            try {
+                orv::WriteExampleSet(ExampleSignature, {"S", {held}}, ThrustlabCodec());
+                ADD_FAILURE() << "written";
+            } catch (const orv::ExampleFileError& e) {
+                EXPECT_EQ(e.Text(), "Overflow (Error  6)");
+            }
+        }
+    }
+
+    // Eight digits read as the Single's seven; its check is the saved set's.
+    std::string text = good;
+    text.replace(first, 2, "5.0000001");
+    const orv::ParsedExampleSet once = orv::ParseExampleSet(text, ExampleSignature, ThrustlabCodec());
+    ASSERT_EQ(once.Set.Records.size(), 1u);
+    EXPECT_EQ(once.Set.Records[0].Reals[ExHeight], 5.0);
+    EXPECT_EQ(CheckExampleRecord(once.Set.Records[0]), "");
+    text.replace(first, 9, "3.4028234E+38");
+    EXPECT_EQ(orv::ParseExampleSet(text, ExampleSignature, ThrustlabCodec()).Set.Records.at(0)
+                  .Reals[ExHeight], 3.402823e38);
 }
 
 TEST(ThrustlabExamples, CaptureAndApply) {
