@@ -431,5 +431,31 @@ TEST(BallisticWindow, EveryExitEndsTheProgram) {
     EXPECT_EQ(f.Mnu_Close->text().toStdString(), "&Exit");
 }
 
+TEST(BallisticWindow, PanelCommandsCheckTheBoxBeingEditedFirst) {
+    // A velocity typed beyond its range and a command clicked before the
+    // box is left: the box's message, nothing added, the panel still open.
+    for (const char* command : {"Add", "Rescale", "Ok", "Go"}) {
+        SCOPED_TRACE(command);
+        Rig r;
+        Form1& f = *r.form;
+        LaunchPanel& p = r.panel();
+        f.Mnu_Input_Click();
+        p.Text_Velocity->SetFocus();
+        r.Type(p.Text_Velocity, "3");
+        const std::string c = command;
+        (c == "Add" ? p.Command_Add : c == "Rescale" ? p.Command_Rescale
+                                    : c == "Ok"      ? p.Command_Ok
+                                                     : f.Command_Go)
+            ->click();
+        const auto& shown = r.dialogs.dialogs.shown();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].prompt, "Admissible values are between 0.0 and 2.0");
+        EXPECT_EQ(p.List1->ListCount(), 5);
+        EXPECT_TRUE(f.PanelVisible());
+        EXPECT_FALSE(f.IsRunning());
+        EXPECT_EQ(p.Text_Velocity->Text(), "2.0");
+    }
+}
+
 }  // namespace
 }  // namespace ballistic
