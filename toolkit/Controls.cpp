@@ -122,7 +122,13 @@ void TextBox::Paste(const QString& text) {
     insert(text);
 }
 
+// A box without KeyPress takes a pasted or dropped text as a line edit does.
+
 void TextBox::contextMenuEvent(QContextMenuEvent* e) {
+    if (!KeyPress) {
+        QLineEdit::contextMenuEvent(e);
+        return;
+    }
     // The standard menu, its Paste item through Paste.
     QMenu* menu = createStandardContextMenu();
     for (QAction* a : menu->actions()) {
@@ -138,6 +144,10 @@ void TextBox::contextMenuEvent(QContextMenuEvent* e) {
 }
 
 void TextBox::dropEvent(QDropEvent* e) {
+    if (!KeyPress) {
+        QLineEdit::dropEvent(e);
+        return;
+    }
     if (isReadOnly() || !e->mimeData()->hasText()) {
         e->ignore();
         return;
@@ -158,7 +168,7 @@ void TextBox::dropEvent(QDropEvent* e) {
 
 void TextBox::mouseReleaseEvent(QMouseEvent* e) {
     QClipboard* clip = QGuiApplication::clipboard();
-    if (e->button() == Qt::MiddleButton && clip->supportsSelection()) {
+    if (KeyPress && e->button() == Qt::MiddleButton && clip->supportsSelection()) {
         // The middle button's paste of the selection; the press put the caret.
         deselect();
         Paste(clip->text(QClipboard::Selection));
@@ -169,7 +179,7 @@ void TextBox::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void TextBox::inputMethodEvent(QInputMethodEvent* e) {
-    if (e->commitString().isEmpty()) {
+    if (!KeyPress || e->commitString().isEmpty()) {
         QLineEdit::inputMethodEvent(e);
         return;
     }
@@ -180,7 +190,7 @@ void TextBox::inputMethodEvent(QInputMethodEvent* e) {
 }
 
 void TextBox::keyPressEvent(QKeyEvent* e) {
-    if (e->matches(QKeySequence::Paste)) {
+    if (KeyPress && e->matches(QKeySequence::Paste)) {
         Paste(QGuiApplication::clipboard()->text());
         e->accept();
         return;

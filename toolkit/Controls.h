@@ -35,7 +35,8 @@ void SetToolTip(QWidget* w, const std::string& text);
 // an input method goes through KeyPress as though typed at the caret, one
 // character at a time (the box's text and selection as KeyPress sees them
 // move on with it); it goes in whole, as one typed Change, when KeyPress
-// lets every character pass unchanged, and not at all otherwise.
+// lets every character pass unchanged, and not at all otherwise. A box
+// without KeyPress takes them as a line edit does.
 class TextBox : public QLineEdit {
     Q_OBJECT
 public:
