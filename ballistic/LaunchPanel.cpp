@@ -126,6 +126,8 @@ void LaunchPanel::BuildControls() {
     Command_Default = button("&Default", 2040, 900, &LaunchPanel::Command_Default_Click);
     Command_Rescale = button("Re&scale", 3000, 900, &LaunchPanel::Command_Rescale_Click);
     Command_Ok = button("O&k", 3960, 960, &LaunchPanel::Command_Ok_Click);
+    // The commands that use the boxes' values check the box being edited first.
+    for (tk::CommandButton* b : {Command_Add, Command_Rescale, Command_Ok}) b->ChecksBoxes = true;
     Command_Remove->setEnabled(false);
 
     Option_Natural->Click = [this] { Option_Natural_Click(); };

@@ -89,6 +89,7 @@ void SettingsPanel::BuildControls() {
     orv::PlaceTwips(Command_Ok, kBoxLeft, 4620, kBoxWidth, 375);
     tk::SetToolTip(Command_Ok, " Accept and close the panel ");
     Command_Ok->Click = [this] { Command_Ok_Click(); };
+    Command_Ok->ChecksBoxes = true;  // the box being edited is checked first
 }
 
 void SettingsPanel::WireInputs() {

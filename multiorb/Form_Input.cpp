@@ -163,6 +163,8 @@ void Form_Input::BuildControls() {
     tk::SetToolTip(Command_Ok, " Accept and display the motion ");
     Command_Remove->setEnabled(false);
     Command_MoveUp->setEnabled(false);
+    // Add and Ok use the boxes' values: the box being edited is checked first.
+    Command_Add->ChecksBoxes = Command_Ok->ChecksBoxes = true;
 
     c->setFixedSize(R + RW + 8, listTop + 18 + 132 + 8);
 }

@@ -92,6 +92,7 @@ void SettingsPanel::BuildControls() {
     Command_Default = button("&Default", 1980, " Retrieve default settings ");
     Command_Help = button("H&elp", 3840, " Call instructions ");
     Command_Ok->Click = [this] { Command_Ok_Click(); };
+    Command_Ok->ChecksBoxes = true;  // the box being edited is checked first
     Command_Default->Click = [this] { Command_Default_Click(); };
     Command_Help->Click = [this] { Command_Help_Click(); };
 }

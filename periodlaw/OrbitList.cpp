@@ -190,9 +190,8 @@ struct ArbitraryRows {
 const ArbitraryRows kARseq("0.0######", "0.0######");
 const ArbitraryRows kARsim("0.0#####", "0.0######");
 
-// The eccentricity has no low end: the key filter admits no minus sign.
 BoundedRow Eccentricity(const char* format) {
-    BoundedRow r = Box("Eccentricity:", 0, 8000, 10000, format, BoundEnd{},
+    BoundedRow r = Box("Eccentricity:", 0, 8000, 10000, format, End(0, kEccRange, format),
                        End(0.8, kEccRange, format));
     return r;
 }

@@ -213,6 +213,8 @@ OrbitListPanel::OrbitListPanel(orv::SingleWindow& frame, QWidget* parent, Window
     Command_Default = button("&Default", p.defaultTop, p.defaultTip,
                              [this] { Command_Default_Click(); });
     Command_Remove->setEnabled(false);
+    // Ok and Add use the boxes' values: the box being edited is checked first.
+    Command_Ok->ChecksBoxes = Command_Add->ChecksBoxes = true;
 
     // The start-up's input: the bar of the first quantity and what it gives;
     // an Add straight away stores it.

@@ -115,6 +115,7 @@ void Form_Mnv::BuildControls() {
         orv::PlaceTwips(b, pushes[i].left, pushes[i].top, 840, 360);
         tk::SetToolTip(b, pushes[i].tip);
         b->Click = [this, i] { Command_Push_Click(i); };
+        b->ChecksBoxes = true;  // with the panel shown a push runs Ok
         Command_Push[std::size_t(i)] = b;
     }
 

@@ -119,6 +119,8 @@ void SettingsPanel::BuildControls() {
     Command_Clear = button("&Clear", kRight + 1980, 3480, 930, [&run] { run.Command_Clear_Click(); });
     Command_Default = button("De&fault", kRight + 2970, 3480, 930, [&run] { run.Command_Default_Click(); });
     Command_Ok = button("&Ok", kRight, 3900, kRightWidth, [&run] { run.Command_Ok_Click(); });
+    // Add and Ok use the boxes' values: the box being edited is checked first.
+    Command_Add->ChecksBoxes = Command_Ok->ChecksBoxes = true;
 }
 
 void SettingsPanel::WireInputs() {
@@ -158,7 +160,7 @@ void SettingsPanel::WireInputs() {
     Text_Velocity->LostFocus = [this] {
         orv::BoundedInput& v = Input(InputVelocity);
         siVelocityMessage_ = HighLimitMessage(M, InputVelocity);
-        siVelocity_.high.message[1] = siVelocityMessage_.c_str();
+        siVelocity_.low.message[1] = siVelocity_.high.message[1] = siVelocityMessage_.c_str();
         v.SetRow(siVelocity_);
         v.Text_LostFocus();
     };

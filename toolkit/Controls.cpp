@@ -1,9 +1,16 @@
 #include "toolkit/Controls.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -60,7 +67,7 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
     });
 }
 
-std::string TextBox::Text() const { return text().toStdString(); }
+std::string TextBox::Text() const { return (trial_ ? trial_->text : text()).toStdString(); }
 
 void TextBox::SetText(const std::string& s) {
     const bool was = programChange_;
@@ -76,14 +83,119 @@ void TextBox::SetText(const std::string& s) {
 }
 
 int TextBox::SelStart() const {
+    if (trial_) return trial_->selStart;
     return hasSelectedText() ? selectionStart() : cursorPosition();
 }
 
-int TextBox::SelLength() const { return hasSelectedText() ? selectedText().size() : 0; }
+int TextBox::SelLength() const {
+    if (trial_) return trial_->selLength;
+    return hasSelectedText() ? int(selectedText().size()) : 0;
+}
 
-void TextBox::SetFocus() { FocusInWindow(this); }
+void TextBox::SetFocus() {
+    focusAsked_ = true;
+    FocusInWindow(this);
+}
+
+bool TextBox::PassesKeyPress(const QString& text) {
+    if (!KeyPress) return true;
+    trial_ = Typed{this->text(), SelStart(), SelLength()};
+    struct Done {
+        std::optional<Typed>& trial;
+        ~Done() { trial.reset(); }
+    } done{trial_};
+    for (const char32_t c : text.toUcs4()) {
+        // Enter, Tab and line breaks are keys, not text.
+        if (!QChar::isPrint(c)) return false;
+        int key = int(c);
+        KeyPress(key);
+        if (key != int(c)) return false;
+        const QString typed = QString::fromUcs4(&c, 1);
+        trial_->text.replace(trial_->selStart, trial_->selLength, typed);
+        trial_->selStart += int(typed.size());
+        trial_->selLength = 0;
+    }
+    return true;
+}
+
+void TextBox::Paste(const QString& text) {
+    if (isReadOnly() || text.isEmpty() || !PassesKeyPress(text)) return;
+    insert(text);
+}
+
+// A box without KeyPress takes a pasted or dropped text as a line edit does.
+
+void TextBox::contextMenuEvent(QContextMenuEvent* e) {
+    if (!KeyPress) {
+        QLineEdit::contextMenuEvent(e);
+        return;
+    }
+    // The standard menu, its Paste item through Paste.
+    QMenu* menu = createStandardContextMenu();
+    for (QAction* a : menu->actions()) {
+        // The item that was the line edit's paste (whichever way Qt connected it).
+        const bool paste = disconnect(a, &QAction::triggered, this, &QLineEdit::paste) ||
+                           disconnect(a, SIGNAL(triggered()), this, SLOT(paste()));
+        if (paste)
+            connect(a, &QAction::triggered, this,
+                    [this] { Paste(QGuiApplication::clipboard()->text()); });
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(e->globalPos());
+}
+
+void TextBox::dropEvent(QDropEvent* e) {
+    if (!KeyPress) {
+        QLineEdit::dropEvent(e);
+        return;
+    }
+    if (isReadOnly() || !e->mimeData()->hasText()) {
+        e->ignore();
+        return;
+    }
+    // The drop caret's state ends as a drag leaving does.
+    QDragLeaveEvent leave;
+    QLineEdit::dragLeaveEvent(&leave);
+    setCursorPosition(cursorPositionAt(e->position().toPoint()));
+    const QString before = text();
+    Paste(e->mimeData()->text());
+    if (text() == before) {
+        e->ignore();
+        return;
+    }
+    e->setDropAction(Qt::CopyAction);
+    e->accept();
+}
+
+void TextBox::mouseReleaseEvent(QMouseEvent* e) {
+    QClipboard* clip = QGuiApplication::clipboard();
+    if (KeyPress && e->button() == Qt::MiddleButton && clip->supportsSelection()) {
+        // The middle button's paste of the selection; the press put the caret.
+        deselect();
+        Paste(clip->text(QClipboard::Selection));
+        e->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(e);
+}
+
+void TextBox::inputMethodEvent(QInputMethodEvent* e) {
+    if (!KeyPress || e->commitString().isEmpty()) {
+        QLineEdit::inputMethodEvent(e);
+        return;
+    }
+    QInputMethodEvent composing(e->preeditString(), e->attributes());
+    QLineEdit::inputMethodEvent(&composing);
+    Paste(e->commitString());
+    e->accept();
+}
 
 void TextBox::keyPressEvent(QKeyEvent* e) {
+    if (KeyPress && e->matches(QKeySequence::Paste)) {
+        Paste(QGuiApplication::clipboard()->text());
+        e->accept();
+        return;
+    }
     const int code = CharCode(e);
     if (code < 0 || !KeyPress) {
         QLineEdit::keyPressEvent(e);
@@ -154,6 +266,7 @@ void RunLostFocus(QWidget* box, const QFocusEvent* e, bool& pending,
     if (pending || g_lostFocusDepth > 0) return;
     pending = true;
     QTimer::singleShot(0, box, [&pending, &lostFocus] {
+        if (!pending) return;  // a command ran it already (CheckValue)
         ++g_lostFocusDepth;
         struct Done {
             bool& pending;
@@ -176,6 +289,27 @@ void TextBox::focusInEvent(QFocusEvent* e) {
 void TextBox::focusOutEvent(QFocusEvent* e) {
     QLineEdit::focusOutEvent(e);
     RunLostFocus(this, e, inLostFocus_, LostFocus);
+}
+
+bool TextBox::CheckValue() {
+    const QWidget* top = window();
+    const bool holds = hasFocus() || (isVisible() && top && top->focusWidget() == this);
+    if (!LostFocus || !(inLostFocus_ || holds) || g_lostFocusDepth > 0) return true;
+    inLostFocus_ = false;
+    focusAsked_ = false;
+    ++g_lostFocusDepth;
+    struct Done {
+        ~Done() { --g_lostFocusDepth; }
+    } done;
+    LostFocus();
+    return !focusAsked_;
+}
+
+bool CheckBoxes(QWidget* within) {
+    if (!within) return true;
+    for (TextBox* box : within->findChildren<TextBox*>())
+        if (!box->CheckValue()) return false;
+    return true;
 }
 
 // ---- MultiLineTextBox ---------------------------------------------------------
@@ -350,6 +484,7 @@ CommandButton::CommandButton(const std::string& caption, QWidget* parent)
     : QPushButton(Q(caption), parent) {
     setAutoDefault(false);
     connect(this, &QPushButton::clicked, this, [this] {
+        if (ChecksBoxes && !CheckBoxes(window())) return;
         if (Click) Click();
     });
 }

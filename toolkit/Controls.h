@@ -18,6 +18,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace tk {
@@ -32,6 +33,12 @@ void SetToolTip(QWidget* w, const std::string& text);
 // or assigned by the program (typed tells which). LostFocus runs deferred,
 // after the focus has moved, never inside the focus-out itself; a message
 // box shown from it and the focus put back do not start another LostFocus.
+// A text pasted (keys, context menu, the middle button), dropped or sent by
+// an input method goes through KeyPress as though typed at the caret, one
+// character at a time (the box's text and selection as KeyPress sees them
+// move on with it); it goes in whole, as one typed Change, when KeyPress
+// lets every character pass unchanged, and not at all otherwise. A box
+// without KeyPress takes them as a line edit does.
 class TextBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -41,6 +48,13 @@ public:
     int SelStart() const;
     int SelLength() const;
     void SetFocus();
+    // A text put in at the caret as a paste is (see above).
+    void Paste(const QString& text);
+    // Before a command uses the box's value: the LostFocus the box is due
+    // (it was left and the deferred LostFocus has not run yet, or it holds
+    // its window's focus) runs now, and not again later. False when that
+    // LostFocus put the focus back in the box: the value was refused.
+    bool CheckValue();
 
     std::function<void(int& key)> KeyPress;
     std::function<void(bool typed)> Change;
@@ -51,10 +65,26 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
 private:
+    // Whether KeyPress lets every character of a text pass unchanged.
+    bool PassesKeyPress(const QString& text);
+    struct Typed {
+        QString text;
+        int selStart = 0, selLength = 0;
+    };
+    std::optional<Typed> trial_;  // the text KeyPress sees while a paste is tried
     bool programChange_ = false;
     bool inLostFocus_ = false;
+    bool focusAsked_ = false;
 };
+
+// CheckValue of every text box in a window (or any widget); false at the
+// first that refused its value.
+bool CheckBoxes(QWidget* within);
 
 // Multi-line text box: words wrap at the box's width, Enter starts a new line
 // (the text holds "\n"), Tab moves the focus on. Text, Change, GotFocus and
@@ -129,6 +159,9 @@ class CommandButton : public QPushButton {
 public:
     explicit CommandButton(const std::string& caption, QWidget* parent = nullptr);
     std::function<void()> Click;
+    // A command that uses the boxes' values: a click first runs CheckBoxes on
+    // its window, and a refused value leaves Click unrun.
+    bool ChecksBoxes = false;
     void SetCaption(const std::string& caption);
 };
 

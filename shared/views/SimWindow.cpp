@@ -44,6 +44,9 @@ void SimWindow::BuildControlStrip(const ControlStrip& s) {
         PlaceTwips(b, left, s.buttonTop, s.buttonWidth, s.buttonHeight);
         tk::SetToolTip(b, tip);
         b->Click = [this, click] { (this->*click)(); };
+        // The run's commands use the values the boxes hold: the box being
+        // edited is checked first.
+        b->ChecksBoxes = true;
         return b;
     };
     Command_Go = button("&Go", s.goLeft, s.goTip, &SimWindow::Command_Go_Click);

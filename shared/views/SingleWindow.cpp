@@ -244,10 +244,23 @@ void SingleWindow::BuildFrameContextMenu(const ContextSurfaces& surfaces) {
         if (item == ContextItem::None) continue;
         std::function<void()> click;
         switch (item) {
-            case ContextItem::StartPause: click = [this] { Command_Go_Click(); }; break;
+            // The run's commands check the box being edited first, as their buttons do.
+            case ContextItem::StartPause:
+                click = [this] {
+                    if (tk::CheckBoxes(this)) Command_Go_Click();
+                };
+                break;
             case ContextItem::Restart:
-            case ContextItem::RestartNext: click = [this] { Command_Restart_Click(); }; break;
-            case ContextItem::Erase: click = [this] { Command_Erase_Click(); }; break;
+            case ContextItem::RestartNext:
+                click = [this] {
+                    if (tk::CheckBoxes(this)) Command_Restart_Click();
+                };
+                break;
+            case ContextItem::Erase:
+                click = [this] {
+                    if (tk::CheckBoxes(this)) Command_Erase_Click();
+                };
+                break;
             case ContextItem::Zoom: click = [this] { Mnu_Zoom_Click(); }; break;
             case ContextItem::Examples: click = [this] { Mnu_Examples_Click(); }; break;
             case ContextItem::Input: click = [this] { Mnu_Input_Click(); }; break;

@@ -109,10 +109,11 @@ TEST(LaunchPanelRules, SpeedClampStaysWithinTheBar) {
     EXPECT_EQ(speed.Judge(2.0001), orv::BoundedRow::Side::High);
     // NaN is beyond the low end, as a ParameterRow has it; beyond the high
     // one only in a row without a low end.
-    EXPECT_EQ(speed.Judge(std::nan("")), orv::BoundedRow::Side::High) << "no low end";
+    EXPECT_EQ(speed.Judge(-0.0001), orv::BoundedRow::Side::Low);
+    EXPECT_EQ(speed.Judge(std::nan("")), orv::BoundedRow::Side::Low);
     orv::BoundedRow row = speed;
-    row.low.active = true;
-    EXPECT_EQ(row.Judge(std::nan("")), orv::BoundedRow::Side::Low);
+    row.low.active = false;
+    EXPECT_EQ(row.Judge(std::nan("")), orv::BoundedRow::Side::High) << "no low end";
 }
 
 TEST(LaunchPanelRules, AddStopsAtTwentyRemoveKeepsOne) {

@@ -102,6 +102,37 @@ TEST(BallisticWindow, InputsWrapWarnAndClampAtLostFocus) {
     }
 }
 
+TEST(BallisticWindow, InputsRefuseAValueBelowTheirRange) {
+    // A value below zero that reaches a box (a paste does not: its minus is
+    // filtered) gets the row's message and the low end.
+    struct Case {
+        PanelInput input;
+        const char* message;
+    };
+    const Case cases[] = {
+        {InputHeight, "Admissible values are between 0 and 20.0"},
+        {InputVelocity, "Admissible values are between 0.0 and 2.0"},
+        {InputResistance, "Admissible values are between 0 and 10."},
+        {InputAtmosphere, "Admissible values are between 0 and 1.0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        Rig r;
+        r.form->Mnu_Input_Click();
+        orv::BoundedInput& in = r.panel().Input(c.input);
+        Rig::Paste(in.Text, "-1");
+        EXPECT_TRUE(r.dialogs.dialogs.shown().empty());
+        EXPECT_GE(InputValue(r.M, c.input), 0);
+        in.Text->SetText("-1");
+        in.Text_LostFocus();
+        const auto& shown = r.dialogs.dialogs.shown();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].prompt, c.message);
+        EXPECT_EQ(in.Scroll->Value(), 0);
+        EXPECT_EQ(InputValue(r.M, c.input), 0);
+    }
+}
+
 TEST(BallisticWindow, SiSpeedClampNeverPassesTheBar) {
     Rig r;
     r.form->Mnu_Input_Click();
@@ -429,6 +460,32 @@ TEST(BallisticWindow, EveryExitEndsTheProgram) {
         EXPECT_THROW(f.QueryUnload(tk::CloseReason::User), tk::ProgramEnded);
     }
     EXPECT_EQ(f.Mnu_Close->text().toStdString(), "&Exit");
+}
+
+TEST(BallisticWindow, PanelCommandsCheckTheBoxBeingEditedFirst) {
+    // A velocity typed beyond its range and a command clicked before the
+    // box is left: the box's message, nothing added, the panel still open.
+    for (const char* command : {"Add", "Rescale", "Ok", "Go"}) {
+        SCOPED_TRACE(command);
+        Rig r;
+        Form1& f = *r.form;
+        LaunchPanel& p = r.panel();
+        f.Mnu_Input_Click();
+        p.Text_Velocity->SetFocus();
+        r.Type(p.Text_Velocity, "3");
+        const std::string c = command;
+        (c == "Add" ? p.Command_Add : c == "Rescale" ? p.Command_Rescale
+                                    : c == "Ok"      ? p.Command_Ok
+                                                     : f.Command_Go)
+            ->click();
+        const auto& shown = r.dialogs.dialogs.shown();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].prompt, "Admissible values are between 0.0 and 2.0");
+        EXPECT_EQ(p.List1->ListCount(), 5);
+        EXPECT_TRUE(f.PanelVisible());
+        EXPECT_FALSE(f.IsRunning());
+        EXPECT_EQ(p.Text_Velocity->Text(), "2.0");
+    }
 }
 
 }  // namespace

@@ -456,5 +456,21 @@ TEST(BinstarWindow, HelpPrintAndExit) {
     EXPECT_EQ(f.Menu_Quit->text().toStdString(), "&Quit");
 }
 
+TEST(BinstarWindow, OkAndGoCheckTheBoxBeingEditedFirst) {
+    for (const bool ok : {true, false}) {
+        SCOPED_TRACE(ok ? "Ok" : "Go");
+        Rig r;
+        r.form->Mnu_Input_Click();
+        SettingsPanel& p = r.panel();
+        p.Text_Velcen->SetFocus();
+        r.Type(p.Text_Velcen, "3");
+        (ok ? p.Command_Ok : r.form->Command_Go)->click();
+        ASSERT_EQ(r.shown().size(), 1u);
+        EXPECT_EQ(r.shown()[0].prompt, "Admissible values are between 0 and 2.0");
+        EXPECT_TRUE(r.form->PanelVisible());
+        EXPECT_FALSE(r.form->IsRunning());
+    }
+}
+
 }  // namespace
 }  // namespace binstar

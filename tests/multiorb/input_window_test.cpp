@@ -290,5 +290,23 @@ TEST(InputWindow, DoubleClickLoadsThePlanet) {
     EXPECT_EQ(f.Label_Apogee->Caption(), tk::Format(UnperturbedOrbitOf(1.15, 2, -90).apogee, "#0.000"));
 }
 
+TEST(InputWindow, AddAndOkCheckTheBoxBeingEditedFirst) {
+    for (const bool add : {true, false}) {
+        SCOPED_TRACE(add ? "Add" : "Ok");
+        ProgramRig rig;
+        Form_Input& f = rig.OpenInput();
+        const std::vector<std::string> lines = Lines(f);
+        f.Text_Distance->SetFocus();
+        f.Text_Distance->SetText("50");
+        f.Command_Add->setEnabled(true);
+        (add ? f.Command_Add : f.Command_Ok)->click();
+        ASSERT_EQ(rig.boxes.shown().size(), 1u);
+        EXPECT_EQ(rig.boxes.shown()[0].prompt,
+                  "Admissible values of distance are between 0.2 and 40 astronomical units.");
+        EXPECT_EQ(Lines(f), lines);
+        EXPECT_TRUE(f.isVisible());
+    }
+}
+
 }  // namespace
 }  // namespace multiorb

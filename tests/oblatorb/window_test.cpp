@@ -341,5 +341,21 @@ TEST(OblatorbWindow, HelpAndQuit) {
     testsupport::ExpectExitFamilyEnds(f);
 }
 
+TEST(OblatorbWindow, OkAndGoCheckTheBoxBeingEditedFirst) {
+    for (const bool ok : {true, false}) {
+        SCOPED_TRACE(ok ? "Ok" : "Go");
+        Rig r;
+        r.form->Mnu_Input_Click();
+        SettingsPanel& p = r.panel();
+        p.Text_Distance->SetFocus();
+        r.Type(p.Text_Distance, "25");
+        (ok ? p.Command_Ok : r.form->Command_Go)->click();
+        ASSERT_EQ(r.shown().size(), 1u);
+        EXPECT_EQ(r.shown()[0].prompt, "Admissible values are between 1 and 20");
+        EXPECT_TRUE(r.form->PanelVisible());
+        EXPECT_FALSE(r.form->IsRunning());
+    }
+}
+
 }  // namespace
 }  // namespace oblatorb

@@ -340,6 +340,65 @@ TEST(PeriodlawArbitraryPanel, EccentricityAndPeriodInputs) {
     EXPECT_EQ(seq.panel().Input.e, 0);
 }
 
+TEST(PeriodlawArbitraryPanel, TheEccentricityStaysWithinItsRange) {
+    for (Window w : {Window::ARseq, Window::ARsim}) {
+        SCOPED_TRACE(int(w));
+        Rig r(w);
+        OrbitListPanel& p = r.panel();
+        // A pasted minus gets no further than a typed one.
+        for (const char* pasted : {"-1", "-0.5"}) {
+            Rig::Paste(p.Eccs->Text, pasted);
+            EXPECT_EQ(p.Eccs->Text->Text(), "0.0");
+        }
+        p.Eccs->Text->LostFocus();
+        Settle();
+        EXPECT_TRUE(r.shown().empty());
+        EXPECT_EQ(p.Input.e, 0);
+        // A negative value that reaches the box is refused as one above 0.8 is.
+        p.Eccs->Text->SetText("0.5");
+        p.Eccs->Text->SetText("-0.5");
+        p.Eccs->Text->LostFocus();
+        Settle();
+        ASSERT_EQ(r.shown().size(), 1u);
+        EXPECT_EQ(r.shown()[0].prompt, "Admissible values are between 0.0 and 0.80");
+        EXPECT_EQ(r.shown()[0].title, "Eccentricity:");
+        EXPECT_EQ(p.Eccs->Scroll->Value(), 0);
+        EXPECT_EQ(p.Eccs->Text->Text(), "0.0");
+        EXPECT_EQ(p.Input.e, 0);
+    }
+}
+
+TEST(PeriodlawListPanel, AddAndOkCheckTheBoxBeingEditedFirst) {
+    struct Case {
+        Window w;
+        bool eccentricity;  // the eccentricity box, else the input quantity's
+        const char *typed, *command, *message;
+    };
+    const Case cases[] = {
+        {Window::CPsim, false, "1.4", "Add", "Admissible values are between 0.35 and 1.35"},
+        {Window::CPseq, false, "0.2", "Ok", "Admissible values are between 0.35 and 1.35"},
+        {Window::ARseq, true, "0.9", "Add", "Admissible values are between 0.0 and 0.80"},
+        {Window::ARsim, true, "0.9", "Ok", "Admissible values are between 0.0 and 0.80"},
+        {Window::ARsim, false, "9", "Add", "Admissible values are between 0.55 and 8.0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.command) + " " + c.typed);
+        Rig r(c.w);
+        OrbitListPanel& p = r.panel();
+        tk::TextBox* box = c.eccentricity ? p.Eccs->Text : p.First->Text;
+        const std::vector<std::string> lines = r.Lines();
+        box->SetFocus();
+        Rig::Type(box, c.typed);
+        (std::string(c.command) == "Add" ? p.Command_Add : p.Command_Ok)->click();
+        ASSERT_EQ(r.shown().size(), 1u);
+        EXPECT_EQ(r.shown()[0].prompt, c.message);
+        EXPECT_EQ(r.Lines(), lines);
+        EXPECT_TRUE(p.isVisible());
+        Settle();
+        EXPECT_EQ(r.shown().size(), 1u);
+    }
+}
+
 TEST(PeriodlawArbitraryPanel, CommandLineChoosesTheExample) {
     struct Case {
         const char* argument;

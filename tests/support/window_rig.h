@@ -3,6 +3,8 @@
 // size, the toolkit's dialogs scripted. A program's rig derives from this.
 #pragma once
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTest>
 #include <memory>
 #include <string>
@@ -31,6 +33,13 @@ struct WindowRig {
     static void Type(tk::TextBox* box, const char* keys, bool clear = true) {
         if (clear) box->SetText("");
         QTest::keyClicks(box, keys);
+    }
+    // Pastes a text into a box with the keyboard's paste, the selection
+    // replaced (the whole text when all is true).
+    static void Paste(tk::TextBox* box, const char* text, bool all = true) {
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(text));
+        if (all) box->selectAll();
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     }
     // Ticks until the run stops (at most most ticks); the ticks it took.
     int RunToEnd(int most = 100000) {

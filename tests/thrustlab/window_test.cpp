@@ -435,5 +435,118 @@ TEST(ThrustlabWindow, PrintedInterval) {
     unsetenv("ORVANTA_PRINT_PDF");
 }
 
+TEST(ThrustlabWindow, APastedNegativeNeverReachesTheBoxes) {
+    Rig r;
+    SettingsPanel& p = r.panel();
+    r.form->Mnu_Input_Click();
+    const THRUSTLAB2 before = r.M;
+    for (tk::TextBox* box : {p.Text_Time, p.Text_Velocity, p.Text_Atmosphere, p.Text_Resistance}) {
+        const std::string text = box->Text();
+        SCOPED_TRACE(text);
+        r.Paste(box, "-1");
+        EXPECT_EQ(box->Text(), text);
+        r.Leave(box);
+    }
+    EXPECT_TRUE(r.shown().empty());
+    EXPECT_GT(r.M.Impulse, 0);
+    EXPECT_EQ(r.M.AtmosphereHeight, before.AtmosphereHeight);
+    EXPECT_EQ(r.M.DragCoefficient, before.DragCoefficient);
+    // A number the keys could type goes in.
+    r.Paste(p.Text_Time, "0.5");
+    EXPECT_EQ(p.Text_Time->Text(), "0.5");
+}
+
+TEST(ThrustlabWindow, EveryRowRefusesAValueBelowItsRange) {
+    // A value below zero that reaches a box (by the program) is refused as
+    // the rows' messages say, and the value goes to the low end.
+    struct Case {
+        PanelInput input;
+        const char *message, *title, *text;
+    };
+    const Case cases[] = {
+        {InputVelocity, "Admissible values are between 0.0 and 1.0", "Initial Velocity:", "0.0"},
+        {InputAtmosphere, "Admissible values are between 0 and 0.1", "Height of the Atmosphere",
+         "0.0"},
+        {InputResistance, "Admissible values are between 0 and 10", "Air resistance:", "0.0"},
+    };
+    for (const bool natural : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.title) + (natural ? " natural" : " SI"));
+            Rig r;
+            SettingsPanel& p = r.panel();
+            r.form->Mnu_Input_Click();
+            if (!natural) p.Option_SI->click();
+            orv::BoundedInput& box = p.Input(c.input);
+            box.Text->SetText("-1");
+            EXPECT_EQ(InputValue(r.M, c.input), -1 / UnitFactor(r.M, c.input));
+            r.Leave(box.Text);
+            ASSERT_EQ(r.shown().size(), 1u);
+            if (natural || c.input == InputResistance)
+                EXPECT_EQ(r.shown()[0].prompt, c.message);
+            else
+                EXPECT_EQ(r.shown()[0].prompt, HighLimitMessage(r.M, c.input));
+            EXPECT_EQ(r.shown()[0].title, c.title);
+            EXPECT_EQ(InputValue(r.M, c.input), 0);
+            EXPECT_EQ(box.Scroll->Value(), 0);
+            if (natural) EXPECT_EQ(box.Text->Text(), c.text);
+        }
+    }
+}
+
+TEST(ThrustlabWindow, CommandsCheckTheBoxBeingEditedFirst) {
+    // A value typed beyond its range and a command clicked before the box
+    // is left: the box's message, and nothing added or started.
+    struct Case {
+        const char* command;
+        tk::TextBox* SettingsPanel::*box;
+        const char *typed, *message;
+    };
+    const Case cases[] = {
+        {"Add", &SettingsPanel::Text_Velocity, "5", "Admissible values are between 0.0 and 1.0"},
+        {"Add", &SettingsPanel::Text_Time, "101",
+         "Admissible values of time cannot exceed 100 periods of revolution."},
+        {"Ok", &SettingsPanel::Text_Height, "7", "Admissible values are between 0.01 and 5.0"},
+        {"Go", &SettingsPanel::Text_Atmosphere, "0.5", "Admissible values are between 0 and 0.1"},
+        {"Restart", &SettingsPanel::Text_Resistance, "11", "Admissible values are between 0 and 10"},
+        {"Up", &SettingsPanel::Text_MaxHeight, "12", "Admissible values are between 0.01 and 10"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.command) + " " + c.typed);
+        Rig r;
+        Form_Mnv& f = *r.form;
+        SettingsPanel& p = r.panel();
+        f.Mnu_Input_Click();
+        tk::TextBox* box = p.*c.box;
+        box->SetFocus();
+        r.Type(box, c.typed);
+        const std::string command = c.command;
+        tk::CommandButton* button = command == "Add"       ? p.Command_Add
+                                    : command == "Ok"      ? p.Command_Ok
+                                    : command == "Go"      ? f.Command_Go
+                                    : command == "Restart" ? f.Command_Restart
+                                                           : f.Command_Push[Up];
+        button->click();
+        ASSERT_EQ(r.shown().size(), 1u);
+        EXPECT_EQ(r.shown()[0].prompt, c.message);
+        EXPECT_EQ(p.List1->ListCount(), 4);
+        EXPECT_TRUE(f.PanelVisible());
+        EXPECT_FALSE(f.IsRunning());
+        Settle();
+        EXPECT_EQ(r.shown().size(), 1u) << "the box's check runs once";
+    }
+    // The corrected value is taken by the next Add.
+    Rig r;
+    SettingsPanel& p = r.panel();
+    r.form->Mnu_Input_Click();
+    p.Text_Velocity->SetFocus();
+    r.Type(p.Text_Velocity, "5");
+    p.Command_Add->click();
+    EXPECT_EQ(p.Text_Velocity->Text(), "1.0");
+    p.Command_Add->click();
+    ASSERT_EQ(p.List1->ListCount(), 5);
+    EXPECT_EQ(p.List1->List(4), "1.000     Indef.     Manual");
+    EXPECT_EQ(r.shown().size(), 1u);
+}
+
 }  // namespace
 }  // namespace thrustlab

@@ -1,6 +1,10 @@
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QThread>
 #include <QTest>
 #include <QToolButton>
@@ -181,6 +185,156 @@ TEST_F(TextBoxes, ValidationThatPutsTheFocusBackDoesNotLoop) {
     EXPECT_EQ(runsA, 2);
     EXPECT_EQ(runsB, 0);
     EXPECT_TRUE(a->hasFocus());
+}
+
+// The ways a text reaches a box without its keys: the keyboard's paste, the
+// context menu's Paste, a drop.
+enum class PasteRoute { Keys, Menu, Drop };
+
+void PasteBy(PasteRoute route, tk::TextBox* box, const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    switch (route) {
+    case PasteRoute::Keys: {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, "\x16");
+        QApplication::sendEvent(box, &press);
+        break;
+    }
+    case PasteRoute::Menu: {
+        QContextMenuEvent ev(QContextMenuEvent::Mouse, QPoint(5, 5), box->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(box, &ev);
+        QMenu* menu = nullptr;
+        ASSERT_TRUE(WaitFor([&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* m = qobject_cast<QMenu*>(w); m && m->isVisible()) menu = m;
+            return menu != nullptr;
+        }));
+        QAction* paste = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->text().startsWith("&Paste")) paste = a;
+        ASSERT_NE(paste, nullptr);
+        paste->trigger();
+        menu->close();
+        break;
+    }
+    case PasteRoute::Drop: {
+        QMimeData data;
+        data.setText(text);
+        const QPoint at(box->width() - 2, 5);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(box, &enter);
+        QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton,
+                        Qt::NoModifier);
+        QApplication::sendEvent(box, &drop);
+        break;
+    }
+    }
+}
+
+TEST_F(TextBoxes, APasteGoesThroughKeyPressWholeOrNotAtAll) {
+    // A number box: digits and one decimal point, as the programs' filter.
+    std::vector<bool> changes;
+    a->KeyPress = [&](int& key) {
+        const bool hasPoint = a->Text().find('.') != std::string::npos;
+        if (!((key >= '0' && key <= '9') || (key == '.' && !hasPoint))) key = 0;
+    };
+    a->Change = [&](bool typed) { changes.push_back(typed); };
+    struct Case {
+        const char *before, *pasted, *after;
+    };
+    const Case cases[] = {
+        {"", "0.5", "0.5"},
+        {"", "-1", ""},            // a minus no key gets past
+        {"", "-0.5", ""},
+        {"3.", "1.2", "3."},       // the box's sign and a second one
+        {"3.", "25", "3.25"},
+        {"", "1e-3", ""},
+        {"", "0.5\n", ""},         // a line break is a key, not text
+        {"1", "2 ", "1"},
+    };
+    for (const PasteRoute route : {PasteRoute::Keys, PasteRoute::Menu, PasteRoute::Drop}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string("route ") + std::to_string(int(route)) + ", " + c.pasted);
+            a->SetText(c.before);
+            a->setCursorPosition(a->text().size());
+            Focus(a);
+            changes.clear();
+            PasteBy(route, a, c.pasted);
+            EXPECT_EQ(a->Text(), c.after);
+            // What goes in goes in as one typed change.
+            EXPECT_EQ(changes, std::string(c.before) == c.after ? std::vector<bool>{}
+                                                                : std::vector<bool>{true});
+        }
+    }
+    // The filter sees the selection the paste replaces: "9.9" selected whole
+    // leaves no decimal point behind.
+    a->SetText("9.9");
+    a->selectAll();
+    a->Paste("1.5");
+    EXPECT_EQ(a->Text(), "1.5");
+    // A box without a filter takes any text.
+    b->SetText("");
+    b->Paste("-x");
+    EXPECT_EQ(b->Text(), "-x");
+}
+
+TEST_F(TextBoxes, ACommandChecksTheBoxBeingEditedFirst) {
+    tk::ScopedDialogs dlg;
+    auto* go = new tk::CommandButton("Go", &win);
+    tk::Place(go, 150, 10, 80, 24);
+    go->show();
+    go->ChecksBoxes = true;
+    int clicks = 0, checks = 0;
+    go->Click = [&] { ++clicks; };
+    // The box refuses a value above 1 and takes the focus back.
+    a->LostFocus = [&] {
+        ++checks;
+        if (std::stod(a->Text()) > 1) {
+            tk::MsgBox("Too large", tk::vbExclamation, "A");
+            a->SetText("1");
+            a->SetFocus();
+        }
+    };
+    struct Case {
+        const char* name;
+        const char* text;
+        bool left;  // the focus moved to the button before the click
+        int clicks;
+    };
+    const Case cases[] = {
+        {"refused, box holds the focus", "5", false, 0},
+        {"refused, box just left", "5", true, 0},
+        {"taken, box holds the focus", "0.5", false, 1},
+        {"taken, box just left", "0.5", true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clicks = checks = 0;
+        dlg.dialogs.clear();
+        Focus(a);
+        a->SetText(c.text);
+        // Leaving the box defers its LostFocus: the click comes first.
+        if (c.left) go->setFocus(Qt::MouseFocusReason);
+        go->click();
+        EXPECT_EQ(clicks, c.clicks);
+        EXPECT_EQ(checks, 1);
+        EXPECT_EQ(dlg.dialogs.shown().size(), c.clicks ? 0u : 1u);
+        // The deferred LostFocus has run already: not a second time.
+        Spin(50);
+        EXPECT_EQ(checks, 1);
+        EXPECT_EQ(clicks, c.clicks);
+    }
+    // Without a box due for its check the click goes straight on, and a
+    // button that uses no value never checks.
+    clicks = checks = 0;
+    Focus(b);
+    go->click();
+    EXPECT_EQ(clicks, 1);
+    go->ChecksBoxes = false;
+    Focus(a);
+    a->SetText("5");
+    go->click();
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(checks, 0);
 }
 
 // ---- ScrollBar --------------------------------------------------------------
