@@ -43,18 +43,22 @@ FormM::~FormM() {
 
 // ---- controls and menus ---------------------------------------------------------------
 
+orv::ControlStrip PeriodlawStrip() {
+    orv::ControlStrip s;
+    s.erase = false;
+    s.focusPicture = false;
+    s.barLeft = 2520;
+    s.barTop = 240;
+    s.barWidth = 1455;
+    s.slowLeft = 2520;
+    s.speedRight = 3360;
+    s.speedLabelsTop = 0;
+    s.readoutCaption = "Time:";
+    return s;
+}
+
 void FormM::BuildControls() {
-    orv::ControlStrip strip;
-    strip.goLeft = 120;
-    strip.restartLeft = 1320;
-    strip.erase = false;
-    strip.barLeft = 2520;
-    strip.barTop = 240;
-    strip.barWidth = 1455;
-    strip.slowLeft = 2520;
-    strip.speedRight = 3360;
-    strip.speedLabelsTop = 0;
-    strip.readoutCaption = "Time:";
+    orv::ControlStrip strip = PeriodlawStrip();
     strip.readoutLeft = 4200;
     strip.readoutWidth = 1000;
     strip.readoutCaptionTop = 525;
@@ -62,7 +66,6 @@ void FormM::BuildControls() {
     strip.readoutTop = 770;
     strip.readoutHeight = 285;
     strip.readoutBack = "transparent";
-    strip.focusPicture = false;
     BuildFrameStrip(strip);
     Label3->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Label_Years->setFont(orv::DesignFont(9.75, true));

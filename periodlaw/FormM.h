@@ -20,6 +20,10 @@ namespace periodlaw {
 
 class OrbitListWindow;
 
+// The strip of every periodlaw window: Go, Restart and the speed bar under
+// its two labels, the read-out captioned "Time:" (each window places it).
+orv::ControlStrip PeriodlawStrip();
+
 class FormM : public orv::SingleWindow, public FormMWindow {
     Q_OBJECT
 public:

@@ -34,19 +34,9 @@ const ListMenus& MenusOf(Window w) {
     }
 }
 
-// The strip as FormM's: Go, Restart and the speed bar under its two
-// labels; the time read-out where each window prints it.
+// The strip as FormM's; the time read-out where each window prints it.
 orv::ControlStrip ListStrip(Window w) {
-    orv::ControlStrip s;
-    s.erase = false;
-    s.focusPicture = false;
-    s.barLeft = 2520;
-    s.barTop = 240;
-    s.barWidth = 1455;
-    s.slowLeft = 2520;
-    s.speedRight = 3360;
-    s.speedLabelsTop = 0;
-    s.readoutCaption = "Time:";
+    orv::ControlStrip s = PeriodlawStrip();
     switch (w) {
     case Window::ARsim:  // Label_time, a box under its caption
         s.readoutLeft = 4200, s.readoutWidth = 732;

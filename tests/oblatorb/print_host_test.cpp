@@ -18,6 +18,7 @@
 #include "tests/support/files.h"
 #include "tests/support/pdf.h"
 #include "tests/support/printed_text.h"
+#include "tests/support/wait_step.h"
 #include "tests/support/window_rig.h"
 #include "toolkit/Printer.h"
 #include "toolkit/platform.h"
@@ -75,27 +76,12 @@ TEST(OblatorbPrint, BeginStartsTheFigureAndQuitSendsTheSheet) {
     // blue with "Wait, please ..." under the busy pointer and the pending
     // events run.
     d.hide();
-    struct Seen {
-        bool shown, blue, busy;
-        std::string label;
-    };
-    std::vector<Seen> seen;
-    int busy = 0;
-    tk::Hooks().setBusy = [&](bool on) { busy += on ? 1 : -1; };
-    tk::Hooks().doEvents = [&] {
-        seen.push_back({d.isVisible(), d.Picture_Go->BackColor() == orv::PrintSet::kStateBlue,
-                        busy > 0, d.Label_Ready->isVisible() ? d.Label_Ready->text().toStdString() : ""});
-    };
+    testsupport::WaitStepWatch watch(d);
     EXPECT_THROW(f.Mnu_Close_Click(), tk::ProgramEnded);
-    tk::Hooks().setBusy = nullptr;
-    tk::Hooks().doEvents = nullptr;
+    watch.Stop();
     EXPECT_FALSE(r.M.PrintingActive);
-    ASSERT_EQ(seen.size(), 1u);
-    EXPECT_TRUE(seen[0].shown);
-    EXPECT_TRUE(seen[0].blue);
-    EXPECT_TRUE(seen[0].busy);
-    EXPECT_EQ(seen[0].label, "Wait, please ...");
-    EXPECT_EQ(busy, 0);
+    EXPECT_EQ(watch.seen.size(), 1u);
+    watch.ExpectWaitFirst();
 
     ASSERT_EQ(testsupport::PdfPages(r.Pdf()), 1) << "poppler-utils are needed";
     testsupport::ExpectPrinted(

@@ -16,6 +16,7 @@
 #include "tests/support/events.h"
 #include "shared/dialogs/Examples.h"
 #include "shared/dialogs/PrintSet.h"
+#include "tests/support/wait_step.h"
 #include "tests/support/window_rig.h"
 #include "thrustlab/Form_Mnv.h"
 #include "thrustlab/Form_Rel.h"
@@ -400,27 +401,12 @@ TEST(ThrustlabWindow, PrintedInterval) {
         f.Command_Go->click();
         for (int i = 0; i < 60; ++i) f.AdvanceTick();
 
-        struct Seen {
-            bool shown, blue, busy;
-            std::string label;
-        };
-        std::vector<Seen> seen;
-        int busy = 0;
-        tk::Hooks().setBusy = [&](bool on) { busy += on ? 1 : -1; };
-        tk::Hooks().doEvents = [&] {
-            seen.push_back({d.isVisible(), d.Picture_Go->BackColor() == orv::PrintSet::kStateBlue,
-                            busy > 0,
-                            d.Label_Ready->isVisible() ? d.Label_Ready->text().toStdString() : ""});
-        };
-        f.Command_Begin->click();
-        tk::Hooks().setBusy = nullptr;
-        tk::Hooks().doEvents = nullptr;
-        ASSERT_FALSE(seen.empty());
-        EXPECT_TRUE(seen[0].shown);
-        EXPECT_TRUE(seen[0].blue);
-        EXPECT_TRUE(seen[0].busy);
-        EXPECT_EQ(seen[0].label, "Wait, please ...");
-        EXPECT_EQ(busy, 0);
+        {
+            testsupport::WaitStepWatch watch(d);
+            f.Command_Begin->click();
+            watch.Stop();
+            watch.ExpectWaitFirst();
+        }
         EXPECT_EQ(d.Label_Ready->text().toStdString(), "Ready");
         EXPECT_TRUE(d.Command_Eject->isEnabled());
 
