@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "arealaw/Form1.h"
+#include "tests/support/frame_checks.h"
 #include "tests/support/window_rig.h"
 
 namespace arealaw {
@@ -83,6 +84,13 @@ TEST(ArealawWindow, ExampleWhileRunningPausesAndSetsUp) {
 
     f.Mnu_Velocity->trigger();
     EXPECT_TRUE(r.S().VelocityArrowOn);
+}
+
+// The timer runs only while a run goes: not before Start, nor after the
+// run's 16 sectors.
+TEST(ArealawWindow, TimerOnlyWhileRunning) {
+    Rig r;
+    testsupport::ExpectTimerOnlyWhileRunning(*r.form, 1000);
 }
 
 }  // namespace

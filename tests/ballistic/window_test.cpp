@@ -431,5 +431,12 @@ TEST(BallisticWindow, EveryExitEndsTheProgram) {
     EXPECT_EQ(f.Mnu_Close->text().toStdString(), "&Exit");
 }
 
+// The timer runs only while a launch goes: not before Start, nor after the
+// launch's end.
+TEST(BallisticWindow, TimerOnlyWhileRunning) {
+    Rig r;
+    testsupport::ExpectTimerOnlyWhileRunning(*r.form, 100000);
+}
+
 }  // namespace
 }  // namespace ballistic

@@ -456,5 +456,12 @@ TEST(BinstarWindow, HelpPrintAndExit) {
     EXPECT_EQ(f.Menu_Quit->text().toStdString(), "&Quit");
 }
 
+// The timer runs only while a run goes: not before Start, nor after the
+// run's end.
+TEST(BinstarWindow, TimerOnlyWhileRunning) {
+    Rig r;
+    testsupport::ExpectTimerOnlyWhileRunning(*r.form, 20000);
+}
+
 }  // namespace
 }  // namespace binstar

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ellipselaw/Form1.h"
+#include "tests/support/frame_checks.h"
 #include "tests/support/window_rig.h"
 
 namespace ellipselaw {
@@ -108,6 +109,13 @@ TEST(EllipselawWindow, BackgroundAndBriefExplanation) {
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown.back().title, "About the program");
     EXPECT_EQ(shown.back().prompt.rfind("This program demonstrates that the trajectory", 0), 0u);
+}
+
+// The timer runs only while a run goes: not before Start, nor after the
+// run's end.
+TEST(EllipselawWindow, TimerOnlyWhileRunning) {
+    Rig r;
+    testsupport::ExpectTimerOnlyWhileRunning(*r.form, 20000);
 }
 
 }  // namespace

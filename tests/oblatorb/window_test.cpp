@@ -308,5 +308,11 @@ TEST(OblatorbWindow, HelpAndQuit) {
     testsupport::ExpectExitFamilyEnds(f);
 }
 
+// The timer runs only while a run goes: not before Start, nor after a pause.
+TEST(OblatorbWindow, TimerOnlyWhileRunning) {
+    Rig r;
+    testsupport::ExpectTimerOnlyWhileRunning(*r.form, 0);
+}
+
 }  // namespace
 }  // namespace oblatorb

@@ -14,6 +14,7 @@
 #include "tests/support/events.h"
 #include "shared/dialogs/Examples.h"
 #include "shared/dialogs/PrintSet.h"
+#include "tests/support/frame_checks.h"
 #include "tests/support/window_rig.h"
 #include "thrustlab/Form_Mnv.h"
 #include "thrustlab/Form_Rel.h"
@@ -285,6 +286,12 @@ TEST(ThrustlabWindow, PrintedInterval) {
     }
     unsetenv("ORVANTA_PRINT_PDF");
     EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
+}
+
+// The timer runs only while a flight goes: not before Go, nor after a pause.
+TEST(ThrustlabWindow, TimerOnlyWhileRunning) {
+    Rig r;
+    testsupport::ExpectTimerOnlyWhileRunning(*r.form, 0);
 }
 
 }  // namespace

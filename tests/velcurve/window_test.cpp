@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tests/support/events.h"
+#include "tests/support/frame_checks.h"
 #include "tests/support/window_rig.h"
 #include "toolkit/platform.h"
 #include "velcurve/Form1.h"
@@ -145,6 +146,13 @@ TEST(VelcurveWindow, ARunEndsWithItsRemark) {
     EXPECT_EQ(f.Label7->Caption(), "Velcurve vector for Keplerian elliptical motion is a closed circle");
     f.Command_Restart_Click();
     EXPECT_TRUE(f.Label7->isHidden());
+}
+
+// The timer runs only while a run goes: not before Start, nor after the
+// run's end.
+TEST(VelcurveWindow, TimerOnlyWhileRunning) {
+    Rig r;
+    testsupport::ExpectTimerOnlyWhileRunning(*r.form, 20000);
 }
 
 }  // namespace
