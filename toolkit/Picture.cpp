@@ -2,7 +2,7 @@
 // the size of its bounding box clipped to the picture, then put onto the
 // screen image in one pass: copied, or XORed so that drawing it again
 // restores the picture exactly. No antialiasing anywhere; text is rendered
-// without antialiasing into a small buffer and used as a mask. A thin line
+// without antialiasing into a small buffer and used as a mask. A line or dot
 // alone skips the scratch, and a group drawn before is not rasterised again.
 //
 // Repaints: the tiles a pass changed are collected and handed to Qt once,
@@ -324,30 +324,49 @@ void thinLine(const Bounds& b, long long x1, long long y1, long long x2, long lo
     }
 }
 
-// count pixels of a line on the image from pixel p: one step along the major axis
-// each, one along the minor as the remainder carries. The copy and the XOR
-// pen, solid or patterned, each have their own loop.
+// A thin line on the image: the pixel it is at and its minor offset, its
+// steps along the major and the minor axis, its remainder and its
+// pattern's phase.
+struct LineWalk {
+    std::uint32_t* image;
+    std::ptrdiff_t p, majorStep, minorStep;
+    long long minor, rem, twoMin, twoMaj;
+    std::uint32_t pen;
+    int phase, period, on;
+};
+
+// The next count pixels: one step along the major axis each, one along the
+// minor as the remainder carries. The copy and the XOR pen, solid or
+// patterned, each have their own loop.
 template <bool Xor, bool Patterned>
-std::ptrdiff_t walkLine(std::uint32_t* __restrict image, std::ptrdiff_t p, long long count,
-                        std::ptrdiff_t majorStep, std::ptrdiff_t minorStep, long long& rem,
-                        long long twoMin, long long twoMaj, std::uint32_t pen, int& phase,
-                        int period, int on) {
+void walkLine(LineWalk& w, long long count) {
+    std::uint32_t* __restrict image = w.image;
+    std::ptrdiff_t p = w.p;
+    long long minor = w.minor, rem = w.rem;
+    int phase = w.phase;
+    const std::ptrdiff_t majorStep = w.majorStep, minorStep = w.minorStep;
+    const long long twoMin = w.twoMin, twoMaj = w.twoMaj;
+    const std::uint32_t pen = w.pen;
     for (long long k = 0; k < count; ++k) {
-        if (!Patterned || phase < on) {
+        if (!Patterned || phase < w.on) {
             if constexpr (Xor) image[p] ^= pen;
             else image[p] = pen;
         }
         if constexpr (Patterned) {
-            if (++phase == period) phase = 0;
+            if (++phase == w.period) phase = 0;
         }
         p += majorStep;
         rem += twoMin;
         if (rem >= twoMaj) {
             rem -= twoMaj;
             p += minorStep;
+            ++minor;
         }
     }
-    return p;
+    w.p = p;
+    w.minor = minor;
+    w.rem = rem;
+    w.phase = phase;
 }
 
 // lo < a*x + b < hi narrows (xlo, xhi).
@@ -920,32 +939,38 @@ struct Picture::Impl {
         const ThinSteps st = thinSteps(box, s.x1, s.y1, dot ? s.x1 : s.x2, dot ? s.y1 : s.y2, dot);
         if (st.first > st.last) return;
         const bool xorPen = s.mode == DrawMode::Xor;
-        const std::uint32_t pen = xorPen ? s.pen & 0x00FFFFFFu : s.pen;
-        const int period = patternPeriod(s.style), on = patternOnLength(s.style);
-        int phase = period ? int(st.first % period) : 0;
         const std::ptrdiff_t stride = q.screen_.bytesPerLine() / 4;
-        const std::ptrdiff_t sx = st.xMajor ? st.smaj : st.smin, sy = (st.xMajor ? st.smin : st.smaj) * stride;
-        const std::ptrdiff_t majorStep = st.xMajor ? sx : sy, minorStep = st.xMajor ? sy : sx;
-        auto* image = reinterpret_cast<std::uint32_t*>(q.screen_.bits());
-        std::ptrdiff_t p = st.yAt(st.first) * stride + st.xAt(st.first);
-        long long rem = st.rem;
+        const std::ptrdiff_t sx = st.xMajor ? st.smaj : st.smin;
+        const std::ptrdiff_t sy = (st.xMajor ? st.smin : st.smaj) * stride;
+        const int period = patternPeriod(s.style);
+        const long long m0 = st.offset(st.first);
+        LineWalk w{reinterpret_cast<std::uint32_t*>(q.screen_.bits()),
+                   st.yAt(st.first) * stride + st.xAt(st.first),
+                   st.xMajor ? sx : sy,
+                   st.xMajor ? sy : sx,
+                   m0,
+                   st.rem,
+                   st.twoMin,
+                   st.twoMaj,
+                   xorPen ? s.pen & 0x00FFFFFFu : s.pen,
+                   period ? int(st.first % period) : 0,
+                   period,
+                   patternOnLength(s.style)};
         auto walk = [&](long long count) {
-            if (xorPen) {
-                p = period ? walkLine<true, true>(image, p, count, majorStep, minorStep, rem, st.twoMin, st.twoMaj, pen, phase, period, on)
-                           : walkLine<true, false>(image, p, count, majorStep, minorStep, rem, st.twoMin, st.twoMaj, pen, phase, period, on);
-            } else {
-                p = period ? walkLine<false, true>(image, p, count, majorStep, minorStep, rem, st.twoMin, st.twoMaj, pen, phase, period, on)
-                           : walkLine<false, false>(image, p, count, majorStep, minorStep, rem, st.twoMin, st.twoMaj, pen, phase, period, on);
-            }
+            if (xorPen) period ? walkLine<true, true>(w, count) : walkLine<true, false>(w, count);
+            else period ? walkLine<false, true>(w, count) : walkLine<false, false>(w, count);
         };
         if (!q.isVisible()) {
             walk(st.last - st.first + 1);
             return;
         }
+        // Step i's pixel from its minor offset m, without a division.
+        auto column = [&](long long i, long long m) { return st.xMajor ? st.x1 + st.smaj * i : st.x1 + st.smin * m; };
+        auto rowOf = [&](long long i, long long m) { return st.xMajor ? st.y1 + st.smin * m : st.y1 + st.smaj * i; };
         constexpr int T = DirtyTiles::kTile;
         const long long rowDir = st.xMajor ? st.smin : st.smaj;
         for (long long i = st.first; i <= st.last;) {
-            const long long row = st.yAt(i), band = row / T;
+            const long long xa = column(i, w.minor), row = rowOf(i, w.minor), band = row / T;
             const long long edge = rowDir > 0 ? band * T + T - 1 : band * T;
             long long e = st.last;
             if (!st.xMajor) {
@@ -955,7 +980,9 @@ struct Picture::Impl {
                 e = std::min(e, floorDiv(st.twoMaj * (m + 1) - st.amaj - 1, st.twoMin));
             }
             walk(e - i + 1);
-            const long long xa = st.xAt(i), xb = st.xAt(e);
+            // The walk stands at step e + 1: step e had one carry less when
+            // the last step carried, which leaves a remainder below twoMin.
+            const long long xb = column(e, w.minor - (w.rem < st.twoMin ? 1 : 0));
             dirty.mark(int(band), int(std::min(xa, xb)), int(std::max(xa, xb)));
             i = e + 1;
         }
