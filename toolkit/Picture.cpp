@@ -324,51 +324,6 @@ void thinLine(const Bounds& b, long long x1, long long y1, long long x2, long lo
     }
 }
 
-// A thin line on the image: the pixel it is at and its minor offset, its
-// steps along the major and the minor axis, its remainder and its
-// pattern's phase.
-struct LineWalk {
-    std::uint32_t* image;
-    std::ptrdiff_t p, majorStep, minorStep;
-    long long minor, rem, twoMin, twoMaj;
-    std::uint32_t pen;
-    int phase, period, on;
-};
-
-// The next count pixels: one step along the major axis each, one along the
-// minor as the remainder carries. The copy and the XOR pen, solid or
-// patterned, each have their own loop.
-template <bool Xor, bool Patterned>
-void walkLine(LineWalk& w, long long count) {
-    std::uint32_t* __restrict image = w.image;
-    std::ptrdiff_t p = w.p;
-    long long minor = w.minor, rem = w.rem;
-    int phase = w.phase;
-    const std::ptrdiff_t majorStep = w.majorStep, minorStep = w.minorStep;
-    const long long twoMin = w.twoMin, twoMaj = w.twoMaj;
-    const std::uint32_t pen = w.pen;
-    for (long long k = 0; k < count; ++k) {
-        if (!Patterned || phase < w.on) {
-            if constexpr (Xor) image[p] ^= pen;
-            else image[p] = pen;
-        }
-        if constexpr (Patterned) {
-            if (++phase == w.period) phase = 0;
-        }
-        p += majorStep;
-        rem += twoMin;
-        if (rem >= twoMaj) {
-            rem -= twoMaj;
-            p += minorStep;
-            ++minor;
-        }
-    }
-    w.p = p;
-    w.minor = minor;
-    w.rem = rem;
-    w.phase = phase;
-}
-
 // lo < a*x + b < hi narrows (xlo, xhi).
 void narrow(double& xlo, double& xhi, double a, double b, double lo, double hi) {
     if (a > 0) {
@@ -674,8 +629,9 @@ public:
     // Columns x0..x1 of tile row `row` (pixels, inside the picture).
     void mark(int row, int x0, int x1) {
         const int c0 = x0 / kTile, c1 = x1 / kTile;
-        std::fill(tiles_.begin() + std::ptrdiff_t(row) * cols_ + c0,
-                  tiles_.begin() + std::ptrdiff_t(row) * cols_ + c1 + 1, 1);
+        unsigned char* tiles = tiles_.data() + std::ptrdiff_t(row) * cols_;
+        if (c0 == c1) tiles[c0] = 1;  // a thin line's band, mostly
+        else std::fill(tiles + c0, tiles + c1 + 1, 1);
         lo_[std::size_t(row)] = std::min(lo_[std::size_t(row)], c0);
         hi_[std::size_t(row)] = std::max(hi_[std::size_t(row)], c1);
         top_ = std::min(top_, row);
@@ -714,6 +670,68 @@ private:
     std::vector<unsigned char> tiles_;
     std::vector<int> lo_, hi_;
 };
+
+// A thin line's steps st on an image of `stride` pixels a row, in the pen
+// (XOR: its colour without alpha) and pattern of `period` (0: solid) with
+// `on` pixels set: a plain loop a pixel, one step along the major axis and
+// one along the minor as the remainder carries. With dirty, the steps go in
+// pieces of one band of tiles each, and each piece marks its band once.
+// The copy and the XOR pen, solid or patterned, each have their own loop.
+template <bool Xor, bool Patterned>
+void thinOnImage(std::uint32_t* __restrict image, std::ptrdiff_t stride, const ThinSteps& st,
+                 std::uint32_t pen, int period, int on, DirtyTiles* dirty) {
+    const std::ptrdiff_t sx = st.xMajor ? st.smaj : st.smin;
+    const std::ptrdiff_t sy = (st.xMajor ? st.smin : st.smaj) * stride;
+    const std::ptrdiff_t majorStep = st.xMajor ? sx : sy, minorStep = st.xMajor ? sy : sx;
+    const long long twoMin = st.twoMin, twoMaj = st.twoMaj;
+    long long minor = st.offset(st.first), rem = st.rem;
+    std::ptrdiff_t p = st.yAt(st.first) * stride + st.xAt(st.first);
+    int phase = Patterned ? int(st.first % period) : 0;
+    auto walk = [&](long long count) {
+        for (long long k = 0; k < count; ++k) {
+            if (!Patterned || phase < on) {
+                if constexpr (Xor) image[p] ^= pen;
+                else image[p] = pen;
+            }
+            if constexpr (Patterned) {
+                if (++phase == period) phase = 0;
+            }
+            p += majorStep;
+            rem += twoMin;
+            if (rem >= twoMaj) {
+                rem -= twoMaj;
+                p += minorStep;
+                ++minor;
+            }
+        }
+    };
+    if (!dirty) {
+        walk(st.last - st.first + 1);
+        return;
+    }
+    // Step i's column and row from its minor offset m, without a division.
+    auto column = [&](long long i, long long m) { return st.xMajor ? st.x1 + st.smaj * i : st.x1 + st.smin * m; };
+    auto rowOf = [&](long long i, long long m) { return st.xMajor ? st.y1 + st.smin * m : st.y1 + st.smaj * i; };
+    constexpr int T = DirtyTiles::kTile;
+    const long long rowDir = st.xMajor ? st.smin : st.smaj;
+    for (long long i = st.first; i <= st.last;) {
+        const long long xa = column(i, minor), row = rowOf(i, minor), band = row / T;
+        const long long edge = rowDir > 0 ? band * T + T - 1 : band * T;
+        long long e = st.last;
+        if (!st.xMajor) {
+            e = std::min(e, i + (edge - row) * rowDir);
+        } else if (st.amin != 0) {
+            const long long m = (edge - st.y1) * rowDir;  // the band's last minor offset
+            e = std::min(e, floorDiv(twoMaj * (m + 1) - st.amaj - 1, twoMin));
+        }
+        walk(e - i + 1);
+        // The walk stands at step e + 1: step e had one carry less when the
+        // last step carried, which leaves a remainder below twoMin.
+        const long long xb = column(e, minor - (rem < twoMin ? 1 : 0));
+        dirty->mark(int(band), int(std::min(xa, xb)), int(std::max(xa, xb)));
+        i = e + 1;
+    }
+}
 
 // One repaint per picture per display frame at most.
 constexpr int kFrameMs = 16;
@@ -932,61 +950,24 @@ struct Picture::Impl {
 
     // A thin line or dot alone goes straight onto the image: it has each
     // pixel once, so copying or XORing it there is what the scratch would
-    // give. Its rows come in order: on a shown picture the steps go in
-    // pieces of one band of tiles each, and each piece marks its band once.
+    // give. On a shown picture its bands of tiles are marked for the repaint.
     void plotLine(Picture& q, const Shape& s, const Bounds& box) {
         const bool dot = s.kind == Kind::Dot;
         const ThinSteps st = thinSteps(box, s.x1, s.y1, dot ? s.x1 : s.x2, dot ? s.y1 : s.y2, dot);
         if (st.first > st.last) return;
-        const bool xorPen = s.mode == DrawMode::Xor;
+        auto* image = reinterpret_cast<std::uint32_t*>(q.screen_.bits());
         const std::ptrdiff_t stride = q.screen_.bytesPerLine() / 4;
-        const std::ptrdiff_t sx = st.xMajor ? st.smaj : st.smin;
-        const std::ptrdiff_t sy = (st.xMajor ? st.smin : st.smaj) * stride;
-        const int period = patternPeriod(s.style);
-        const long long m0 = st.offset(st.first);
-        LineWalk w{reinterpret_cast<std::uint32_t*>(q.screen_.bits()),
-                   st.yAt(st.first) * stride + st.xAt(st.first),
-                   st.xMajor ? sx : sy,
-                   st.xMajor ? sy : sx,
-                   m0,
-                   st.rem,
-                   st.twoMin,
-                   st.twoMaj,
-                   xorPen ? s.pen & 0x00FFFFFFu : s.pen,
-                   period ? int(st.first % period) : 0,
-                   period,
-                   patternOnLength(s.style)};
-        auto walk = [&](long long count) {
-            if (xorPen) period ? walkLine<true, true>(w, count) : walkLine<true, false>(w, count);
-            else period ? walkLine<false, true>(w, count) : walkLine<false, false>(w, count);
-        };
-        if (!q.isVisible()) {
-            walk(st.last - st.first + 1);
-            return;
+        const int period = patternPeriod(s.style), on = patternOnLength(s.style);
+        DirtyTiles* marks = q.isVisible() ? &dirty : nullptr;
+        if (s.mode == DrawMode::Xor) {
+            const std::uint32_t pen = s.pen & 0x00FFFFFFu;
+            if (period) thinOnImage<true, true>(image, stride, st, pen, period, on, marks);
+            else thinOnImage<true, false>(image, stride, st, pen, period, on, marks);
+        } else {
+            if (period) thinOnImage<false, true>(image, stride, st, s.pen, period, on, marks);
+            else thinOnImage<false, false>(image, stride, st, s.pen, period, on, marks);
         }
-        // Step i's pixel from its minor offset m, without a division.
-        auto column = [&](long long i, long long m) { return st.xMajor ? st.x1 + st.smaj * i : st.x1 + st.smin * m; };
-        auto rowOf = [&](long long i, long long m) { return st.xMajor ? st.y1 + st.smin * m : st.y1 + st.smaj * i; };
-        constexpr int T = DirtyTiles::kTile;
-        const long long rowDir = st.xMajor ? st.smin : st.smaj;
-        for (long long i = st.first; i <= st.last;) {
-            const long long xa = column(i, w.minor), row = rowOf(i, w.minor), band = row / T;
-            const long long edge = rowDir > 0 ? band * T + T - 1 : band * T;
-            long long e = st.last;
-            if (!st.xMajor) {
-                e = std::min(e, i + (edge - row) * rowDir);
-            } else if (st.amin != 0) {
-                const long long m = (edge - st.y1) * rowDir;  // the band's last minor offset
-                e = std::min(e, floorDiv(st.twoMaj * (m + 1) - st.amaj - 1, st.twoMin));
-            }
-            walk(e - i + 1);
-            // The walk stands at step e + 1: step e had one carry less when
-            // the last step carried, which leaves a remainder below twoMin.
-            const long long xb = column(e, w.minor - (w.rem < st.twoMin ? 1 : 0));
-            dirty.mark(int(band), int(std::min(xa, xb)), int(std::max(xa, xb)));
-            i = e + 1;
-        }
-        schedule(q);
+        if (marks) schedule(q);
     }
 
     // A thick line or dot alone has one run a row, each pixel once: it too
