@@ -1452,9 +1452,16 @@ void Picture::paintEvent(QPaintEvent* e) {
     countPaint();
     QPainter p(this);
     const QRect img = screen_.rect();
+    // Qt hands a copy of more than some 96 rows to its thread pool in parts,
+    // whose wake-ups cost more than the copy of a few tiles: pieces of 64
+    // rows stay on this thread.
+    constexpr int kPieceRows = 64;
     for (const QRect& r : e->region()) {
         const QRect in = r & img;
-        if (!in.isEmpty()) p.drawImage(in.topLeft(), screen_, in);
+        for (int y = in.top(); y <= in.bottom(); y += kPieceRows) {
+            const QRect piece(in.left(), y, in.width(), std::min(kPieceRows, in.bottom() - y + 1));
+            p.drawImage(piece.topLeft(), screen_, piece);
+        }
     }
     const QRegion rest = e->region() - QRegion(img);
     for (const QRect& r : rest) p.fillRect(r, QColor::fromRgb(toScratch(backColor_)));
