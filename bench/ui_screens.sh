@@ -28,8 +28,9 @@ shoot() {  # dir prog window how arrow-x arrow-y go-x go-y ticks tag
 for prog in ${PROGS:-twinsun moonpair multiorb ballistic binstar}; do
     IFS='|' read -r win how ax ay gx gy <<<"$(program_row "$prog")"
     n=600
-    # Runs there end after a few hundred ticks.
-    case $prog in binstar | arealaw) n=200 ;; esac
+    # Runs there end after a few hundred ticks; periodlaw's bar stays at
+    # 20 ms here, so its pause comes before the screen is taken.
+    case $prog in binstar | arealaw) n=200 ;; periodlaw) n=100 ;; esac
     i=0
     for dir in "$@"; do
         shoot "$dir" "$prog" "$win" "$how" "$ax" "$ay" "$gx" "$gy" "$n" "$i"
