@@ -48,6 +48,7 @@ public:
     void SetGoCaption(const std::string& caption) override {
         orv::SingleWindow::SetGoCaption(caption);
     }
+    void SetTimerEnabled(bool on) override { orv::SingleWindow::SetTimerEnabled(on); }
     void SetVelocityText(const std::string& text) override { Velocity->Text->SetText(text); }
     double FormWidthTwips() const override { return WidthTwips(); }
 

@@ -546,6 +546,7 @@ void BallisticScene::Command_Go_Click() {
     win.SetRestartCaption("&Next");
     win.SetGoCaption("&Pause");
     Running = true;
+    win.SetTimerEnabled(true);
 }
 
 void BallisticScene::GoSimultaneous() {
@@ -576,6 +577,7 @@ void BallisticScene::GoSimultaneous() {
     }
     if (M.StepCount >= M.MaxSteps) M.StepCount = 0;
     Running = true;
+    win.SetTimerEnabled(true);
 }
 
 void BallisticScene::Command_Restart_Click() {

@@ -63,6 +63,38 @@ void BM_LongLine(benchmark::State& state) {
 }
 BENCHMARK(BM_LongLine)->Unit(benchmark::kMicrosecond);
 
+// The thin line alone, in pixels a second: Arg 0 flat (1599 pixels, one row
+// in eight), Arg 1 steep (999 pixels, one column in sixteen); the copy and
+// the XOR pen. Shown (Arg 2 = 1), each band of tiles a line crosses is
+// marked for the repaint.
+void ThinLine(benchmark::State& state, tk::DrawMode mode) {
+    auto p = bigPicture();
+    p->DrawMode = mode;
+    const bool steep = state.range(0) != 0;
+    if (state.range(1) != 0) {
+        p->show();
+        QApplication::processEvents();
+    }
+    const long long pixels = steep ? kH - 1 : kW - 1;
+    int i = 0;
+    for (auto _ : state) {
+        const int k = i % 40;
+        if (steep) p->Line(700 + k, 0, 762 + k, kH - 1, 0x00FF00);
+        else p->Line(0, 300 + k, kW - 1, 500 + k, 0x00FF00);
+        ++i;
+        if (state.range(1) != 0 && i % 256 == 0) {
+            state.PauseTiming();
+            QApplication::processEvents();
+            state.ResumeTiming();
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * pixels);
+}
+void BM_ThinLineCopy(benchmark::State& state) { ThinLine(state, tk::DrawMode::Copy); }
+void BM_ThinLineXor(benchmark::State& state) { ThinLine(state, tk::DrawMode::Xor); }
+BENCHMARK(BM_ThinLineCopy)->ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"steep", "shown"});
+BENCHMARK(BM_ThinLineXor)->ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"steep", "shown"});
+
 void BM_FilledCircle(benchmark::State& state) {
     auto p = bigPicture();
     int i = 0;

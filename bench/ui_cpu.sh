@@ -10,7 +10,9 @@
 # one after the other for each program, ROUNDS (1) times over; CPU from
 # /proc/PID/stat, ticks per second of running from ORV_TICK_COUNT, picture
 # paints per second from ORV_PAINT_COUNT. PROGS and SPEEDS choose the
-# programs (all five) and intervals (20 1).
+# programs (the first five of ui_lib.sh's rows) and intervals (20 1). With
+# IDLE=1 the bar is set but nothing is started: the program's CPU with no
+# run going.
 set -u
 disp=$1
 shift
@@ -62,8 +64,12 @@ run() {  # dir prog speed
     ORV_TICK_COUNT=1 ORV_PAINT_COUNT=1 "$dir/$prog" 2>"$log/err" >/dev/null &
     local pid=$!
     sleep 3
-    start_run "$win" "$how" "$ax" "$ay" "$gx" "$gy" "$speed"
-    if [ "$how" = again ]; then
+    if [ -n "${IDLE:-}" ]; then
+        [ "$speed" = 1 ] && click_at "$win" "$ax" "$ay" 15
+    else
+        start_run "$win" "$how" "$ax" "$ay" "$gx" "$gy" "$speed"
+    fi
+    if [ "$how" = again ] && [ -z "${IDLE:-}" ]; then
         (while :; do xdotool key alt+g; sleep 0.2; done) &
         presser=$!
     fi

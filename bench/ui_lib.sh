@@ -43,6 +43,10 @@ program_row() {
     multiorb) echo "Multiorb  --|none|361|23|43|19" ;;
     ballistic) echo "^ Ballistic$|auto|219|14|36|19" ;;
     binstar) echo "^ Binstar$|again|219|14|36|19" ;;
+    arealaw) echo "^ Arealaw$|again|336|14|38|19" ;;
+    ellipselaw) echo "^  Ellipselaw$|again|568|14|359|19" ;;
+    velcurve) echo "^ Velcurve vector$|again|396|10|192|15" ;;
+    periodlaw) echo "^ Periodlaw$|again|275|21|39|19" ;;
     esac
 }
 

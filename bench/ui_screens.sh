@@ -6,7 +6,7 @@
 #
 # Same set-up as ui_cpu.sh; ORV_TICK_STOP pauses each run after its N-th
 # tick, the screen is taken once everything has settled. PROGS chooses the
-# programs (all five by default).
+# programs (the first five of ui_lib.sh's rows by default).
 set -u
 disp=$1 out=$2
 shift 2
@@ -28,7 +28,9 @@ shoot() {  # dir prog window how arrow-x arrow-y go-x go-y ticks tag
 for prog in ${PROGS:-twinsun moonpair multiorb ballistic binstar}; do
     IFS='|' read -r win how ax ay gx gy <<<"$(program_row "$prog")"
     n=600
-    [ "$prog" = binstar ] && n=200  # a run there ends after a few hundred
+    # Runs there end after a few hundred ticks; periodlaw's bar stays at
+    # 20 ms here, so its pause comes before the screen is taken.
+    case $prog in binstar | arealaw) n=200 ;; periodlaw) n=100 ;; esac
     i=0
     for dir in "$@"; do
         shoot "$dir" "$prog" "$win" "$how" "$ax" "$ay" "$gx" "$gy" "$n" "$i"

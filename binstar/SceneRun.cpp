@@ -165,6 +165,7 @@ void BinstarScene::Command_Go_Click() {
         draw();
     }
     Running = true;
+    win.SetTimerEnabled(true);
 }
 
 void BinstarScene::Command_Restart_Click() {

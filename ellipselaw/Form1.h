@@ -56,6 +56,7 @@ public:
     void SetGoCaption(const std::string& caption) override {
         orv::SingleWindow::SetGoCaption(caption);
     }
+    void SetTimerEnabled(bool on) override { orv::SingleWindow::SetTimerEnabled(on); }
     std::string VelocityText() const override;
     void SetVelocityText(const std::string& text) override;
     void ShowPrintDialog() override { Mnu_Print_Click(); }

@@ -74,6 +74,7 @@ public:
 
     // ---- the window layer of the scene, besides the frame's -------------------------
     void SetGoCaption(const std::string& caption) override;
+    void SetTimerEnabled(bool on) override { orv::SingleWindow::SetTimerEnabled(on); }
     void ShowValueLabels(const ValueLabels& labels) override;
     void SetRestartCaption(const std::string& caption) override;
     double ScreenWidthTwips() const override;

@@ -25,7 +25,6 @@ struct Readouts {
 // default that does nothing.
 class FormMWindow : public virtual orv::SceneWindows {
 public:
-    virtual void SetTimerEnabled(bool on) {}
     // The strip printed on the form in colour c; the two values alone.
     virtual void PrintReadouts(const Readouts& r, Color c) {}
     virtual void PrintDerived(const std::string& value1, const std::string& value2, Color c) {}

@@ -585,6 +585,7 @@ void ListScene::Command_Go_Click() {
     Win().PrintTime(TimeText(), TextColor);
     Win().SetGoCaption("&Pause");
     Running = true;
+    Win().SetTimerEnabled(true);
 }
 
 void ListScene::Command_Restart_Click() {

@@ -253,6 +253,7 @@ void ManeuverRun::Command_Go_Click() {
             } else {
                 win.SetGoCaption("&Pause");
                 M.Running = true;
+                win.SetTimerEnabled(true);
             }
             return;
         }

@@ -2,7 +2,7 @@
 // the size of its bounding box clipped to the picture, then put onto the
 // screen image in one pass: copied, or XORed so that drawing it again
 // restores the picture exactly. No antialiasing anywhere; text is rendered
-// without antialiasing into a small buffer and used as a mask. A thin line
+// without antialiasing into a small buffer and used as a mask. A line or dot
 // alone skips the scratch, and a group drawn before is not rasterised again.
 //
 // Repaints: the tiles a pass changed are collected and handed to Qt once,
@@ -230,18 +230,35 @@ long long ceilDiv(long long n, long long d) { return n >= 0 ? (n + d - 1) / d : 
 // moved by floor((2 i |minor| + |major|) / (2 |major|)), the exact slope
 // rounded half up. Clipped on both axes first, so a line costs only its
 // visible part; then stepped with an integer remainder, no division per pixel.
-// plot(x, y) gets each pixel relative to the box's top-left, once.
-template <class Plot>
-void thinLine(const Bounds& b, long long x1, long long y1, long long x2, long long y2,
-              DrawStyle style, bool includeEnd, Plot&& plot) {
+struct ThinSteps {
+    bool xMajor = true;
+    long long x1 = 0, y1 = 0;      // the line's first point
+    long long smaj = 1, smin = 1;  // the directions, +-1
+    long long amaj = 0, amin = 0;  // the lengths along each axis
+    long long twoMaj = 2, twoMin = 0;
+    long long first = 0, last = -1;  // the visible steps
+    long long rem = 0;               // the remainder at step `first`
+
+    // Minor offset of step i from the first point (in steps of smin).
+    long long offset(long long i) const { return (twoMin * i + amaj) / twoMaj; }
+    long long xAt(long long i) const { return xMajor ? x1 + smaj * i : x1 + smin * offset(i); }
+    long long yAt(long long i) const { return xMajor ? y1 + smin * offset(i) : y1 + smaj * i; }
+};
+
+// The steps of the line inside b (none: first > last).
+ThinSteps thinSteps(const Bounds& b, long long x1, long long y1, long long x2, long long y2,
+                    bool includeEnd) {
+    ThinSteps s;
+    s.x1 = x1;
+    s.y1 = y1;
     const long long dx = x2 - x1, dy = y2 - y1;
     const long long adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
     const long long n = std::max(adx, ady);
     const long long last = includeEnd ? n : n - 1;
-    if (last < 0) return;
+    if (last < 0) return s;
     if (n == 0) {
-        if (x1 >= b.x0 && x1 <= b.x1 && y1 >= b.y0 && y1 <= b.y1) plot(int(x1 - b.x0), int(y1 - b.y0));
-        return;
+        if (x1 >= b.x0 && x1 <= b.x1 && y1 >= b.y0 && y1 <= b.y1) s.first = s.last = 0;
+        return s;
     }
     const bool xMajor = adx >= ady;
     const long long major1 = xMajor ? x1 : y1, minor1 = xMajor ? y1 : x1;
@@ -258,31 +275,51 @@ void thinLine(const Bounds& b, long long x1, long long y1, long long x2, long lo
     const long long m1 = smin > 0 ? mhi - minor1 : minor1 - mlo;
     const long long twoMaj = 2 * amaj, twoMin = 2 * amin;
     if (amin == 0) {
-        if (m0 > 0 || m1 < 0) return;
+        if (m0 > 0 || m1 < 0) return s;
     } else {
         ilo = std::max(ilo, ceilDiv(twoMaj * m0 - amaj, twoMin));
         ihi = std::min(ihi, floorDiv(twoMaj * (m1 + 1) - amaj - 1, twoMin));
     }
-    if (ilo > ihi) return;
-    const long long num = twoMin * ilo + amaj;
-    long long m = num / twoMaj, rem = num % twoMaj;
+    if (ilo > ihi) return s;
+    s.xMajor = xMajor;
+    s.smaj = smaj;
+    s.smin = smin;
+    s.amaj = amaj;
+    s.amin = amin;
+    s.twoMaj = twoMaj;
+    s.twoMin = twoMin;
+    s.first = ilo;
+    s.last = ihi;
+    s.rem = (twoMin * ilo + amaj) % twoMaj;
+    return s;
+}
+
+int patternPeriod(DrawStyle style) {
+    return style == DrawStyle::Dash ? 24 : style == DrawStyle::Dot ? 6 : 0;
+}
+int patternOnLength(DrawStyle style) { return style == DrawStyle::Dash ? 18 : 3; }
+
+// plot(x, y) gets each pixel relative to the box's top-left, once.
+template <class Plot>
+void thinLine(const Bounds& b, long long x1, long long y1, long long x2, long long y2,
+              DrawStyle style, bool includeEnd, Plot&& plot) {
+    const ThinSteps s = thinSteps(b, x1, y1, x2, y2, includeEnd);
+    if (s.first > s.last) return;
     // Relative to the box from here on.
-    long long major = major1 + smaj * ilo - lo;
-    long long minor = minor1 + smin * m - mlo;
-    const int period = style == DrawStyle::Dash ? 24 : style == DrawStyle::Dot ? 6 : 0;
-    const int on = style == DrawStyle::Dash ? 18 : 3;
-    int phase = period ? int(ilo % period) : 0;
-    for (long long i = ilo; i <= ihi; ++i) {
-        if (!period || phase < on) {
-            if (xMajor) plot(int(major), int(minor));
-            else plot(int(minor), int(major));
-        }
+    long long x = s.xAt(s.first) - b.x0, y = s.yAt(s.first) - b.y0;
+    long long& major = s.xMajor ? x : y;
+    long long& minor = s.xMajor ? y : x;
+    long long rem = s.rem;
+    const int period = patternPeriod(style), on = patternOnLength(style);
+    int phase = period ? int(s.first % period) : 0;
+    for (long long i = s.first; i <= s.last; ++i) {
+        if (!period || phase < on) plot(int(x), int(y));
         if (period && ++phase == period) phase = 0;
-        major += smaj;
-        rem += twoMin;
-        if (rem >= twoMaj) {
-            rem -= twoMaj;
-            minor += smin;
+        major += s.smaj;
+        rem += s.twoMin;
+        if (rem >= s.twoMaj) {
+            rem -= s.twoMaj;
+            minor += s.smin;
         }
     }
 }
@@ -303,16 +340,17 @@ void narrow(double& xlo, double& xhi, double a, double b, double lo, double hi) 
 
 // Pixels whose centre lies closer than w/2 to the segment (a dot when the
 // ends coincide); for even widths the pen's centre sits half a pixel down
-// and right, so a width-2 dot is 2 x 2.
-void thickLine(Scratch& sc, long long x1, long long y1, long long x2, long long y2, int width,
-               std::uint32_t c) {
+// and right, so a width-2 dot is 2 x 2. span(y, xa, xb) gets each row's
+// one run inside b, rows from the top down.
+template <class Span>
+void thickLine(const Bounds& b, long long x1, long long y1, long long x2, long long y2, int width,
+               Span&& span) {
     const double shift = width % 2 == 0 ? 0.5 : 0.0;
     const double ax = double(x1) + shift, ay = double(y1) + shift;
     const double bx = double(x2) + shift, by = double(y2) + shift;
     const double R = width / 2.0;
     const double dx = bx - ax, dy = by - ay;
     const double L2 = dx * dx + dy * dy, L = std::sqrt(L2);
-    const Bounds& b = sc.box();
     const double ylo = std::max(double(b.y0), std::floor(std::min(ay, by) - R) + 1);
     const double yhi = std::min(double(b.y1), std::ceil(std::max(ay, by) + R) - 1);
     for (long long y = static_cast<long long>(ylo); double(y) <= yhi; ++y) {
@@ -341,7 +379,7 @@ void thickLine(Scratch& sc, long long x1, long long y1, long long x2, long long 
         if (!(lo < hi)) continue;
         const double xa = std::max(double(b.x0), std::floor(lo) + 1);
         const double xb = std::min(double(b.x1), std::ceil(hi) - 1);
-        if (xa <= xb) sc.span(y, static_cast<long long>(xa), static_cast<long long>(xb), c);
+        if (xa <= xb) span(y, static_cast<long long>(xa), static_cast<long long>(xb));
     }
 }
 
@@ -349,7 +387,7 @@ void penLine(Scratch& sc, long long x1, long long y1, long long x2, long long y2
              DrawStyle style, std::uint32_t c, bool includeEnd) {
     if (width <= 1)
         thinLine(sc.box(), x1, y1, x2, y2, style, includeEnd, [&](int x, int y) { sc.putInside(x, y, c); });
-    else thickLine(sc, x1, y1, x2, y2, width, c);
+    else thickLine(sc.box(), x1, y1, x2, y2, width, [&](long long y, long long xa, long long xb) { sc.span(y, xa, xb, c); });
 }
 
 // Half width of row dy of the pixel set dx^2/(rx+1/2)^2 + dy^2/(ry+1/2)^2 <= 1,
@@ -591,8 +629,9 @@ public:
     // Columns x0..x1 of tile row `row` (pixels, inside the picture).
     void mark(int row, int x0, int x1) {
         const int c0 = x0 / kTile, c1 = x1 / kTile;
-        std::fill(tiles_.begin() + std::ptrdiff_t(row) * cols_ + c0,
-                  tiles_.begin() + std::ptrdiff_t(row) * cols_ + c1 + 1, 1);
+        unsigned char* tiles = tiles_.data() + std::ptrdiff_t(row) * cols_;
+        if (c0 == c1) tiles[c0] = 1;  // a thin line's band, mostly
+        else std::fill(tiles + c0, tiles + c1 + 1, 1);
         lo_[std::size_t(row)] = std::min(lo_[std::size_t(row)], c0);
         hi_[std::size_t(row)] = std::max(hi_[std::size_t(row)], c1);
         top_ = std::min(top_, row);
@@ -631,6 +670,68 @@ private:
     std::vector<unsigned char> tiles_;
     std::vector<int> lo_, hi_;
 };
+
+// A thin line's steps st on an image of `stride` pixels a row, in the pen
+// (XOR: its colour without alpha) and pattern of `period` (0: solid) with
+// `on` pixels set: a plain loop a pixel, one step along the major axis and
+// one along the minor as the remainder carries. With dirty, the steps go in
+// pieces of one band of tiles each, and each piece marks its band once.
+// The copy and the XOR pen, solid or patterned, each have their own loop.
+template <bool Xor, bool Patterned>
+void thinOnImage(std::uint32_t* __restrict image, std::ptrdiff_t stride, const ThinSteps& st,
+                 std::uint32_t pen, int period, int on, DirtyTiles* dirty) {
+    const std::ptrdiff_t sx = st.xMajor ? st.smaj : st.smin;
+    const std::ptrdiff_t sy = (st.xMajor ? st.smin : st.smaj) * stride;
+    const std::ptrdiff_t majorStep = st.xMajor ? sx : sy, minorStep = st.xMajor ? sy : sx;
+    const long long twoMin = st.twoMin, twoMaj = st.twoMaj;
+    long long minor = st.offset(st.first), rem = st.rem;
+    std::ptrdiff_t p = st.yAt(st.first) * stride + st.xAt(st.first);
+    int phase = Patterned ? int(st.first % period) : 0;
+    auto walk = [&](long long count) {
+        for (long long k = 0; k < count; ++k) {
+            if (!Patterned || phase < on) {
+                if constexpr (Xor) image[p] ^= pen;
+                else image[p] = pen;
+            }
+            if constexpr (Patterned) {
+                if (++phase == period) phase = 0;
+            }
+            p += majorStep;
+            rem += twoMin;
+            if (rem >= twoMaj) {
+                rem -= twoMaj;
+                p += minorStep;
+                ++minor;
+            }
+        }
+    };
+    if (!dirty) {
+        walk(st.last - st.first + 1);
+        return;
+    }
+    // Step i's column and row from its minor offset m, without a division.
+    auto column = [&](long long i, long long m) { return st.xMajor ? st.x1 + st.smaj * i : st.x1 + st.smin * m; };
+    auto rowOf = [&](long long i, long long m) { return st.xMajor ? st.y1 + st.smin * m : st.y1 + st.smaj * i; };
+    constexpr int T = DirtyTiles::kTile;
+    const long long rowDir = st.xMajor ? st.smin : st.smaj;
+    for (long long i = st.first; i <= st.last;) {
+        const long long xa = column(i, minor), row = rowOf(i, minor), band = row / T;
+        const long long edge = rowDir > 0 ? band * T + T - 1 : band * T;
+        long long e = st.last;
+        if (!st.xMajor) {
+            e = std::min(e, i + (edge - row) * rowDir);
+        } else if (st.amin != 0) {
+            const long long m = (edge - st.y1) * rowDir;  // the band's last minor offset
+            e = std::min(e, floorDiv(twoMaj * (m + 1) - st.amaj - 1, twoMin));
+        }
+        walk(e - i + 1);
+        // The walk stands at step e + 1: step e had one carry less when the
+        // last step carried, which leaves a remainder below twoMin.
+        const long long xb = column(e, minor - (rem < twoMin ? 1 : 0));
+        dirty->mark(int(band), int(std::min(xa, xb)), int(std::max(xa, xb)));
+        i = e + 1;
+    }
+}
 
 // One repaint per picture per display frame at most.
 constexpr int kFrameMs = 16;
@@ -721,10 +822,53 @@ private:
     std::uint64_t clock_ = 0;
 };
 
+// The rows of the last few thick lines drawn alone, by their ends, width
+// and clipping box.
+class ThickRows {
+public:
+    struct Key {
+        int x1, y1, x2, y2, width;
+        Bounds box;
+        bool operator==(const Key& o) const {
+            return x1 == o.x1 && y1 == o.y1 && x2 == o.x2 && y2 == o.y2 && width == o.width &&
+                   box.x0 == o.box.x0 && box.y0 == o.box.y0 && box.x1 == o.box.x1 && box.y1 == o.box.y1;
+        }
+    };
+    struct Row {
+        int y, a, b;
+    };
+    static constexpr int kSlots = 16;
+
+    const std::vector<Row>* find(const Key& k) const {
+        for (const Slot& s : slots_)
+            if (s.used && s.key == k) return &s.rows;
+        return nullptr;
+    }
+    // An empty row list for k, in place of the oldest.
+    std::vector<Row>& store(const Key& k) {
+        Slot& s = slots_[std::size_t(next_)];
+        next_ = (next_ + 1) % kSlots;
+        s.used = true;
+        s.key = k;
+        s.rows.clear();
+        return s.rows;
+    }
+
+private:
+    struct Slot {
+        bool used = false;
+        Key key{};
+        std::vector<Row> rows;
+    };
+    std::array<Slot, kSlots> slots_;
+    int next_ = 0;
+};
+
 }  // namespace
 
 struct Picture::Impl {
     std::vector<Shape> pending;
+    ThickRows thickRows;
     std::vector<TextPart> texts;
     Scratch scratch;
     SpriteCache sprites;
@@ -755,6 +899,10 @@ struct Picture::Impl {
         s.bounds = s.bounds & imageBounds(q);
         s.clipped = s.bounds.x0 != whole.x0 || s.bounds.y0 != whole.y0 || s.bounds.x1 != whole.x1 ||
                     s.bounds.y1 != whole.y1;
+        if (depth == 0 && pending.empty() && lineAlone(s)) {
+            if (!s.bounds.empty()) plotAlone(q, s, s.bounds);
+            return;
+        }
         if (!s.bounds.empty()) {
             if (text) {
                 s.text = int(texts.size());
@@ -763,6 +911,13 @@ struct Picture::Impl {
             pending.push_back(std::move(s));
         }
         if (depth == 0) flush(q);
+    }
+
+    // A line or dot, which a pass of its own puts straight onto the image.
+    static bool lineAlone(const Shape& s) { return s.kind == Kind::Segment || s.kind == Kind::Dot; }
+    void plotAlone(Picture& q, const Shape& s, const Bounds& box) {
+        if (s.width <= 1) plotLine(q, s, box);
+        else plotThick(q, s, box);
     }
 
     void flush(Picture& q) {
@@ -776,9 +931,8 @@ struct Picture::Impl {
                 (long long)(all.x1 - all.x0 + 1) * (all.y1 - all.y0 + 1) <= SpriteCache::kMaxArea &&
                 std::all_of(pending.begin(), pending.end(),
                             [](const Shape& s) { return !s.clipped && movesUnchanged(s); });
-            if (pending.size() == 1 && pending[0].width <= 1 &&
-                (pending[0].kind == Kind::Segment || pending[0].kind == Kind::Dot)) {
-                plotLine(q, pending[0], all);
+            if (pending.size() == 1 && lineAlone(pending[0])) {
+                plotAlone(q, pending[0], all);
             } else if (const Sprite* sp = keep ? sprites.find(pending, all) : nullptr) {
                 apply(q.screen_, mode, *sp, all.x0, all.y0);
                 if (q.isVisible()) markWritten(q, *sp, all.x0, all.y0);
@@ -796,31 +950,68 @@ struct Picture::Impl {
 
     // A thin line or dot alone goes straight onto the image: it has each
     // pixel once, so copying or XORing it there is what the scratch would
-    // give. Its rows come in order, so the tiles are marked band by band.
+    // give. On a shown picture its bands of tiles are marked for the repaint.
     void plotLine(Picture& q, const Shape& s, const Bounds& box) {
+        const bool dot = s.kind == Kind::Dot;
+        const ThinSteps st = thinSteps(box, s.x1, s.y1, dot ? s.x1 : s.x2, dot ? s.y1 : s.y2, dot);
+        if (st.first > st.last) return;
+        auto* image = reinterpret_cast<std::uint32_t*>(q.screen_.bits());
+        const std::ptrdiff_t stride = q.screen_.bytesPerLine() / 4;
+        const int period = patternPeriod(s.style), on = patternOnLength(s.style);
+        DirtyTiles* marks = q.isVisible() ? &dirty : nullptr;
+        if (s.mode == DrawMode::Xor) {
+            const std::uint32_t pen = s.pen & 0x00FFFFFFu;
+            if (period) thinOnImage<true, true>(image, stride, st, pen, period, on, marks);
+            else thinOnImage<true, false>(image, stride, st, pen, period, on, marks);
+        } else {
+            if (period) thinOnImage<false, true>(image, stride, st, s.pen, period, on, marks);
+            else thinOnImage<false, false>(image, stride, st, s.pen, period, on, marks);
+        }
+        if (marks) schedule(q);
+    }
+
+    // A thick line or dot alone has one run a row, each pixel once: it too
+    // goes straight onto the image, its rows marked band by band. Its rows
+    // are kept for the next ones of the same place and width in any colour
+    // (the newest segment of a trail is drawn again in the trace colour a
+    // few segments later).
+    void plotThick(Picture& q, const Shape& s, const Bounds& box) {
+        const bool dot = s.kind == Kind::Dot;
+        const ThickRows::Key key{s.x1, s.y1, dot ? s.x1 : s.x2, dot ? s.y1 : s.y2, s.width, box};
+        const std::vector<ThickRows::Row>* rows = thickRows.find(key);
+        if (!rows) {
+            std::vector<ThickRows::Row>& made = thickRows.store(key);
+            thickLine(box, key.x1, key.y1, key.x2, key.y2, s.width,
+                      [&](long long y, long long xa, long long xb) { made.push_back({int(y), int(xa), int(xb)}); });
+            rows = &made;
+        }
+        const bool xorPen = s.mode == DrawMode::Xor;
+        const std::uint32_t pen = xorPen ? s.pen & 0x00FFFFFFu : s.pen;
         uchar* bits = q.screen_.bits();
         const qsizetype bpl = q.screen_.bytesPerLine();
-        constexpr int T = DirtyTiles::kTile;
         const bool visible = q.isVisible();
+        constexpr int T = DirtyTiles::kTile;
         int band = -1, lo = 0, hi = 0;
-        auto plot = [&](int x, int y) {
-            const int px = box.x0 + x, py = box.y0 + y;
-            std::uint32_t* d = reinterpret_cast<std::uint32_t*>(bits + py * bpl) + px;
-            if (s.mode == DrawMode::Xor) *d ^= s.pen & 0x00FFFFFFu;
-            else *d = s.pen;
-            if (!visible) return;
-            if (py / T != band) {
-                if (band >= 0) dirty.mark(band, lo, hi);
-                band = py / T;
-                lo = hi = px;
+        auto span = [&](long long y, long long xa, long long xb) {
+            std::uint32_t* row = reinterpret_cast<std::uint32_t*>(bits + y * bpl);
+            if (xorPen) {
+                for (long long x = xa; x <= xb; ++x) row[x] ^= pen;
             } else {
-                lo = std::min(lo, px);
-                hi = std::max(hi, px);
+                std::fill(row + xa, row + xb + 1, pen);
+            }
+            if (!visible) return;
+            if (int(y / T) != band) {
+                if (band >= 0) dirty.mark(band, lo, hi);
+                band = int(y / T);
+                lo = int(xa);
+                hi = int(xb);
+            } else {
+                lo = std::min(lo, int(xa));
+                hi = std::max(hi, int(xb));
             }
         };
-        if (s.kind == Kind::Dot) thinLine(box, s.x1, s.y1, s.x1, s.y1, s.style, true, plot);
-        else thinLine(box, s.x1, s.y1, s.x2, s.y2, s.style, false, plot);
-        if (visible && band >= 0) {
+        for (const ThickRows::Row& r : *rows) span(r.y, r.a, r.b);
+        if (band >= 0) {
             dirty.mark(band, lo, hi);
             schedule(q);
         }
@@ -919,7 +1110,7 @@ struct Picture::Impl {
         switch (s.kind) {
         case Kind::Dot:
             if (s.width <= 1) scratch.put(s.x1, s.y1, s.pen);
-            else thickLine(scratch, s.x1, s.y1, s.x1, s.y1, s.width, s.pen);
+            else penLine(scratch, s.x1, s.y1, s.x1, s.y1, s.width, s.style, s.pen, true);
             break;
         case Kind::Segment:
             penLine(scratch, s.x1, s.y1, s.x2, s.y2, s.width, s.style, s.pen, s.width > 1);
@@ -1261,9 +1452,16 @@ void Picture::paintEvent(QPaintEvent* e) {
     countPaint();
     QPainter p(this);
     const QRect img = screen_.rect();
+    // Qt hands a copy of more than some 96 rows to its thread pool in parts,
+    // whose wake-ups cost more than the copy of a few tiles: pieces of 64
+    // rows stay on this thread.
+    constexpr int kPieceRows = 64;
     for (const QRect& r : e->region()) {
         const QRect in = r & img;
-        if (!in.isEmpty()) p.drawImage(in.topLeft(), screen_, in);
+        for (int y = in.top(); y <= in.bottom(); y += kPieceRows) {
+            const QRect piece(in.left(), y, in.width(), std::min(kPieceRows, in.bottom() - y + 1));
+            p.drawImage(piece.topLeft(), screen_, piece);
+        }
     }
     const QRegion rest = e->region() - QRegion(img);
     for (const QRect& r : rest) p.fillRect(r, QColor::fromRgb(toScratch(backColor_)));

@@ -266,6 +266,7 @@ void VelcurveScene::Command_Go_Click() {
     if (Finished) Command_Restart_Click();
     Running = !Running;
     Win().SetGoCaption(Running ? "&Pause" : "&Go");
+    Win().SetTimerEnabled(Running);
 }
 
 void VelcurveScene::Command_Restart_Click() {

@@ -124,6 +124,8 @@ bool SingleWindow::LayoutPicture() {
 
 void SingleWindow::SetGoCaption(const std::string& caption) { Command_Go->SetCaption(caption); }
 
+void SingleWindow::SetTimerEnabled(bool on) { Timer1->SetEnabled(on); }
+
 void SingleWindow::ShowTime(const std::string& text) {
     if (Label_Years) Label_Years->SetCaption(text);
 }
@@ -441,17 +443,21 @@ void SingleWindow::BuildFrameStrip(ControlStrip strip) {
     strip.barLarge = profile_.speedLarge;
     strip.barValue = profile_.speedValue;
     BuildControlStrip(strip);
-    Timer1->SetEnabled(true);
     SetPanelShown(false);
 }
 
 void SingleWindow::Timer1_Timer() {
     // A tick that arrives while one runs (its pending events) is dropped.
-    if (inTick_ || !IsRunning()) return;
+    if (inTick_) return;
+    if (!IsRunning()) {
+        Timer1->SetEnabled(false);
+        return;
+    }
     inTick_ = true;
     AdvanceTick();
     inTick_ = false;
     CountTick();
+    if (!IsRunning()) Timer1->SetEnabled(false);
 }
 
 void SingleWindow::EndMinimised() {

@@ -1,7 +1,7 @@
 // The frame of a single-window simulation program, over the suite's
 // simulation window: the display toggles mirroring the program's flags, the
 // hidden context menu, the Exit family, help and About, the speed bar that
-// paces a timer which ticks only while the run goes, the numeric and signed
+// paces a timer which runs only while the run goes, the numeric and signed
 // key filters with their Enter target, the star count, the Background check
 // box of a Dark Sky that works through it, minimum sizes and minimising.
 // Each program's differences are its FrameProfile row; a program derives its
@@ -204,6 +204,7 @@ public:
 
     // ---- SceneWindows ---------------------------------------------------------------
     void SetGoCaption(const std::string& caption) override;
+    void SetTimerEnabled(bool on) override;
     void ShowTime(const std::string& text) override;
     bool PanelVisible() const override { return panel_ && !panel_->isHidden(); }
     // The panel hidden, and the minimum size without it.
@@ -214,8 +215,9 @@ public:
 protected:
     // From LoadSteps: the start-up ends when LoadSteps returns.
     void EndLoadHere() { loadEnded_ = true; }
-    // Ticks while the run goes; the timer stays on, so that anything that
-    // sets the run going is paced without further ado.
+    // Ticks while the run goes; a tick that finds the run stopped, or that
+    // stops it, turns the timer off (what sets a run going turns it on), so
+    // a window with nothing running does not wake.
     void Timer1_Timer() override;
     // The control strip of the row's speed bar (Go, Restart, the read-out).
     void BuildFrameStrip(ControlStrip strip);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "arealaw/Form1.h"
+#include "tests/support/frame_checks.h"
 #include "tests/support/window_rig.h"
 
 namespace arealaw {
@@ -108,6 +109,13 @@ TEST(ArealawWindow, RestoreAfterMinimiseRestarts) {
     EXPECT_EQ(f.Command_Go->text().toStdString(), "&Start");
     EXPECT_EQ(r.S().SectorsDone, 0);
     EXPECT_EQ(r.S().TickInSector, 0);
+}
+
+// The timer runs only while a run goes: not before Start, nor after the
+// run's 16 sectors.
+TEST(ArealawWindow, TimerOnlyWhileRunning) {
+    Rig r;
+    testsupport::ExpectTimerOnlyWhileRunning(*r.form, 1000);
 }
 
 }  // namespace

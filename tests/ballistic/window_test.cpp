@@ -488,5 +488,12 @@ TEST(BallisticWindow, PanelCommandsCheckTheBoxBeingEditedFirst) {
     }
 }
 
+// The timer runs only while a launch goes: not before Start, nor after the
+// launch's end.
+TEST(BallisticWindow, TimerOnlyWhileRunning) {
+    Rig r;
+    testsupport::ExpectTimerOnlyWhileRunning(*r.form, 100000);
+}
+
 }  // namespace
 }  // namespace ballistic

@@ -472,5 +472,12 @@ TEST(BinstarWindow, OkAndGoCheckTheBoxBeingEditedFirst) {
     }
 }
 
+// The timer runs only while a run goes: not before Start, nor after the
+// run's end.
+TEST(BinstarWindow, TimerOnlyWhileRunning) {
+    Rig r;
+    testsupport::ExpectTimerOnlyWhileRunning(*r.form, 20000);
+}
+
 }  // namespace
 }  // namespace binstar

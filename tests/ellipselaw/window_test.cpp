@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ellipselaw/Form1.h"
+#include "tests/support/frame_checks.h"
 #include "tests/support/window_rig.h"
 
 namespace ellipselaw {
@@ -139,6 +140,13 @@ TEST(EllipselawWindow, RestoreAfterMinimiseRestarts) {
     EXPECT_EQ(f.Command_Go->text().toStdString(), "&Start");
     EXPECT_EQ(r.S().MarkerCount, 0);
     EXPECT_EQ(r.S().TickInInterval, 0);
+}
+
+// The timer runs only while a run goes: not before Start, nor after the
+// run's end.
+TEST(EllipselawWindow, TimerOnlyWhileRunning) {
+    Rig r;
+    testsupport::ExpectTimerOnlyWhileRunning(*r.form, 20000);
 }
 
 }  // namespace

@@ -357,5 +357,11 @@ TEST(OblatorbWindow, OkAndGoCheckTheBoxBeingEditedFirst) {
     }
 }
 
+// The timer runs only while a run goes: not before Start, nor after a pause.
+TEST(OblatorbWindow, TimerOnlyWhileRunning) {
+    Rig r;
+    testsupport::ExpectTimerOnlyWhileRunning(*r.form, 0);
+}
+
 }  // namespace
 }  // namespace oblatorb

@@ -13,6 +13,7 @@
 #include "periodlaw/FormM.h"
 #include "periodlaw/OrbitListWindow.h"
 #include "tests/support/events.h"
+#include "tests/support/frame_checks.h"
 #include "tests/support/window_rig.h"
 #include "toolkit/Forms.h"
 #include "toolkit/platform.h"
@@ -365,6 +366,17 @@ TEST(PeriodlawWindow, EveryWayOutEndsTheProgram) {
     EXPECT_THROW(f.QueryUnload(tk::CloseReason::User), tk::ProgramEnded);
     f.Mnu_CPsim->trigger();
     EXPECT_THROW(f.ListWindow(Window::CPsim).Menu_Exit_Click(), tk::ProgramEnded);
+}
+
+// The timer runs only while a run goes: not before Go, nor after the
+// revolution; in a list window not before its Go.
+TEST(PeriodlawWindow, TimerOnlyWhileRunning) {
+    Rig r;
+    testsupport::ExpectTimerOnlyWhileRunning(*r.form, 20000);
+    r.form->Command_Go_Click();
+    r.form->Mnu_CPsim->trigger();
+    Settle();
+    testsupport::ExpectTimerOnlyWhileRunning(r.form->ListWindow(Window::CPsim), 0);
 }
 
 }  // namespace

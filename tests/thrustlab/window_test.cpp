@@ -16,6 +16,7 @@
 #include "tests/support/events.h"
 #include "shared/dialogs/Examples.h"
 #include "shared/dialogs/PrintSet.h"
+#include "tests/support/frame_checks.h"
 #include "tests/support/wait_step.h"
 #include "tests/support/window_rig.h"
 #include "thrustlab/Form_Mnv.h"
@@ -532,6 +533,12 @@ TEST(ThrustlabWindow, CommandsCheckTheBoxBeingEditedFirst) {
     ASSERT_EQ(p.List1->ListCount(), 5);
     EXPECT_EQ(p.List1->List(4), "1.000     Indef.     Manual");
     EXPECT_EQ(r.shown().size(), 1u);
+}
+
+// The timer runs only while a flight goes: not before Go, nor after a pause.
+TEST(ThrustlabWindow, TimerOnlyWhileRunning) {
+    Rig r;
+    testsupport::ExpectTimerOnlyWhileRunning(*r.form, 0);
 }
 
 }  // namespace

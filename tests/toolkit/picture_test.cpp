@@ -911,3 +911,80 @@ TEST(PictureRepaint, PacedToTheFrameAndTheLastChangeShown) {
     runFor(40);
     EXPECT_EQ(p.grab().toImage().convertToFormat(QImage::Format_RGB32), p.ScreenImage());
 }
+
+namespace {
+
+struct LineCase {
+    const char* name;
+    double x1, y1, x2, y2;
+    tk::DrawStyle style = tk::DrawStyle::Solid;
+    int width = 1;
+};
+
+// Lines of every slope and direction, long and short, crossing bands of
+// tiles, clipped at each edge, dotted and dashed; thick lines and dots.
+const std::vector<LineCase>& lineCases() {
+    using S = tk::DrawStyle;
+    static const std::vector<LineCase> cases = {
+        {"flat right", 3, 40, 290, 47},      {"flat left", 290, 61, 2, 33},
+        {"steep down", 100, 2, 117, 197},    {"steep up", 130, 198, 111, 1},
+        {"diagonal", 0, 0, 199, 199},        {"anti-diagonal", 299, 0, 100, 199},
+        {"horizontal", 5, 80, 280, 80},      {"vertical", 150, 3, 150, 190},
+        {"half slope", 10, 15, 250, 135},    {"short", 40, 31, 43, 33},
+        {"one pixel", 70, 70, 71, 71},       {"empty", 70, 70, 70, 70},
+        {"clipped left", -400, 20, 250, 180}, {"clipped top", 40, -900, 90, 150},
+        {"clipped both", -1e6, -999900, 1e6, 1000100},
+        {"clipped right and bottom", 200, 100, 900, 700},
+        {"outside", -50, -10, 400, -3},
+        {"dashed flat", 2, 190, 297, 150, S::Dash}, {"dashed steep", 280, 5, 260, 195, S::Dash},
+        {"dotted clipped", -77, 260, 350, -40, S::Dot}, {"dotted up", 20, 199, 26, 0, S::Dot},
+        {"width 2 step", 60, 60, 62, 61, S::Solid, 2}, {"width 2 dot", 90, 31, 90, 31, S::Solid, 2},
+        {"width 3 steep", 20, 5, 31, 190, S::Solid, 3},
+        {"width 5 clipped", -20, 150, 320, 10, S::Solid, 5},
+    };
+    return cases;
+}
+
+}  // namespace
+
+// A line drawn alone goes straight onto the image; composed with another
+// shape it goes through the scratch. Both give the same pixels under the
+// copy and the XOR pen, drawn once and again in another colour (a thick
+// line's rows kept from the first time), and a shown picture repaints
+// every pixel the line changed.
+TEST(PictureRaster, LineAloneIsTheComposedLine) {
+    for (const tk::DrawMode mode : {tk::DrawMode::Copy, tk::DrawMode::Xor}) {
+        for (const LineCase& c : lineCases()) {
+            SCOPED_TRACE(std::string(c.name) + (mode == tk::DrawMode::Xor ? " xor" : " copy"));
+            CountingPicture alone;
+            alone.resize(300, 200);
+            alone.SetBackColor(0x203040);
+            showAndSettle(alone);
+            auto composed = makePicture(300, 200);
+            composed->SetBackColor(0x203040);
+            for (Picture* p : {static_cast<Picture*>(&alone), composed.get()}) {
+                p->DrawMode = mode;
+                p->DrawStyle = c.style;
+                p->DrawWidth = c.width;
+            }
+            const QImage before = alone.ScreenImage().copy();
+            for (const Color color : {Color(0x40FFC0), Color(0xC01040)}) {
+                alone.Line(c.x1, c.y1, c.x2, c.y2, color);
+                tk::XorGroup g(*composed);
+                composed->Line(c.x1, c.y1, c.x2, c.y2, color);
+                composed->PSet(299, 199, 0x0000FF);  // a second shape: the scratch
+            }
+            ASSERT_TRUE(runUntil([&] { return alone.ScreenImage() == before || alone.paints > 0; }));
+            int wrong = 0, unpainted = 0;
+            for (int y = 0; y < 200; ++y)
+                for (int x = 0; x < 300; ++x) {
+                    if (x >= 297 && y >= 197) continue;
+                    const QRgb got = alone.ScreenImage().pixel(x, y);
+                    if (got != composed->ScreenImage().pixel(x, y)) ++wrong;
+                    if (got != before.pixel(x, y) && !alone.painted.contains(QPoint(x, y))) ++unpainted;
+                }
+            EXPECT_EQ(wrong, 0);
+            EXPECT_EQ(unpainted, 0);
+        }
+    }
+}

@@ -12,6 +12,7 @@
 
 #include "shared/dialogs/PrintSet.h"
 #include "tests/support/events.h"
+#include "tests/support/frame_checks.h"
 #include "tests/support/window_rig.h"
 #include "toolkit/platform.h"
 #include "velcurve/Form1.h"
@@ -202,6 +203,13 @@ TEST(VelcurveWindow, TheRemarkKeepsTheWindowsFont) {
         EXPECT_EQ(remark.pointSizeF(), window.pointSizeF());
         EXPECT_EQ(remark.bold(), window.bold());
     }
+}
+
+// The timer runs only while a run goes: not before Start, nor after the
+// run's end.
+TEST(VelcurveWindow, TimerOnlyWhileRunning) {
+    Rig r;
+    testsupport::ExpectTimerOnlyWhileRunning(*r.form, 20000);
 }
 
 }  // namespace

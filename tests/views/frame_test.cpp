@@ -54,7 +54,9 @@ public:
     }
     void Form_Exposed() override { ++exposed; }
     void Form_Restored() override { ++restored; }
-    void AdvanceTick() override { ++ticks; }
+    void AdvanceTick() override {
+        if (++ticks == endAfter) running = false;
+    }
     bool IsRunning() const override { return running; }
     void Mnu_Input_Click() override { ++inputs; }
     void ApplySkyColors() override { ++colours; }
@@ -69,6 +71,7 @@ public:
     QMenu* Options = nullptr;
     bool running = false;
     int goes = 0, restarts = 0, ticks = 0, inputs = 0, colours = 0, redraws = 0;
+    int endAfter = -1;  // the tick that ends the run
     int minimised = 0, exposed = 0, restored = 0;
     std::vector<std::string> steps;
 };
@@ -207,7 +210,9 @@ TEST(SingleWindowFrame, ExitRoutesOfTheRows) {
     EXPECT_THROW(velcurve.QueryUnload(tk::CloseReason::User), tk::ProgramEnded);
 }
 
-TEST(SingleWindowFrame, SpeedBarPacesATimerThatTicksOnlyWhileRunning) {
+// The timer is off until the scene sets its run going; a tick that finds
+// the run stopped (from anywhere), or that stops it, turns it off.
+TEST(SingleWindowFrame, SpeedBarPacesATimerThatRunsOnlyWhileRunning) {
     TestProgram w(SingleWindowProgram::Ellipselaw);
     EXPECT_EQ(w.Scroll_Speed->Min(), 200);
     EXPECT_EQ(w.Scroll_Speed->Max(), 1);
@@ -216,15 +221,24 @@ TEST(SingleWindowFrame, SpeedBarPacesATimerThatTicksOnlyWhileRunning) {
     EXPECT_EQ(w.Timer1->Interval(), 20);
     w.Scroll_Speed->SetValue(1);
     EXPECT_EQ(w.Timer1->Interval(), 1);
+    EXPECT_FALSE(w.Timer1->Enabled());
     QTest::qWait(30);
     EXPECT_EQ(w.ticks, 0);
-    w.running = true;  // set from anywhere: the timer paces it
+    w.running = true;
+    w.SetTimerEnabled(true);  // as a scene's Go does
     ASSERT_TRUE(testsupport::WaitFor([&] { return w.ticks >= 3; }));
     w.running = false;
-    QTest::qWait(10);
+    ASSERT_TRUE(testsupport::WaitFor([&] { return !w.Timer1->Enabled(); }));
     const int ticks = w.ticks;
     QTest::qWait(30);
     EXPECT_EQ(w.ticks, ticks);
+    // The tick that ends the run.
+    w.running = true;
+    w.endAfter = w.ticks + 2;
+    w.SetTimerEnabled(true);
+    ASSERT_TRUE(testsupport::WaitFor([&] { return !w.running; }));
+    EXPECT_FALSE(w.Timer1->Enabled());
+    EXPECT_EQ(w.ticks, ticks + 2);
 }
 
 TEST(SingleWindowFrame, EnterMovesTheFocusToTheRowsTarget) {
