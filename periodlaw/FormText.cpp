@@ -27,7 +27,9 @@ tk::Label* PrintedLabel(QWidget* parent, bool bold, double left, double top, dou
 }
 
 void PrintIn(tk::Label* l, const std::string& text, tk::Color c) {
-    l->setStyleSheet(QString("background: transparent; color: %1;").arg(CssColor(c)));
+    // A new style sheet restyles the label: only when the colour changes.
+    const QString sheet = QString("background: transparent; color: %1;").arg(CssColor(c));
+    if (l->styleSheet() != sheet) l->setStyleSheet(sheet);
     l->SetCaption(text);
 }
 

@@ -1,5 +1,5 @@
 // Text printed on a periodlaw form: a frameless label in the design font
-// whose colour each print sets.
+// whose colour each print sets (the style only when it changes).
 #pragma once
 
 #include <string>

@@ -300,6 +300,40 @@ TEST(PeriodlawWindow, ListWindowsPrintTheTimeWhereTheirFormsHaveIt) {
     }
 }
 
+// Counts the style changes a widget receives.
+struct StyleChanges : QObject {
+    explicit StyleChanges(QWidget* w) { w->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::StyleChange) ++count;
+        return false;
+    }
+    int count = 0;
+};
+
+TEST(PeriodlawWindow, ATickPrintsTheTimeWithoutRestylingIt) {
+    // The colour is set once a run goes; the ticks only write the text.
+    for (Window w : {Window::FormM, Window::CPseq, Window::CPsim, Window::ARseq}) {
+        SCOPED_TRACE(WindowRowOf(w).name);
+        Rig r;
+        FormM& f = *r.form;
+        orv::SingleWindow* win = &f;
+        if (w != Window::FormM) {
+            f.ShowListWindow(w);
+            Settle();
+            OrbitListWindow& l = f.ListWindow(w);
+            if (l.Panel()->isVisible()) l.Panel()->Command_Ok->click();
+            win = &l;
+        }
+        win->Command_Go->click();
+        win->AdvanceTick();
+        const std::string first = win->Label_Years->Caption();
+        StyleChanges changes(win->Label_Years);
+        for (int i = 0; i < 20; ++i) win->AdvanceTick();
+        EXPECT_NE(win->Label_Years->Caption(), first);
+        EXPECT_EQ(changes.count, 0);
+    }
+}
+
 TEST(PeriodlawWindow, ResizingAnArbitraryOrbitWindowKeepsItsRun) {
     struct Case {
         Window w;
