@@ -146,13 +146,13 @@ void OrbitListWindow::BuildMenus() {
         first = false;
     }
     Mnu_Input->addSeparator();
-    AddItem(Mnu_Input, "&Change Orbits", [this] { Mnu_Change_Click(); }, false);
+    AddItem(Mnu_Input, "&Change Orbits", [this] { ChangeOrbitsFromMenu(); }, false);
     // The arbitrary-orbit windows pause when their Input menu opens; the
     // common-point simultaneous one opens its panel, which stops the run.
     if (Which == Window::ARseq || Which == Window::ARsim)
         connect(Mnu_Input, &QMenu::aboutToShow, this, [this] { PauseIfRunning(); });
     if (Which == Window::CPsim)
-        connect(Mnu_Input, &QMenu::aboutToShow, this, [this] { Mnu_Change_Click(); });
+        connect(Mnu_Input, &QMenu::aboutToShow, this, [this] { OpenPanelIfHidden(); });
     if (menus.examples) {
         Mnu_Examples = AddMenu("&Examples");
         auto example = [this](const char* caption, auto load) {
@@ -219,12 +219,28 @@ void OrbitListWindow::Mnu_Change_Click() {
     SetPanelShown(true);
 }
 
+void OrbitListWindow::OpenPanelIfHidden() {
+    // An open panel keeps what its boxes hold.
+    if (PanelVisible())
+        run_->Mnu_Change_Click();
+    else
+        Mnu_Change_Click();
+}
+
+void OrbitListWindow::ChangeOrbitsFromMenu() {
+    // Form_CPsim's menu opened the panel already.
+    if (Which == Window::CPsim)
+        OpenPanelIfHidden();
+    else
+        Mnu_Change_Click();
+}
+
 void OrbitListWindow::ChooseQuantity(InputQuantity q) {
     const std::span<const QuantityRow> rows = QuantityRowsOf(Which);
     for (std::size_t i = 0; i < InputItems.size(); ++i)
         InputItems[i]->setChecked(rows[i].quantity == q);
     panel_->ChooseQuantity(q);
-    Mnu_Change_Click();
+    ChangeOrbitsFromMenu();
 }
 
 void OrbitListWindow::SetRestartCaption(const std::string& caption) {

@@ -233,6 +233,52 @@ TEST(PeriodlawWindow, OpeningTheInputMenuByWindow) {
     }
 }
 
+TEST(PeriodlawWindow, TheSimultaneousInputMenuLeavesAnOpenPanelAsItIs) {
+    // The common-point simultaneous window: the menu's opening shows a hidden
+    // panel; an open one keeps what is being typed, and an item chosen then
+    // does only what its choice needs.
+    Rig r;
+    FormM& f = *r.form;
+    f.ShowListWindow(Window::CPsim);
+    Settle();
+    OrbitListWindow& w = f.ListWindow(Window::CPsim);
+    OrbitListPanel& p = *w.Panel();
+    tk::TextBox* box = p.First->Text;
+    auto open = [&w] {
+        w.Mnu_Input->popup(w.mapToGlobal(QPoint(10, 10)));
+        Settle();
+    };
+    auto close = [&w] {
+        w.Mnu_Input->hide();
+        Settle();
+    };
+    open();
+    ASSERT_TRUE(p.isVisible());
+    close();
+    Rig::Type(box, "1.2345");
+    open();
+    EXPECT_TRUE(p.isVisible());
+    EXPECT_EQ(box->Text(), "1.2345");
+    w.InputItems[0]->trigger();  // the quantity in force
+    close();
+    EXPECT_EQ(box->Text(), "1.2345");
+    EXPECT_EQ(p.Label_Input->Caption(), "Initial Velocity:");
+    open();
+    w.InputItems[1]->trigger();  // a new quantity: its bar and box
+    close();
+    EXPECT_EQ(p.Label_Input->Caption(), "Semimajor Axis:");
+    EXPECT_EQ(box->Text(), "4.0");
+    EXPECT_TRUE(w.InputItems[1]->isChecked());
+    EXPECT_FALSE(w.InputItems[0]->isChecked());
+    // A closed panel: the menu's opening shows it with the input rounded.
+    p.Command_Ok->click();
+    ASSERT_FALSE(p.isVisible());
+    open();
+    EXPECT_TRUE(p.isVisible());
+    EXPECT_EQ(box->Text(), "4.0");
+    close();
+}
+
 TEST(PeriodlawWindow, SequentialListWindowsHaveTheDarkBoxOfDarkSky) {
     for (Window w : {Window::CPseq, Window::CPsim, Window::ARseq, Window::ARsim}) {
         SCOPED_TRACE(WindowRowOf(w).name);
