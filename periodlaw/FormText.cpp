@@ -33,4 +33,13 @@ void PrintIn(tk::Label* l, const std::string& text, tk::Color c) {
     l->SetCaption(text);
 }
 
+BackgroundBox AddBackgroundBox(QWidget* parent, const char* boxCaption, double boxWidth) {
+    BackgroundBox b;
+    b.caption = PrintedLabel(parent, false, 4200, 0, 1000, 240);
+    PrintIn(b.caption, "Background", tk::RGB(0, 0, 0));
+    b.box = new tk::CheckBox(boxCaption, parent);
+    orv::PlaceTwips(b.box, 4200, 240, boxWidth, 255);
+    return b;
+}
+
 }  // namespace periodlaw

@@ -125,10 +125,7 @@ void OrbitListWindow::BuildValueLabels() {
 
 void OrbitListWindow::BuildBackgroundBox() {
     // No access key: Alt+D is the panel's Default.
-    QWidget* c = Client();
-    PrintIn(PrintedLabel(c, false, 4200, 0, 1000, 240), "Background", tk::RGB(0, 0, 0));
-    Check_Background = new tk::CheckBox("Dark", c);
-    orv::PlaceTwips(Check_Background, 4200, 240, 900, 255);
+    Check_Background = AddBackgroundBox(Client(), "Dark", 900).box;
     Check_Background->Click = [this] { Check_Background_Click(); };
 }
 
