@@ -295,16 +295,8 @@ void OrbitListWindow::Form_Resize(WindowState state) {
     const ResizeActions a = OnResize(Which, state, IsRunning());
     if (a.pause) PauseIfRunning();
     if (a.restart) Command_Restart_Click();
-    if (a.redraw) {
-        // The picture at its new scale under a panel that stays open.
-        const bool panel = PanelVisible();
-        run_->RedrawKeepingRun();
-        if (panel) {
-            panel_->show();
-            panel_->raise();
-            SetPanelShown(true);
-        }
-    }
+    // The picture at its new scale under a panel that stays open.
+    if (a.redraw) run_->RedrawKeepingRun();
     if (a.goOn) Command_Go_Click();
 }
 

@@ -419,6 +419,34 @@ TEST(PeriodlawWindow, ResizingAnArbitraryOrbitWindowKeepsItsRun) {
     }
 }
 
+TEST(PeriodlawWindow, ResizingAnArbitraryOrbitWindowLeavesItsPanelOpen) {
+    // A new size never hides an open panel.
+    for (Window w : {Window::ARseq, Window::ARsim}) {
+        SCOPED_TRACE(WindowRowOf(w).name);
+        Rig r;
+        FormM& f = *r.form;
+        f.ShowListWindow(w);
+        Settle();
+        OrbitListWindow& l = f.ListWindow(w);
+        l.Mnu_Change_Click();
+        Settle();
+        ASSERT_TRUE(l.Panel()->isVisible());
+        struct Hides : QObject {
+            bool eventFilter(QObject*, QEvent* e) override {
+                if (e->type() == QEvent::Hide) ++count;
+                return false;
+            }
+            int count = 0;
+        } hides;
+        l.Panel()->installEventFilter(&hides);
+        l.resize(l.width() + 60, l.height() - 40);
+        Settle();
+        EXPECT_EQ(hides.count, 0);
+        EXPECT_TRUE(l.Panel()->isVisible());
+        EXPECT_EQ(l.Command_Go->text().toStdString(), "&Start");
+    }
+}
+
 TEST(PeriodlawWindow, HelpOpensTheProgramsTopics) {
     Rig r;
     FormM& f = *r.form;
