@@ -72,10 +72,9 @@ void FormM::BuildControls() {
     Label_Years->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     QWidget* c = Client();
-    Label_Background = PrintedLabel(c, false, 4200, 0, 1000, 240);
-    Label_Background->SetCaption("Background");
-    Check_Background = new tk::CheckBox("&Dark", c);
-    orv::PlaceTwips(Check_Background, 4200, 240, 1000, 255);
+    const BackgroundBox background = AddBackgroundBox(c, "&Dark", 1000);
+    Label_Background = background.caption;
+    Check_Background = background.box;
     Check_Background->Click = [this] { Check_Background_Click(); };
 
     Label_Quantity = PrintedLabel(c, true, 120, 495, 2300, 230);

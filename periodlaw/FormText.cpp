@@ -27,8 +27,19 @@ tk::Label* PrintedLabel(QWidget* parent, bool bold, double left, double top, dou
 }
 
 void PrintIn(tk::Label* l, const std::string& text, tk::Color c) {
-    l->setStyleSheet(QString("background: transparent; color: %1;").arg(CssColor(c)));
+    // A new style sheet restyles the label: only when the colour changes.
+    const QString sheet = QString("background: transparent; color: %1;").arg(CssColor(c));
+    if (l->styleSheet() != sheet) l->setStyleSheet(sheet);
     l->SetCaption(text);
+}
+
+BackgroundBox AddBackgroundBox(QWidget* parent, const char* boxCaption, double boxWidth) {
+    BackgroundBox b;
+    b.caption = PrintedLabel(parent, false, 4200, 0, 1000, 240);
+    PrintIn(b.caption, "Background", tk::RGB(0, 0, 0));
+    b.box = new tk::CheckBox(boxCaption, parent);
+    orv::PlaceTwips(b.box, 4200, 240, boxWidth, 255);
+    return b;
 }
 
 }  // namespace periodlaw

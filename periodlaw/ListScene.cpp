@@ -240,12 +240,20 @@ void ListScene::ClearPicture() {
                  M.ScreenWidthTwips, M.ScreenHeightTwips, M.Random);
 }
 
-void ListScene::RedrawScene() {
-    Win().HidePanel();
+void ListScene::DrawBackdrop() {
     ClearPicture();
     ComputeScale();
     Draw.DrawSunAndAxes();
     if (PredictedCurveOn) DrawPredictedCurves();
+}
+
+void ListScene::RedrawScene() {
+    Win().HidePanel();
+    DrawFreshScene();
+}
+
+void ListScene::DrawFreshScene() {
+    DrawBackdrop();
     if (Row.redrawSetsUp) SetUp();
     if (Row.valuesOnForm) PrintValues(Black);
     TextColor = Maroon;
@@ -258,15 +266,12 @@ bool ListScene::RunMoved() const {
 
 void ListScene::RedrawKeepingRun() {
     if (!RunMoved()) {
-        RedrawScene();
+        DrawFreshScene();
         if (!Row.redrawSetsUp) InitCurrentOrbit();
         return;
     }
     const bool wasPortrait = Portrait;
-    ClearPicture();
-    ComputeScale();
-    Draw.DrawSunAndAxes();
-    if (PredictedCurveOn) DrawPredictedCurves();
+    DrawBackdrop();
     if (Portrait != wasPortrait) TurnRun();
     Draw.ChooseHeadStyle(BrightHead);
     Win().SetGoCaption(Running ? "&Pause" : "&Go");

@@ -116,10 +116,10 @@ public:
     void RedrawScene();
     void InitCurrentOrbit();
     void InitSimultaneousRun();
-    // A new size: the scene drawn again at the new scale. A run that has
-    // moved keeps its bodies and clocks (turned a quarter when the picture
-    // turns), its heads drawn where the bodies are; one that has not is set
-    // up afresh.
+    // A new size: the scene drawn again at the new scale, the panel left as
+    // it is. A run that has moved keeps its bodies and clocks (turned a
+    // quarter when the picture turns), its heads drawn where the bodies are;
+    // one that has not is set up afresh.
     void RedrawKeepingRun();
     void AdvanceTick();
     std::string TimeText() const;
@@ -147,6 +147,11 @@ public:
 private:
     ListWindows& Win() const;
     void ClearPicture();
+    // The sky, the scale, the sun and axes and the predicted curves.
+    void DrawBackdrop();
+    // The full redraw without the panel: the backdrop, the set-up where the
+    // redraw makes it, the read-outs.
+    void DrawFreshScene();
     void ScaleCommonPoint(Single W, Single H);
     void ScaleArbitrary(Single W, Single H);
     void PixelOf(double x, double y, Integer& px, Integer& py) const;

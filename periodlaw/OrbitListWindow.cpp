@@ -125,10 +125,7 @@ void OrbitListWindow::BuildValueLabels() {
 
 void OrbitListWindow::BuildBackgroundBox() {
     // No access key: Alt+D is the panel's Default.
-    QWidget* c = Client();
-    PrintIn(PrintedLabel(c, false, 4200, 0, 1000, 240), "Background", tk::RGB(0, 0, 0));
-    Check_Background = new tk::CheckBox("Dark", c);
-    orv::PlaceTwips(Check_Background, 4200, 240, 900, 255);
+    Check_Background = AddBackgroundBox(Client(), "Dark", 900).box;
     Check_Background->Click = [this] { Check_Background_Click(); };
 }
 
@@ -146,13 +143,13 @@ void OrbitListWindow::BuildMenus() {
         first = false;
     }
     Mnu_Input->addSeparator();
-    AddItem(Mnu_Input, "&Change Orbits", [this] { Mnu_Change_Click(); }, false);
+    AddItem(Mnu_Input, "&Change Orbits", [this] { ChangeOrbitsFromMenu(); }, false);
     // The arbitrary-orbit windows pause when their Input menu opens; the
     // common-point simultaneous one opens its panel, which stops the run.
     if (Which == Window::ARseq || Which == Window::ARsim)
         connect(Mnu_Input, &QMenu::aboutToShow, this, [this] { PauseIfRunning(); });
     if (Which == Window::CPsim)
-        connect(Mnu_Input, &QMenu::aboutToShow, this, [this] { Mnu_Change_Click(); });
+        connect(Mnu_Input, &QMenu::aboutToShow, this, [this] { OpenPanelIfHidden(); });
     if (menus.examples) {
         Mnu_Examples = AddMenu("&Examples");
         auto example = [this](const char* caption, auto load) {
@@ -219,12 +216,28 @@ void OrbitListWindow::Mnu_Change_Click() {
     SetPanelShown(true);
 }
 
+void OrbitListWindow::OpenPanelIfHidden() {
+    // An open panel keeps what its boxes hold.
+    if (PanelVisible())
+        run_->Mnu_Change_Click();
+    else
+        Mnu_Change_Click();
+}
+
+void OrbitListWindow::ChangeOrbitsFromMenu() {
+    // Form_CPsim's menu opened the panel already.
+    if (Which == Window::CPsim)
+        OpenPanelIfHidden();
+    else
+        Mnu_Change_Click();
+}
+
 void OrbitListWindow::ChooseQuantity(InputQuantity q) {
     const std::span<const QuantityRow> rows = QuantityRowsOf(Which);
     for (std::size_t i = 0; i < InputItems.size(); ++i)
         InputItems[i]->setChecked(rows[i].quantity == q);
     panel_->ChooseQuantity(q);
-    Mnu_Change_Click();
+    ChangeOrbitsFromMenu();
 }
 
 void OrbitListWindow::SetRestartCaption(const std::string& caption) {
@@ -282,16 +295,8 @@ void OrbitListWindow::Form_Resize(WindowState state) {
     const ResizeActions a = OnResize(Which, state, IsRunning());
     if (a.pause) PauseIfRunning();
     if (a.restart) Command_Restart_Click();
-    if (a.redraw) {
-        // The picture at its new scale under a panel that stays open.
-        const bool panel = PanelVisible();
-        run_->RedrawKeepingRun();
-        if (panel) {
-            panel_->show();
-            panel_->raise();
-            SetPanelShown(true);
-        }
-    }
+    // The picture at its new scale under a panel that stays open.
+    if (a.redraw) run_->RedrawKeepingRun();
     if (a.goOn) Command_Go_Click();
 }
 

@@ -47,6 +47,10 @@ public:
     void LoadSteps(const std::string& argument) override;
     void Mnu_Input_Click() override { Mnu_Change_Click(); }
     void Mnu_Change_Click();
+    // Form_CPsim's Input menu opening: the run stops; the panel is shown
+    // when it is hidden, an open one left as it is.
+    void OpenPanelIfHidden();
+    // An input-quantity item: its choice, then Change Orbits.
     void ChooseQuantity(InputQuantity q);
     // Close: pause, hide, FormM again (or the end of the program).
     void Menu_Close_Click() override;
@@ -79,6 +83,8 @@ public:
 
 private:
     void BuildMenus();
+    // Change Orbits from the Input menu (its item or after a quantity item).
+    void ChangeOrbitsFromMenu();
     // A resize by the window's rule: pause, then restart or go on.
     void Form_Resize(WindowState state);
 

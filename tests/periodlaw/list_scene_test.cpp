@@ -488,7 +488,9 @@ TEST(ArbitraryResize, ARunNotYetMovedIsSetUpAfresh) {
     ListScene& s = ar.scene;
     ar.picture.width = 745;
     ar.picture.height = 540;
+    ar.window.panel = true;  // an open panel stays open
     s.RedrawKeepingRun();
+    EXPECT_TRUE(ar.window.panel);
     EXPECT_FALSE(s.Portrait);
     EXPECT_EQ(ar.window.go, "&Start");
     // The body at its landscape perihelion, the reference body at (-1, 0).

@@ -234,6 +234,52 @@ TEST(PeriodlawWindow, OpeningTheInputMenuByWindow) {
     }
 }
 
+TEST(PeriodlawWindow, TheSimultaneousInputMenuLeavesAnOpenPanelAsItIs) {
+    // The common-point simultaneous window: the menu's opening shows a hidden
+    // panel; an open one keeps what is being typed, and an item chosen then
+    // does only what its choice needs.
+    Rig r;
+    FormM& f = *r.form;
+    f.ShowListWindow(Window::CPsim);
+    Settle();
+    OrbitListWindow& w = f.ListWindow(Window::CPsim);
+    OrbitListPanel& p = *w.Panel();
+    tk::TextBox* box = p.First->Text;
+    auto open = [&w] {
+        w.Mnu_Input->popup(w.mapToGlobal(QPoint(10, 10)));
+        Settle();
+    };
+    auto close = [&w] {
+        w.Mnu_Input->hide();
+        Settle();
+    };
+    open();
+    ASSERT_TRUE(p.isVisible());
+    close();
+    Rig::Type(box, "1.2345");
+    open();
+    EXPECT_TRUE(p.isVisible());
+    EXPECT_EQ(box->Text(), "1.2345");
+    w.InputItems[0]->trigger();  // the quantity in force
+    close();
+    EXPECT_EQ(box->Text(), "1.2345");
+    EXPECT_EQ(p.Label_Input->Caption(), "Initial Velocity:");
+    open();
+    w.InputItems[1]->trigger();  // a new quantity: its bar and box
+    close();
+    EXPECT_EQ(p.Label_Input->Caption(), "Semimajor Axis:");
+    EXPECT_EQ(box->Text(), "4.0");
+    EXPECT_TRUE(w.InputItems[1]->isChecked());
+    EXPECT_FALSE(w.InputItems[0]->isChecked());
+    // A closed panel: the menu's opening shows it with the input rounded.
+    p.Command_Ok->click();
+    ASSERT_FALSE(p.isVisible());
+    open();
+    EXPECT_TRUE(p.isVisible());
+    EXPECT_EQ(box->Text(), "4.0");
+    close();
+}
+
 TEST(PeriodlawWindow, SequentialListWindowsHaveTheDarkBoxOfDarkSky) {
     for (Window w : {Window::CPseq, Window::CPsim, Window::ARseq, Window::ARsim}) {
         SCOPED_TRACE(WindowRowOf(w).name);
@@ -301,6 +347,40 @@ TEST(PeriodlawWindow, ListWindowsPrintTheTimeWhereTheirFormsHaveIt) {
     }
 }
 
+// Counts the style changes a widget receives.
+struct StyleChanges : QObject {
+    explicit StyleChanges(QWidget* w) { w->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::StyleChange) ++count;
+        return false;
+    }
+    int count = 0;
+};
+
+TEST(PeriodlawWindow, ATickPrintsTheTimeWithoutRestylingIt) {
+    // The colour is set once a run goes; the ticks only write the text.
+    for (Window w : {Window::FormM, Window::CPseq, Window::CPsim, Window::ARseq}) {
+        SCOPED_TRACE(WindowRowOf(w).name);
+        Rig r;
+        FormM& f = *r.form;
+        orv::SingleWindow* win = &f;
+        if (w != Window::FormM) {
+            f.ShowListWindow(w);
+            Settle();
+            OrbitListWindow& l = f.ListWindow(w);
+            if (l.Panel()->isVisible()) l.Panel()->Command_Ok->click();
+            win = &l;
+        }
+        win->Command_Go->click();
+        win->AdvanceTick();
+        const std::string first = win->Label_Years->Caption();
+        StyleChanges changes(win->Label_Years);
+        for (int i = 0; i < 20; ++i) win->AdvanceTick();
+        EXPECT_NE(win->Label_Years->Caption(), first);
+        EXPECT_EQ(changes.count, 0);
+    }
+}
+
 TEST(PeriodlawWindow, ResizingAnArbitraryOrbitWindowKeepsItsRun) {
     struct Case {
         Window w;
@@ -337,6 +417,34 @@ TEST(PeriodlawWindow, ResizingAnArbitraryOrbitWindowKeepsItsRun) {
         if (!c.runsOn) l.Command_Go->click();
         l.AdvanceTick();
         EXPECT_GT(s.Step.t, t);
+    }
+}
+
+TEST(PeriodlawWindow, ResizingAnArbitraryOrbitWindowLeavesItsPanelOpen) {
+    // A new size never hides an open panel.
+    for (Window w : {Window::ARseq, Window::ARsim}) {
+        SCOPED_TRACE(WindowRowOf(w).name);
+        Rig r;
+        FormM& f = *r.form;
+        f.ShowListWindow(w);
+        Settle();
+        OrbitListWindow& l = f.ListWindow(w);
+        l.Mnu_Change_Click();
+        Settle();
+        ASSERT_TRUE(l.Panel()->isVisible());
+        struct Hides : QObject {
+            bool eventFilter(QObject*, QEvent* e) override {
+                if (e->type() == QEvent::Hide) ++count;
+                return false;
+            }
+            int count = 0;
+        } hides;
+        l.Panel()->installEventFilter(&hides);
+        l.resize(l.width() + 60, l.height() - 40);
+        Settle();
+        EXPECT_EQ(hides.count, 0);
+        EXPECT_TRUE(l.Panel()->isVisible());
+        EXPECT_EQ(l.Command_Go->text().toStdString(), "&Start");
     }
 }
 
