@@ -178,9 +178,6 @@ void Form_Mnv::LoadSteps(const std::string& argument) {
     scene_->ApplySkyColors();
     MirrorToggles();
     MirrorOptionChecks();
-    // Placed before a command-line example's dialog takes the relative
-    // window's place, which follows the main window's.
-    PlaceFromProfile();
     // A command-line number above 0 starts that example of the basic set.
     startup_->Run(argument, examples_, [this] { return MakeThrustlabExamples(*this); });
 }

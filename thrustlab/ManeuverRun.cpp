@@ -534,7 +534,8 @@ void ManeuverRun::Picture2_GotFocus() {
     M.Running = false;
     if (win.PanelVisible()) win.HidePanel();
     ResetRun();
-    if (win.ExamplesVisible()) {
+    const bool example = win.ExamplesVisible();
+    if (example) {
         FillSettingsPanel();
         PanelChanged = false;
         ReproduceMode = true;
@@ -560,10 +561,13 @@ void ManeuverRun::Picture2_GotFocus() {
     }
     if (M.PrintingActive) {
         if (M.PrintRelative) win.HidePrintDialog();
-        // The reset's start drawn afresh: the heads and traces of the run
-        // before would stay, and the next tick would draw from them.
-        RedrawMain();
-        if (M.RelWindowOn) Pic().DrawRelativeWindow();
+        // The reset's start drawn afresh (the example above has drawn it):
+        // the heads and traces of the run before would stay, and the next
+        // tick would draw from them.
+        if (!example) {
+            RedrawMain();
+            if (M.RelWindowOn) Pic().DrawRelativeWindow();
+        }
         win.SetBeginCaption("&Begin");
         win.ShowPrintingFrame();
         M.PrintBeginStep = M.PrintEndStep = 0;

@@ -179,12 +179,8 @@ void SettingsPanel::Scroll_Height_LostFocus() {
     tk::MsgBox("The height of the initial orbit (orbit of the station) must be greater than the "
                "height of the atmosphere!",
                tk::vbExclamation, "Initial Height");
-    // The bar writes the box; the height is kept at exactly 2 H.
-    const double h = 2 * M.AtmosphereHeight;
-    orv::BoundedInput& height = Input(InputHeight);
-    height.SetBar(tk::CInt(4000 * M.AtmosphereHeight));
-    SetInputValue(M, InputHeight, h);
-    if (height.Changed) height.Changed();
+    // The bar at CInt(4000 H) writes the box; the height is kept at exactly 2 H.
+    Input(InputHeight).SetBarKeeping(2 * M.AtmosphereHeight);
     Scroll_Height->SetFocus();
 }
 

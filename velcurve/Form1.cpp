@@ -3,6 +3,7 @@
 #include "velcurve/Form1.h"
 
 #include <QPainter>
+#include <QPalette>
 #include <QSignalBlocker>
 #include <QPixmap>
 #include <QRadialGradient>
@@ -117,9 +118,6 @@ void Form1::BuildControls() {
     Image1->setAttribute(Qt::WA_TransparentForMouseEvents);
     Image1->hide();
     Label7 = new tk::Label("", Picture2);
-    // The window's font on the label itself: inherited, it gave way to the
-    // application's font once the colour's style sheet was set again.
-    Label7->setFont(c->font());
     Label7->setAlignment(Qt::AlignCenter);
     Label7->setWordWrap(true);
     Label7->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -269,10 +267,12 @@ void Form1::Form_Resized() {
 
 void Form1::ShowRemark(const std::string& text, Color c) {
     Label7->SetCaption(text);
-    Label7->setStyleSheet(QString("background: transparent; color: #%1%2%3;")
-                              .arg(c & 0xFF, 2, 16, QChar('0'))
-                              .arg((c >> 8) & 0xFF, 2, 16, QChar('0'))
-                              .arg((c >> 16) & 0xFF, 2, 16, QChar('0')));
+    // The colour by the palette: a style sheet set on every run re-polishes
+    // the label, which then loses the window's font.
+    QPalette pal = Label7->palette();
+    pal.setColor(QPalette::WindowText,
+                 QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)));
+    Label7->setPalette(pal);
     Label7->show();
     Label7->raise();
 }

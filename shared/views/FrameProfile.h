@@ -104,6 +104,9 @@ struct FrameProfile {
     double minHeightWithPanel = 0;  // 0: the panel does not raise it
     double pictureLessWidth = 360, pictureLessHeight = 0;  // the main picture's margins
     double left = 0.05, top = 0.05, width = 0.45, height = 0.85;
+    // Placed before the program's LoadSteps, whose command line may show a
+    // window that takes its place from this one's; otherwise after it.
+    bool placeBeforeLoadSteps = false;
 };
 
 // The rows of every program, in SingleWindowProgram's order.

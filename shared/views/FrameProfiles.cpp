@@ -55,7 +55,10 @@ const FrameProfile kProfiles[] = {
      .starFactor = 120,
      .minWidth = 5900, .minHeight = 7000,
      .pictureLessHeight = 2620,
-     .left = 0.01, .top = 0.02, .width = 0.48, .height = 0.92},
+     .left = 0.01, .top = 0.02, .width = 0.48, .height = 0.92,
+     // A command-line example's dialog stands over the relative window,
+     // which follows this one.
+     .placeBeforeLoadSteps = true},
     {.program = SingleWindowProgram::Binstar,
      .name = "binstar",
      .context = {C::StartPause, C::Restart, C::Input, C::Exit},

@@ -77,6 +77,7 @@ void SingleWindow::Form_Load(const std::string& argument) {
     if (decimalComma_) *decimalComma_ = tk::DecimalSignTest();
     Scroll_Speed_Change();
     StartToggles();
+    if (profile_.placeBeforeLoadSteps) PlaceFromProfile();
     LoadSteps(argument);
     if (loadEnded_) return;
     PlaceFromProfile();

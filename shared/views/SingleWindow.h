@@ -64,10 +64,11 @@ public:
 
     // The start-up: the busy pointer, the row's help context, the panel
     // hidden, the decimal-sign test, the speed bar, the starting toggles;
-    // then the program's LoadSteps, the row's placement, the window shown, the
-    // picture laid out, the program's ShownSteps and Restart. A LoadSteps that
-    // calls EndLoadHere (the program opens another window instead) ends the
-    // start-up after it, the window hidden.
+    // then the program's LoadSteps, the row's placement (before LoadSteps
+    // where the row says so), the window shown, the picture laid out, the
+    // program's ShownSteps and Restart. A LoadSteps that calls EndLoadHere
+    // (the program opens another window instead) ends the start-up after it,
+    // the window hidden.
     void Form_Load(const std::string& argument = "");
     bool Loaded() const { return loaded_; }
 

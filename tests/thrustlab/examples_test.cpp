@@ -186,4 +186,27 @@ TEST(ThrustlabExamples, CaptureAndApply) {
     EXPECT_DOUBLE_EQ(t.M.SurfaceRadius, 1 / 1.3);
 }
 
+// The signal picture draws the reset's start once, whether the examples
+// dialog, a print job or both asked for it.
+TEST(ThrustlabExamples, TheSignalPictureDrawsTheStartOnce) {
+    struct Case {
+        bool example, printing;
+        int drawn;
+    };
+    const Case cases[] = {
+        {false, false, 0}, {true, false, 1}, {false, true, 1}, {true, true, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "example " << c.example << ", printing " << c.printing);
+        Started t;
+        t.M.RelWindowMode = 0;
+        t.M.ApplyRelWindowMode();
+        t.win.examplesShown = c.example;
+        t.M.PrintingActive = c.printing;
+        t.run.Picture2_GotFocus();
+        EXPECT_EQ(t.pic.calls["DrawMain"], c.drawn);
+        EXPECT_EQ(t.pic.calls["DrawRelativeWindow"], c.drawn);
+        EXPECT_FALSE(t.M.PrintingActive);
+    }
+}
+
 }  // namespace

@@ -51,6 +51,7 @@ public:
     std::map<std::string, int> calls;
     std::string text;  // the text at the top left
     void DrawMain() override { ++calls["DrawMain"]; }
+    void DrawRelativeWindow() override { ++calls["DrawRelativeWindow"]; }
     void DrawTick() override { ++calls["DrawTick"]; }
     void DrawPeriodMarks() override { ++calls["DrawPeriodMarks"]; }
     void DrawCrash() override { ++calls["DrawCrash"]; }

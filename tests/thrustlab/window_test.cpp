@@ -341,6 +341,9 @@ TEST(ThrustlabWindow, ExamplesDialogOverTheRelativeWindow) {
         const QPoint rel = f.RelWindow().pos();
         EXPECT_NEAR(ex->x(), std::min(rel.x(), area.right() + 1 - outer.width()), 3);
         EXPECT_NEAR(ex->y(), std::min(rel.y(), area.bottom() + 1 - outer.height()), 3);
+        // The relative window stands below the main window's top as its row
+        // placed it.
+        EXPECT_NEAR(f.RelWindow().TopTwips(), f.TopTwips() + 1660, 3 * tk::TwipsPerPixelY());
     }
 }
 

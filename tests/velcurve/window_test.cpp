@@ -178,7 +178,7 @@ TEST(VelcurveWindow, ARunEndsWithItsRemark) {
 }
 
 // Every run's remark, of each kind and on either background, is in the
-// window's font.
+// window's font, in the background's ink.
 TEST(VelcurveWindow, TheRemarkKeepsTheWindowsFont) {
     Rig r;
     Form1& f = *r.form;
@@ -202,6 +202,8 @@ TEST(VelcurveWindow, TheRemarkKeepsTheWindowsFont) {
         EXPECT_EQ(remark.family(), window.family());
         EXPECT_EQ(remark.pointSizeF(), window.pointSizeF());
         EXPECT_EQ(remark.bold(), window.bold());
+        const QColor ink = f.Label7->palette().color(QPalette::WindowText);
+        EXPECT_EQ(ink, run.dark ? QColor(Qt::white) : QColor(Qt::black));
     }
 }
 

@@ -46,6 +46,7 @@ public:
     }
     void LoadSteps(const std::string& argument) override {
         steps.push_back("load " + argument + (isVisible() ? " shown" : " hidden"));
+        placedAtLoad = WindowPlaced;
     }
     void ShownSteps() override { steps.push_back(isVisible() ? "shown" : "not shown"); }
     void Form_Minimised() override {
@@ -69,7 +70,7 @@ public:
 
     tk::Picture* Sky = nullptr;
     QMenu* Options = nullptr;
-    bool running = false;
+    bool running = false, placedAtLoad = false;
     int goes = 0, restarts = 0, ticks = 0, inputs = 0, colours = 0, redraws = 0;
     int endAfter = -1;  // the tick that ends the run
     int minimised = 0, exposed = 0, restored = 0;
@@ -339,6 +340,21 @@ TEST(SingleWindowFrame, LoadRunsTheRowsStartUpAroundTheProgramsSteps) {
         EXPECT_TRUE(w.Loaded());
         EXPECT_GT(w.PictureWidthTwips(), 0);
         EXPECT_FALSE(w.LayoutPicture()) << "laid out already";
+    }
+}
+
+// The row's placement follows the program's LoadSteps (binstar's command-line
+// frame choice comes first); only thrustlab's row places the window before,
+// for the examples dialog its command line may show.
+TEST(SingleWindowFrame, TheRowsPlacementFollowsLoadStepsUnlessTheRowPutsItBefore) {
+    for (const FrameProfile& row : FrameProfiles()) {
+        SCOPED_TRACE(row.name);
+        TestProgram w(row.program);
+        w.SetMainPicture(w.Sky, 600);
+        w.Form_Load("");
+        EXPECT_EQ(w.placedAtLoad, row.program == SingleWindowProgram::Thrustlab);
+        EXPECT_EQ(w.placedAtLoad, row.placeBeforeLoadSteps);
+        EXPECT_TRUE(w.WindowPlaced);
     }
 }
 
