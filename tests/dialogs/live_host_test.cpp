@@ -119,7 +119,8 @@ struct LiveFile : printtest::PrintFixture {
 // name stays as it was until the file is closed. Every close keeps every
 // line written, whichever ends the file: End Picture, Eject (enabled while
 // the file is written), Cancel, the Close menu, the window's close control
-// or the Print menu through Picture_Link. No temporary file outlives the job.
+// or the Print menu through Picture_Link, also once "Write data" was
+// unticked under the open file. No temporary file outlives the job.
 TEST_F(LiveFile, EveryCloseKeepsTheLinesWritten) {
     using testsupport::DirEntries;
     using testsupport::ReadBytes;
@@ -132,8 +133,10 @@ TEST_F(LiveFile, EveryCloseKeepsTheLinesWritten) {
         {"Print menu", [&] { h->ShowFromPrintMenu(*dlg); }},
     };
     for (const auto& [close, run] : closes) {
-        for (const bool older : {false, true}) {
-            SCOPED_TRACE(std::string(close) + (older ? ", older file" : ", new file"));
+        for (const auto [older, unticked] :
+             {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
+            SCOPED_TRACE(std::string(close) + (older ? ", older file" : ", new file") +
+                         (unticked ? ", Write data unticked" : ""));
             std::filesystem::remove(File());
             if (older) std::ofstream(File()) << "old";
             h->ShowFromPrintMenu(*dlg);
@@ -144,6 +147,7 @@ TEST_F(LiveFile, EveryCloseKeepsTheLinesWritten) {
             // The header is on disk at once; the lines follow as the run goes on.
             EXPECT_EQ(ReadBytes(File()).substr(0, older ? 3 : std::string(kHeader).size()),
                       older ? "old" : kHeader);
+            if (unticked) dlg->Check_Write->SetValue(0);
             run();
             EXPECT_EQ(m.DataFile, nullptr);
             EXPECT_FALSE(m.WriteDataFile);
