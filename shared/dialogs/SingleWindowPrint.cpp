@@ -59,9 +59,7 @@ void SingleWindowPrintHost::ShowFromPrintMenu(PrintSet& dlg) {
     if (row_.showOnlyWhenHidden && dlg.Loaded() && dlg.isVisible()) {
         // Shown already, perhaps behind the main window or minimised: it
         // comes forward as it is.
-        dlg.SetState(tk::WindowState::Normal);
-        dlg.raise();
-        dlg.activateWindow();
+        dlg.BringForward();
         dlg.Picture_Go_GotFocus();
     } else {
         dlg.ShowDialog();
