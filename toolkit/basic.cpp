@@ -137,6 +137,8 @@ T RoundClamp(double x) {
 
 // ---- rounding and integer arithmetic -------------------------------------
 
+bool FitsSingle(double v) { return std::fabs(v) <= std::numeric_limits<float>::max(); }
+
 Integer CInt(double x) { return RoundClamp<Integer>(x); }
 Long CLng(double x) { return RoundClamp<Long>(x); }
 

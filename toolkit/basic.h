@@ -18,6 +18,10 @@ using Long = std::int32_t;     // 32-bit signed
 using Single = float;
 using Flag = std::int16_t;     // -1 true, 0 false where a file or display shows it
 
+// Whether a Single holds the value: false beyond its range (it would
+// overflow) and for NaN.
+bool FitsSingle(double v);
+
 inline constexpr double Pi = 3.14159265358979;
 
 // ---- rounding and integer arithmetic -------------------------------------
