@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QTemporaryDir>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include <regex>
 #include <sys/resource.h>
 
+#include "shared/dialogs/DataFileChannel.h"
 #include "shared/dialogs/SingleWindowPrint.h"
 #include "tests/dialogs/print_support.h"
 #include "tests/support/files.h"
@@ -160,6 +162,29 @@ TEST_F(LiveFile, EveryCloseKeepsTheLinesWritten) {
             EXPECT_TRUE(dlg->Command_Print->isEnabled());
             EXPECT_FALSE(dlg->Command_Eject->isEnabled());
         }
+    }
+}
+
+// A channel opened again while open closes its file first with every line
+// written, as a close does, an older file of the name replaced.
+TEST(DataFileChannel, OpenedAgainItKeepsTheLinesWritten) {
+    QTemporaryDir dir;
+    const std::string first = dir.filePath("first.dat").toStdString();
+    const std::string second = dir.filePath("second.dat").toStdString();
+    for (const bool older : {false, true}) {
+        SCOPED_TRACE(older ? "older file" : "new file");
+        std::filesystem::remove(first);
+        std::filesystem::remove(second);
+        if (older) std::ofstream(first) << "old";
+        orv::DataFileChannel channel;
+        ASSERT_EQ(channel.Open(first), "");
+        channel.Stream() << "line\r\n";
+        ASSERT_EQ(channel.Open(second), "");
+        EXPECT_EQ(channel.Path(), second);
+        EXPECT_EQ(testsupport::ReadBytes(first), "line\r\n");
+        EXPECT_EQ(testsupport::DirEntries(dir.path().toStdString()),
+                  (std::vector<std::string>{"first.dat", "second.dat"}));
+        EXPECT_EQ(channel.Commit(), "");
     }
 }
 
