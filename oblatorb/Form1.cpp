@@ -147,7 +147,9 @@ void Form1::StopRun() {
 }
 
 void Form1::EndPrintedFigure() {
-    if (!print_ || !(M.PrintingActive || M.WriteDataFile)) return;
+    if (!print_) return;
+    auto& host = static_cast<orv::LivePrintHost&>(print_->Host());
+    if (!(M.PrintingActive || host.DataFilePending())) return;
     if (print_->isVisible()) return;
     print_->ShowDialog();
     print_->Picture_Link_GotFocus();
@@ -221,11 +223,10 @@ void Form1::Mnu_Print_Click() {
 
 void Form1::QuitSteps() {
     if (!print_) return;
-    auto& host = static_cast<orv::SingleWindowPrintHost&>(print_->Host());
-    // An open data file closes with its lines.
-    host.CloseDataFile();
-    M.WriteDataFile = false;
-    if (!M.PrintingActive && !host.PagePending()) return;
+    // An open data file closes with its lines, and the dialog with it, as
+    // End Picture closes them.
+    print_->Job().CloseDataFile(*print_);
+    if (!M.PrintingActive && !print_->Host().PagePending()) return;
     // A figure in progress ends on the dialog, and the sheet goes to the
     // printer while the dialog shows "Wait, please ..." (Eject's steps).
     if (!print_->isVisible()) print_->ShowDialog();

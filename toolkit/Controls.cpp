@@ -61,7 +61,7 @@ void SetToolTip(QWidget* w, const std::string& text) { w->setToolTip(Q(text)); }
 
 // ---- TextBox ----------------------------------------------------------------
 
-TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent), FocusChecked(this) {
     connect(this, &QLineEdit::textChanged, this, [this](const QString&) {
         if (Change) Change(!programChange_);
     });
@@ -93,7 +93,7 @@ int TextBox::SelLength() const {
 }
 
 void TextBox::SetFocus() {
-    focusAsked_ = true;
+    FocusAsked();
     FocusInWindow(this);
 }
 
@@ -288,14 +288,21 @@ void TextBox::focusInEvent(QFocusEvent* e) {
 
 void TextBox::focusOutEvent(QFocusEvent* e) {
     QLineEdit::focusOutEvent(e);
-    RunLostFocus(this, e, inLostFocus_, LostFocus);
+    FocusLeft(e);
 }
 
-bool TextBox::CheckValue() {
-    const QWidget* top = window();
-    const bool holds = hasFocus() || (isVisible() && top && top->focusWidget() == this);
-    if (!LostFocus || !(inLostFocus_ || holds) || g_lostFocusDepth > 0) return true;
-    inLostFocus_ = false;
+void FocusChecked::FocusLeft(const QFocusEvent* e) {
+    RunLostFocus(control_, e, pending_, LostFocus);
+}
+
+bool FocusChecked::CheckValue() {
+    const QWidget* top = control_->window();
+    // A bar's focus is on its Qt bar, the focus proxy.
+    const QWidget* target = control_->focusProxy() ? control_->focusProxy() : control_;
+    const bool holds = control_->hasFocus() ||
+                       (control_->isVisible() && top && top->focusWidget() == target);
+    if (!LostFocus || !(pending_ || holds) || g_lostFocusDepth > 0) return true;
+    pending_ = false;
     focusAsked_ = false;
     ++g_lostFocusDepth;
     struct Done {
@@ -305,11 +312,19 @@ bool TextBox::CheckValue() {
     return !focusAsked_;
 }
 
-bool CheckBoxes(QWidget* within) {
-    if (!within) return true;
-    for (TextBox* box : within->findChildren<TextBox*>())
-        if (!box->CheckValue()) return false;
+namespace {
+
+template <class Control>
+bool CheckEach(QWidget* within) {
+    for (Control* c : within->findChildren<Control*>())
+        if (!c->CheckValue()) return false;
     return true;
+}
+
+}  // namespace
+
+bool CheckBoxes(QWidget* within) {
+    return !within || (CheckEach<TextBox>(within) && CheckEach<ScrollBar>(within));
 }
 
 // ---- MultiLineTextBox ---------------------------------------------------------
@@ -354,7 +369,8 @@ void MultiLineTextBox::focusOutEvent(QFocusEvent* e) {
 // ---- ScrollBar --------------------------------------------------------------
 
 // The Qt bar always runs low..high; with Min > Max its value is mirrored.
-ScrollBar::ScrollBar(QWidget* parent) : QWidget(parent), bar_(new QScrollBar(Qt::Horizontal, this)) {
+ScrollBar::ScrollBar(QWidget* parent)
+    : QWidget(parent), FocusChecked(this), bar_(new QScrollBar(Qt::Horizontal, this)) {
     auto* lay = new QHBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
     lay->addWidget(bar_);
@@ -384,7 +400,10 @@ ScrollBar::ScrollBar(QWidget* parent) : QWidget(parent), bar_(new QScrollBar(Qt:
     });
 }
 
-void ScrollBar::SetFocus() { FocusInWindow(this); }
+void ScrollBar::SetFocus() {
+    FocusAsked();
+    FocusInWindow(this);
+}
 
 bool ScrollBar::eventFilter(QObject* watched, QEvent* e) {
     if (watched == bar_) {
@@ -408,7 +427,7 @@ bool ScrollBar::eventFilter(QObject* watched, QEvent* e) {
         }
         case QEvent::FocusOut:
             focusByPress_ = false;
-            RunLostFocus(this, static_cast<QFocusEvent*>(e), inLostFocus_, LostFocus);
+            FocusLeft(static_cast<QFocusEvent*>(e));
             break;
         case QEvent::MouseButtonPress:
             if (focusByPress_) {

@@ -27,6 +27,32 @@ namespace tk {
 void Place(QWidget* w, int left, int top, int width, int height);
 void SetToolTip(QWidget* w, const std::string& text);
 
+// The deferred LostFocus of a control whose value a command uses (TextBox,
+// ScrollBar), and the check such a command runs first.
+class FocusChecked {
+public:
+    // Before a command uses the control's value: the LostFocus the control
+    // is due (it was left and the deferred LostFocus has not run yet, or it
+    // holds its window's focus) runs now, and not again later. False when
+    // that LostFocus put the focus back in the control: the value was refused.
+    bool CheckValue();
+
+    std::function<void()> LostFocus;
+
+protected:
+    explicit FocusChecked(QWidget* control) : control_(control) {}
+    ~FocusChecked() = default;
+    // The control's focus-out: its LostFocus runs deferred.
+    void FocusLeft(const QFocusEvent* e);
+    // The control's SetFocus (a LostFocus that refuses puts the focus back).
+    void FocusAsked() { focusAsked_ = true; }
+
+private:
+    QWidget* control_;
+    bool pending_ = false;
+    bool focusAsked_ = false;
+};
+
 // Text box. KeyPress runs before a typed character reaches the text: the
 // handler sets key to 0 to drop it (key is the character's code, 8 for
 // Backspace, 13 for Enter). Change runs for every change of the text, typed
@@ -39,7 +65,7 @@ void SetToolTip(QWidget* w, const std::string& text);
 // move on with it); it goes in whole, as one typed Change, when KeyPress
 // lets every character pass unchanged, and not at all otherwise. A box
 // without KeyPress takes them as a line edit does.
-class TextBox : public QLineEdit {
+class TextBox : public QLineEdit, public FocusChecked {
     Q_OBJECT
 public:
     explicit TextBox(QWidget* parent = nullptr);
@@ -50,16 +76,10 @@ public:
     void SetFocus();
     // A text put in at the caret as a paste is (see above).
     void Paste(const QString& text);
-    // Before a command uses the box's value: the LostFocus the box is due
-    // (it was left and the deferred LostFocus has not run yet, or it holds
-    // its window's focus) runs now, and not again later. False when that
-    // LostFocus put the focus back in the box: the value was refused.
-    bool CheckValue();
 
     std::function<void(int& key)> KeyPress;
     std::function<void(bool typed)> Change;
     std::function<void()> GotFocus;
-    std::function<void()> LostFocus;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -78,12 +98,10 @@ private:
     };
     std::optional<Typed> trial_;  // the text KeyPress sees while a paste is tried
     bool programChange_ = false;
-    bool inLostFocus_ = false;
-    bool focusAsked_ = false;
 };
 
-// CheckValue of every text box in a window (or any widget); false at the
-// first that refused its value.
+// CheckValue of every text box and scroll bar in a window (or any widget);
+// false at the first that refused its value.
 bool CheckBoxes(QWidget* within);
 
 // Multi-line text box: words wrap at the box's width, Enter starts a new line
@@ -112,11 +130,12 @@ private:
 // Horizontal scroll bar whose Min may exceed its Max (the value then grows
 // to the left). Setting Value from the program runs Change, as dragging's
 // end and clicks do; dragging runs Scroll while the thumb moves. GotFocus
-// and LostFocus follow the text box's rules, and GotFocus too runs deferred,
-// after the LostFocus of the control left for the bar (and not at all when
-// that one took the focus back). A click that brings the focus acts on the
-// bar after those two, and not when the focus went back.
-class ScrollBar : public QWidget {
+// and LostFocus follow the text box's rules (a command's CheckBoxes runs the
+// LostFocus the bar is due), and GotFocus too runs deferred, after the
+// LostFocus of the control left for the bar (and not at all when that one
+// took the focus back). A click that brings the focus acts on the bar after
+// those two, and not when the focus went back.
+class ScrollBar : public QWidget, public FocusChecked {
     Q_OBJECT
 public:
     explicit ScrollBar(QWidget* parent = nullptr);
@@ -136,7 +155,6 @@ public:
     std::function<void()> Change;
     std::function<void()> Scroll;
     std::function<void()> GotFocus;
-    std::function<void()> LostFocus;
 
     QScrollBar* bar() const { return bar_; }
 
@@ -147,7 +165,6 @@ private:
     QScrollBar* bar_;
     int min_ = 0, max_ = 32767, value_ = 0, small_ = 1, large_ = 1;
     bool syncing_ = false;
-    bool inLostFocus_ = false;
     // The focus came with a mouse press, which waits for the focus handlers;
     // its release waits with it.
     bool focusByPress_ = false, pressWaiting_ = false;

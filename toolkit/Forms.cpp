@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QEventLoop>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -14,7 +15,6 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
-#include <QThread>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
@@ -379,13 +379,37 @@ void Form::RepaintNow() {
     Repaint(&request);
 }
 
+namespace {
+
+constexpr int kExposeWaitMs = 1000;
+
+// Ends a wait once its window is exposed.
+class ExposeWatch : public QObject {
+public:
+    ExposeWatch(QWindow* window, QEventLoop* wait) : window_(window), wait_(wait) {
+        window_->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Expose && window_->isExposed()) wait_->quit();
+        return false;
+    }
+
+private:
+    QWindow* window_;
+    QEventLoop* wait_;
+};
+
+}  // namespace
+
 void Form::PaintNow() {
     if (!isVisible() || isMinimized()) return;
-    QElapsedTimer waited;
-    waited.start();
-    while (!(windowHandle() && windowHandle()->isExposed()) && waited.elapsed() < 1000) {
-        QCoreApplication::processEvents();
-        QThread::msleep(2);
+    if (QWindow* w = windowHandle(); w && !w->isExposed()) {
+        // Only the window system's own events run meanwhile: a click or a
+        // key waits until the command that asked for the paint has ended.
+        QEventLoop wait;
+        ExposeWatch watch(w, &wait);
+        QTimer::singleShot(kExposeWaitMs, &wait, &QEventLoop::quit);
+        wait.exec(QEventLoop::ExcludeUserInputEvents);
     }
     QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
     if (repaintPace_->isActive()) RepaintNow();

@@ -72,7 +72,8 @@ public:
     bool Visible() const { return isVisible(); }
     // Puts the window's waiting changes on the screen now, before a long
     // step that lets no events run; a window just shown is first given a
-    // moment (a second at most) for the window system to expose it.
+    // moment (a second at most) for the window system to expose it, in
+    // which no click or key is taken (they wait for the caller's step).
     void PaintNow();
 
     // The central area that holds the controls (pixel coordinates).

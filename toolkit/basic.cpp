@@ -10,8 +10,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <locale.h>
 #include <sstream>
@@ -138,6 +136,8 @@ T RoundClamp(double x) {
 }  // namespace
 
 // ---- rounding and integer arithmetic -------------------------------------
+
+bool FitsSingle(double v) { return std::fabs(v) <= std::numeric_limits<float>::max(); }
 
 Integer CInt(double x) { return RoundClamp<Integer>(x); }
 Long CLng(double x) { return RoundClamp<Long>(x); }
@@ -640,22 +640,6 @@ std::string Cp1252ToUtf8(const std::string& s) {
     return out;
 }
 
-int ErrnoNumber(int err) {
-    switch (err) {
-    case ENOENT:
-    case ENOTDIR: return 76;
-    case EACCES:
-    case EPERM:
-    case EROFS: return 70;
-    case ENOSPC:
-#ifdef EDQUOT
-    case EDQUOT:
-#endif
-        return 61;
-    default: return 75;
-    }
-}
-
 }  // namespace
 
 std::string DecodeFileText(std::string bytes) {
@@ -666,11 +650,31 @@ std::string DecodeFileText(std::string bytes) {
     return Cp1252ToUtf8(bytes);
 }
 
-std::optional<std::string> ReadTextFile(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    if (!f) return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    if (f.bad()) return std::nullopt;
+std::optional<std::string> ReadTextFile(const std::string& path, int* error) {
+    int err = 0;
+    std::string bytes;
+    // Not blocked by a pipe: it is refused below.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        err = errno;
+    } else {
+        struct stat st {};
+        if (::fstat(fd, &st) != 0) err = errno;
+        else if (S_ISDIR(st.st_mode)) err = EISDIR;
+        else if (!S_ISREG(st.st_mode)) err = ENODEV;
+        else if ((st.st_mode & 0444) == 0) err = EACCES;
+        char buf[65536];
+        while (err == 0) {
+            const ssize_t n = ::read(fd, buf, sizeof buf);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) err = errno;
+            if (n <= 0) break;
+            bytes.append(buf, size_t(n));
+        }
+        ::close(fd);
+    }
+    if (error) *error = err;
+    if (err != 0) return std::nullopt;
     return DecodeFileText(std::move(bytes));
 }
 
@@ -704,7 +708,24 @@ std::string FileErrorText(int err) {
 #endif
         return "Disk full";
     case EISDIR: return "Path is a folder, not a file";
+    case ENODEV: return "Path/File access error";
     default: return std::strerror(err);
+    }
+}
+
+int FileErrorNumber(int err) {
+    switch (err) {
+    case ENOENT:
+    case ENOTDIR: return 76;
+    case EACCES:
+    case EPERM:
+    case EROFS: return 70;
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+        return 61;
+    default: return 75;
     }
 }
 
@@ -760,7 +781,7 @@ std::string WriteFileAtomically(const std::string& path, const std::string& cont
     namespace fs = std::filesystem;
     if (errorNumber) *errorNumber = 0;
     auto fail = [&](int err) {
-        if (errorNumber) *errorNumber = ErrnoNumber(err);
+        if (errorNumber) *errorNumber = FileErrorNumber(err);
         return FileErrorText(err);
     };
     const FileSizeSignalIgnored keepRunning;

@@ -18,6 +18,10 @@ using Long = std::int32_t;     // 32-bit signed
 using Single = float;
 using Flag = std::int16_t;     // -1 true, 0 false where a file or display shows it
 
+// Whether a Single holds the value: false beyond its range (it would
+// overflow) and for NaN.
+bool FitsSingle(double v);
+
 inline constexpr double Pi = 3.14159265358979;
 
 // ---- rounding and integer arithmetic -------------------------------------
@@ -121,9 +125,12 @@ private:
     std::istream& in_;
 };
 
-// Reads a whole text file as UTF-8; a file that is not valid UTF-8 is read
-// as Windows-1252. nullopt when the file cannot be opened.
-std::optional<std::string> ReadTextFile(const std::string& path);
+// Reads a whole regular file as text: UTF-8, or Windows-1252 where the bytes
+// are not valid UTF-8. nullopt when it cannot be read, with error (when
+// given) set to the errno value: EISDIR for a folder, ENODEV for a device,
+// pipe or socket (never waited for), EACCES for a file nobody may read
+// (also for the superuser); 0 on success.
+std::optional<std::string> ReadTextFile(const std::string& path, int* error = nullptr);
 // The text of a file's bytes as ReadTextFile gives it (a UTF-8 byte-order
 // mark dropped, Windows-1252 converted).
 std::string DecodeFileText(std::string bytes);
@@ -137,7 +144,7 @@ std::string CutUtf8(const std::string& text, size_t maxBytes);
 // existing file that may not be written is refused, not replaced. Returns an
 // error text ("Path not found", "Permission denied", "Disk full", ...), or
 // empty on success; errorNumber, when given, gets the matching classic
-// error number (76, 70, 61, 75 for others) or 0. A file-size limit makes it
+// error number (FileErrorNumber) or 0. A file-size limit makes it
 // fail with "File too large"; the temporary file never outlives a failure.
 std::string WriteFileAtomically(const std::string& path, const std::string& content,
                                 int* errorNumber = nullptr);
@@ -174,8 +181,12 @@ int CreateReplacementFile(const std::string& path, ReplacementFile& out,
                           bool writableOnly = false);
 
 // The error text of an errno value from a file operation, as
-// WriteFileAtomically gives it (EISDIR: "Path is a folder, not a file").
+// WriteFileAtomically gives it (EISDIR: "Path is a folder, not a file";
+// ENODEV, a device or pipe: "Path/File access error").
 std::string FileErrorText(int err);
+// The classic error number of an errno value from a file operation: 76
+// (path not found), 70 (permission denied), 61 (disk full), 75 for others.
+int FileErrorNumber(int err);
 
 // Canonical form of a path for comparisons (absolute, symlinks resolved
 // where the file exists).

@@ -74,7 +74,7 @@ DataFileChannel::DataFileChannel() = default;
 DataFileChannel::~DataFileChannel() { Commit(); }
 
 std::string DataFileChannel::Open(const std::string& path) {
-    Discard();
+    Commit();
     if (path.empty()) return tk::FileErrorText(ENOENT);
     // A new file is written under its own name, so it can be watched; an
     // existing name (a link too, even one to nothing) fails with EEXIST.
@@ -124,12 +124,6 @@ std::string DataFileChannel::Commit() {
     }
     temp_.clear();
     return {};
-}
-
-void DataFileChannel::Discard() {
-    if (!IsOpen()) return;
-    Close();
-    RemoveWritten();
 }
 
 }  // namespace orv

@@ -2,9 +2,9 @@
 // written under the name given, so it can be watched as it grows; an older
 // file of that name is replaced through a temporary file beside it, renamed
 // over it when closed, so that it stays as it was until the new one is
-// complete. What was written is removed when the channel is discarded or a
-// write fails; a file-size limit makes a write fail instead of ending the
-// program. No Qt here.
+// complete. Closing keeps every line written; only a failed write removes
+// what was written (an older file then stays). A file-size limit makes a
+// write fail instead of ending the program. No Qt here.
 #pragma once
 
 #include <memory>
@@ -24,6 +24,7 @@ public:
     DataFileChannel& operator=(const DataFileChannel&) = delete;
 
     // Opens the channel for the file path; "" on success, else the reason.
+    // A channel still open is first closed as Commit closes it.
     std::string Open(const std::string& path);
     bool IsOpen() const { return buf_ != nullptr; }
     std::ostream& Stream() { return out_; }
@@ -31,8 +32,6 @@ public:
     // Closes the channel and puts the file in place; "" on success, else
     // the reason (the file named is then left as it was).
     std::string Commit();
-    // Closes the channel and drops what was written.
-    void Discard();
 
 private:
     class FileBuf;

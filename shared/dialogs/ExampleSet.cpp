@@ -1,7 +1,6 @@
 #include "shared/dialogs/ExampleSet.h"
 
 #include <cmath>
-#include <limits>
 
 namespace orv {
 
@@ -60,8 +59,6 @@ void RecordWriter::Integers(const std::vector<tk::Integer>& values) {
 
 double AsFileDouble(double v) { return tk::Val(tk::StrDouble(v)); }
 
-bool FitsSingle(double v) { return std::abs(v) <= std::numeric_limits<float>::max(); }
-
 double AsFileSingle(double v) { return tk::Val(tk::StrSingle(static_cast<float>(v))); }
 
 namespace {
@@ -83,7 +80,7 @@ void RecordWriter::Real(double value) {
 }
 
 void RecordWriter::Single(double value) {
-    if (!FitsSingle(value)) Fail(ErrOverflow, "Overflow");
+    if (!tk::FitsSingle(value)) Fail(ErrOverflow, "Overflow");
     WriteNumber(out_, tk::StrSingle(static_cast<float>(value)));
 }
 
@@ -118,7 +115,7 @@ double RecordReader::Real() {
 
 double RecordReader::Single() {
     const double v = Real();
-    if (!FitsSingle(v)) Fail(ErrOverflow, "Overflow");
+    if (!tk::FitsSingle(v)) Fail(ErrOverflow, "Overflow");
     return AsFileSingle(v);
 }
 

@@ -92,8 +92,6 @@ public:
 
 // A Double's value as a set file holds it: its 15 digits.
 double AsFileDouble(double v);
-// Whether a Single holds the value (beyond its range it would overflow).
-bool FitsSingle(double v);
 // A Single's value as a set file holds it: its seven digits (v must fit).
 double AsFileSingle(double v);
 

@@ -9,12 +9,8 @@
 #include <QMenuBar>
 #include <QStyledItemDelegate>
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
 #include <filesystem>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <optional>
 #include <utility>
 
 #include "toolkit/platform.h"
@@ -34,44 +30,13 @@ bool PathExists(const std::string& path) {
     return std::filesystem::exists(path, ec);
 }
 
-// Why a set file cannot be read, as the runtime says it: "<reason> (Error
-// <number>)".
-ExampleFileError ReadError(int err) {
-    switch (err) {
-    case EACCES:
-    case EPERM: return {70, "Permission denied"};
-    case ENOENT:
-    case ENOTDIR: return {76, "Path not found"};
-    case EISDIR: return {75, "Path is a folder, not a file"};
-    case ENODEV: return {75, "Path/File access error"};
-    default: return {75, std::strerror(err)};
-    }
-}
-
 // The text of a set file; a folder, a device or pipe, or a file nobody may
-// read (also for the superuser), throws its reason.
+// read throws its reason, as the runtime says it: "<reason> (Error <number>)".
 std::string ReadSetFile(const std::string& path) {
-    // Not blocked by a pipe: it is refused below.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) throw ReadError(errno);
-    struct stat st {};
     int err = 0;
-    if (::fstat(fd, &st) != 0) err = errno;
-    else if (S_ISDIR(st.st_mode)) err = EISDIR;
-    else if (!S_ISREG(st.st_mode)) err = ENODEV;
-    else if ((st.st_mode & 0444) == 0) err = EACCES;
-    std::string bytes;
-    char buf[65536];
-    while (err == 0) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) err = errno;
-        if (n <= 0) break;
-        bytes.append(buf, size_t(n));
-    }
-    ::close(fd);
-    if (err != 0) throw ReadError(err);
-    return tk::DecodeFileText(std::move(bytes));
+    std::optional<std::string> text = tk::ReadTextFile(path, &err);
+    if (!text) throw ExampleFileError{tk::FileErrorNumber(err), tk::FileErrorText(err)};
+    return std::move(*text);
 }
 
 std::string WithoutLeadingBlanks(const std::string& s) {

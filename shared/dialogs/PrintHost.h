@@ -179,6 +179,9 @@ public:
     virtual bool OpenDataFile() { return false; }
     // The data file is open (also once Check_Write was cleared under it).
     virtual bool DataFileOpen() const { return false; }
+    // A data file is chosen or still open: End Picture, Eject, Cancel,
+    // Close and the Print menu have one to close.
+    bool DataFilePending() { return WriteDataFile() || DataFileOpen(); }
     // The dialog was hidden by Cancel or Close.
     virtual void Closed() {}
 };

@@ -290,7 +290,7 @@ void LiveJob::Begin(PrintSet& dlg) {
 }
 
 bool LiveJob::CloseDataFile(PrintSet& dlg) {
-    if (!host_.WriteDataFile() && !host_.DataFileOpen()) return false;
+    if (!host_.DataFilePending()) return false;
     host_.CloseDataFile();
     host_.WriteDataFile() = false;
     dlg.Check_Write->SetValue(0);

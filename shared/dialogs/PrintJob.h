@@ -23,6 +23,9 @@ public:
     virtual bool EjectHandled(PrintSet&) { return false; }
     // After the sheet went to the printer.
     virtual void Ejected(PrintSet&) {}
+    // An open data file closed with every line written, the dialog ready
+    // for the next Begin; false when no data file was chosen.
+    virtual bool CloseDataFile(PrintSet&) { return false; }
     // The load found no printer and the user took the data file instead
     // (a job that loads without a printer is not asked).
     virtual void WithoutPrinter(PrintSet&) {}
@@ -76,15 +79,12 @@ public:
     bool QueryUnload(PrintSet& dlg) override;
     bool EjectHandled(PrintSet& dlg) override;
     void Ejected(PrintSet& dlg) override;
+    bool CloseDataFile(PrintSet& dlg) override;
     bool LegendAvailable(const PrintSet& dlg) const override;
     bool CancelOnMinimise() const override { return false; }
     bool LoadsWithoutPrinter() const override { return true; }
 
 private:
-    // An open data file closed, the dialog ready for the next Begin; false
-    // when no data file was chosen.
-    bool CloseDataFile(PrintSet& dlg);
-
     LivePrintHost& host_;
 };
 

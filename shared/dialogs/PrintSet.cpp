@@ -339,14 +339,18 @@ void PrintSet::ShowDialog() {
         if (!loaded_) Form_Load();
         if (!loaded_) return;
     }
-    SetState(tk::WindowState::Normal);
-    show();
-    raise();
-    activateWindow();
+    BringForward();
     if (Busy()) return;
     Form_Paint();
     Picture_Go->setFocus(Qt::OtherFocusReason);
     Picture_Go_GotFocus();
+}
+
+void PrintSet::BringForward() {
+    SetState(tk::WindowState::Normal);
+    show();
+    raise();
+    activateWindow();
 }
 
 void PrintSet::ShowForPrint() {

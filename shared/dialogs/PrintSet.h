@@ -93,6 +93,8 @@ public:
     // and re-initialises it. Without a printer the dialog stays hidden and
     // offers the data file instead.
     void ShowDialog();
+    // Shown in its normal state, raised and activated, as it stands.
+    void BringForward();
     // The views' Print command, once it has recorded the moment and the
     // frame of a new figure: tells the host (one Begin may draw it), then
     // ShowDialog.

@@ -54,14 +54,12 @@ std::vector<std::string> SingleWindowPrintHost::HeaderItems() const {
 }
 
 void SingleWindowPrintHost::ShowFromPrintMenu(PrintSet& dlg) {
-    const bool open = PrintingActive() || (row_.linkWhileWriting && WriteDataFile());
+    const bool open = PrintingActive() || (row_.linkWhileWriting && DataFilePending());
     if (open) dlg.Picture_Link_GotFocus();
     if (row_.showOnlyWhenHidden && dlg.Loaded() && dlg.isVisible()) {
         // Shown already, perhaps behind the main window or minimised: it
         // comes forward as it is.
-        dlg.SetState(tk::WindowState::Normal);
-        dlg.raise();
-        dlg.activateWindow();
+        dlg.BringForward();
         dlg.Picture_Go_GotFocus();
     } else {
         dlg.ShowDialog();

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "shared/physics/Angles.h"
 #include "toolkit/basic.h"
@@ -13,9 +12,7 @@ namespace orv {
 BoundedRow::Side BoundedRow::Judge(double v) const {
     if (std::isnan(v)) return low.active ? Side::Low : Side::High;
     // A number beyond the Single's range stays as it is: it is beyond any end.
-    const auto kept = [this](double x) {
-        return single && std::fabs(x) <= std::numeric_limits<float>::max() ? double(float(x)) : x;
-    };
+    const auto kept = [this](double x) { return single && tk::FitsSingle(x) ? double(float(x)) : x; };
     const double x = kept(v);
     if (high.active && x > kept(high.value)) return Side::High;
     if (low.active && x < kept(low.value)) return Side::Low;

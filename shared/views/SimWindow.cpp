@@ -44,14 +44,14 @@ void SimWindow::BuildControlStrip(const ControlStrip& s) {
         PlaceTwips(b, left, s.buttonTop, s.buttonWidth, s.buttonHeight);
         tk::SetToolTip(b, tip);
         b->Click = [this, click] { (this->*click)(); };
-        // The run's commands use the values the boxes hold: the box being
-        // edited is checked first.
-        b->ChecksBoxes = true;
         return b;
     };
     Command_Go = button("&Go", s.goLeft, s.goTip, &SimWindow::Command_Go_Click);
     Command_Restart =
         button("&Restart", s.restartLeft, s.restartTip, &SimWindow::Command_Restart_Click);
+    // The run's commands use the values the boxes hold: the box being
+    // edited is checked first (Erase uses none).
+    Command_Go->ChecksBoxes = Command_Restart->ChecksBoxes = true;
     if (s.erase)
         Command_Erase =
             button(s.eraseCaption, s.eraseLeft, s.eraseTip, &SimWindow::Command_Erase_Click);

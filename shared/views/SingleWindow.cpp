@@ -243,27 +243,22 @@ void SingleWindow::Leave(ExitRoute route) {
 void SingleWindow::BuildFrameContextMenu(const ContextSurfaces& surfaces) {
     std::vector<MenuEntry> entries;
     std::vector<ContextItem> items;
+    // The run's commands check the box being edited first, as their buttons do.
+    auto checked = [this](void (SimWindow::*command)()) {
+        return [this, command] {
+            if (tk::CheckBoxes(this)) (this->*command)();
+        };
+    };
     for (ContextItem item : profile_.context) {
         if (item == ContextItem::None) continue;
         std::function<void()> click;
         switch (item) {
-            // The run's commands check the box being edited first, as their buttons do.
-            case ContextItem::StartPause:
-                click = [this] {
-                    if (tk::CheckBoxes(this)) Command_Go_Click();
-                };
-                break;
+            case ContextItem::StartPause: click = checked(&SimWindow::Command_Go_Click); break;
             case ContextItem::Restart:
             case ContextItem::RestartNext:
-                click = [this] {
-                    if (tk::CheckBoxes(this)) Command_Restart_Click();
-                };
+                click = checked(&SimWindow::Command_Restart_Click);
                 break;
-            case ContextItem::Erase:
-                click = [this] {
-                    if (tk::CheckBoxes(this)) Command_Erase_Click();
-                };
-                break;
+            case ContextItem::Erase: click = [this] { Command_Erase_Click(); }; break;
             case ContextItem::Zoom: click = [this] { Mnu_Zoom_Click(); }; break;
             case ContextItem::Examples: click = [this] { Mnu_Examples_Click(); }; break;
             case ContextItem::Input: click = [this] { Mnu_Input_Click(); }; break;

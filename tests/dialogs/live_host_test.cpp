@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QTemporaryDir>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include <regex>
 #include <sys/resource.h>
 
+#include "shared/dialogs/DataFileChannel.h"
 #include "shared/dialogs/SingleWindowPrint.h"
 #include "tests/dialogs/print_support.h"
 #include "tests/support/files.h"
@@ -119,7 +121,8 @@ struct LiveFile : printtest::PrintFixture {
 // name stays as it was until the file is closed. Every close keeps every
 // line written, whichever ends the file: End Picture, Eject (enabled while
 // the file is written), Cancel, the Close menu, the window's close control
-// or the Print menu through Picture_Link. No temporary file outlives the job.
+// or the Print menu through Picture_Link, also once "Write data" was
+// unticked under the open file. No temporary file outlives the job.
 TEST_F(LiveFile, EveryCloseKeepsTheLinesWritten) {
     using testsupport::DirEntries;
     using testsupport::ReadBytes;
@@ -132,8 +135,10 @@ TEST_F(LiveFile, EveryCloseKeepsTheLinesWritten) {
         {"Print menu", [&] { h->ShowFromPrintMenu(*dlg); }},
     };
     for (const auto& [close, run] : closes) {
-        for (const bool older : {false, true}) {
-            SCOPED_TRACE(std::string(close) + (older ? ", older file" : ", new file"));
+        for (const auto [older, unticked] :
+             {std::pair{false, false}, {true, false}, {false, true}, {true, true}}) {
+            SCOPED_TRACE(std::string(close) + (older ? ", older file" : ", new file") +
+                         (unticked ? ", Write data unticked" : ""));
             std::filesystem::remove(File());
             if (older) std::ofstream(File()) << "old";
             h->ShowFromPrintMenu(*dlg);
@@ -144,6 +149,7 @@ TEST_F(LiveFile, EveryCloseKeepsTheLinesWritten) {
             // The header is on disk at once; the lines follow as the run goes on.
             EXPECT_EQ(ReadBytes(File()).substr(0, older ? 3 : std::string(kHeader).size()),
                       older ? "old" : kHeader);
+            if (unticked) dlg->Check_Write->SetValue(0);
             run();
             EXPECT_EQ(m.DataFile, nullptr);
             EXPECT_FALSE(m.WriteDataFile);
@@ -156,6 +162,29 @@ TEST_F(LiveFile, EveryCloseKeepsTheLinesWritten) {
             EXPECT_TRUE(dlg->Command_Print->isEnabled());
             EXPECT_FALSE(dlg->Command_Eject->isEnabled());
         }
+    }
+}
+
+// A channel opened again while open closes its file first with every line
+// written, as a close does, an older file of the name replaced.
+TEST(DataFileChannel, OpenedAgainItKeepsTheLinesWritten) {
+    QTemporaryDir dir;
+    const std::string first = dir.filePath("first.dat").toStdString();
+    const std::string second = dir.filePath("second.dat").toStdString();
+    for (const bool older : {false, true}) {
+        SCOPED_TRACE(older ? "older file" : "new file");
+        std::filesystem::remove(first);
+        std::filesystem::remove(second);
+        if (older) std::ofstream(first) << "old";
+        orv::DataFileChannel channel;
+        ASSERT_EQ(channel.Open(first), "");
+        channel.Stream() << "line\r\n";
+        ASSERT_EQ(channel.Open(second), "");
+        EXPECT_EQ(channel.Path(), second);
+        EXPECT_EQ(testsupport::ReadBytes(first), "line\r\n");
+        EXPECT_EQ(testsupport::DirEntries(dir.path().toStdString()),
+                  (std::vector<std::string>{"first.dat", "second.dat"}));
+        EXPECT_EQ(channel.Commit(), "");
     }
 }
 

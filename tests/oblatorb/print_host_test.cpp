@@ -120,6 +120,41 @@ TEST(OblatorbPrint, CancelKeepsTheDataFile) {
     EXPECT_EQ(testsupport::ReadBytes(r.dir.filePath("satellite.dat").toStdString()), s);
 }
 
+// With "Write data" unticked under the open file, the menus that end a
+// figure (Input here) and Quit still close it with its lines, as End
+// Picture does: the dialog is ready for the next Begin.
+TEST(OblatorbPrint, AFileUntickedUnderItIsClosedToo) {
+    for (const bool quit : {false, true}) {
+        SCOPED_TRACE(quit ? "Quit" : "Input");
+        PrintRig r;
+        Form1& f = *r.form;
+        orv::PrintSet& d = r.Dialog();
+        d.Check_Write->SetValue(1);
+        r.dialogs.dialogs.PushText("satellite.dat");
+        d.Command_Print_Click();
+        ASSERT_NE(r.M.DataFile, nullptr);
+        f.Command_Go_Click();
+        constexpr int kTicks = 10;
+        r.Ticks(kTicks);
+        f.Command_Go_Click();
+        d.Check_Write->SetValue(0);
+        d.hide();
+        if (quit)
+            EXPECT_THROW(f.Mnu_Close_Click(), tk::ProgramEnded);
+        else
+            f.Mnu_Input_Click();
+        EXPECT_EQ(r.M.DataFile, nullptr);
+        EXPECT_FALSE(r.M.WriteDataFile);
+        EXPECT_TRUE(d.Command_Print->isEnabled());
+        EXPECT_FALSE(d.Command_End->isEnabled());
+        EXPECT_FALSE(d.Command_Eject->isEnabled());
+        const std::string s =
+            testsupport::ReadBytes(r.dir.filePath("satellite.dat").toStdString());
+        EXPECT_EQ(testsupport::ReadDataLines<4>(s.substr(s.find("\r\n") + 2)).size(),
+                  3u * kTicks);
+    }
+}
+
 TEST(OblatorbPrint, TheDataFileKeepsEnergyAndAngularMomentum) {
     PrintRig r;
     Form1& f = *r.form;

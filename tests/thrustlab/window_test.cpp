@@ -140,6 +140,36 @@ TEST(ThrustlabWindow, HeightBarLeftRaisesTheMaximalHeightOrLeavesTheAtmosphere) 
     }
 }
 
+// Add or Ok clicked right after leaving the height bar below the atmosphere:
+// the bar's check runs first, and the command adds or accepts nothing.
+TEST(ThrustlabWindow, AddAndOkCheckTheHeightBarFirst) {
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok ? "Ok" : "Add");
+        Rig r;
+        SettingsPanel& p = r.panel();
+        r.form->Mnu_Input_Click();
+        p.Text_Atmosphere->SetText("0.1");
+        p.Text_Resistance->SetText("1");
+        p.Scroll_Height->SetValue(100);
+        p.Scroll_Height->SetFocus();
+        ASSERT_TRUE(testsupport::WaitFor([&] { return p.Scroll_Height->hasFocus(); }));
+        Settle();
+        const int listed = p.List1->ListCount();
+        const std::size_t before = r.shown().size();
+        tk::CommandButton* command = ok ? p.Command_Ok : p.Command_Add;
+        command->setFocus(Qt::MouseFocusReason);
+        command->click();
+        ASSERT_EQ(r.shown().size(), before + 1);
+        EXPECT_EQ(r.shown().back().title, "Initial Height");
+        EXPECT_TRUE(r.form->PanelVisible());
+        EXPECT_EQ(p.List1->ListCount(), listed);
+        EXPECT_DOUBLE_EQ(r.M.StationHeight, 0.2);
+        Settle();
+        EXPECT_EQ(r.shown().size(), before + 1) << "the bar's check ran once";
+        EXPECT_TRUE(p.Scroll_Height->hasFocus());
+    }
+}
+
 TEST(ThrustlabWindow, ImpulseLimitInSiUnits) {
     Rig r;
     SettingsPanel& p = r.panel();

@@ -192,6 +192,46 @@ TEST(ReadTextFile, Utf8KeptAndWindows1252Converted) {
     EXPECT_EQ(tk::ReadTextFile((dir / "missing.txt").string()), std::nullopt);
 }
 
+// What cannot be read as a file gives its reason: the errno value, and from
+// it the text and the classic number; a pipe is refused, never waited for.
+TEST(ReadTextFile, RefusesWhatIsNoReadableFileWithItsReason) {
+    TempDir dir;
+    Spit(dir / "set.dat", "\"Set\"\r\n");
+    Spit(dir / "unreadable.dat", "x");
+    fs::permissions(dir / "unreadable.dat", fs::perms::owner_write);
+    fs::create_directory(dir / "folder.dat");
+    ASSERT_EQ(::mkfifo((dir / "pipe.dat").c_str(), 0644), 0);
+    struct Case {
+        std::string path;
+        int err;
+        const char* text;
+        int number;
+    };
+    const Case cases[] = {
+        {(dir / "set.dat").string(), 0, "", 0},
+        {(dir / "missing.dat").string(), ENOENT, "Path not found", 76},
+        {(dir / "set.dat/inside").string(), ENOTDIR, "Path not found", 76},
+        {"", ENOENT, "Path not found", 76},
+        // No read permission for anyone: refused also for the superuser.
+        {(dir / "unreadable.dat").string(), EACCES, "Permission denied", 70},
+        {(dir / "folder.dat").string(), EISDIR, "Path is a folder, not a file", 75},
+        {(dir / "pipe.dat").string(), ENODEV, "Path/File access error", 75},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        int err = -1;
+        const std::optional<std::string> text = tk::ReadTextFile(c.path, &err);
+        EXPECT_EQ(err, c.err);
+        EXPECT_EQ(text.has_value(), c.err == 0);
+        if (c.err == 0) {
+            EXPECT_EQ(*text, "\"Set\"\r\n");
+            continue;
+        }
+        EXPECT_EQ(tk::FileErrorText(err), c.text);
+        EXPECT_EQ(tk::FileErrorNumber(err), c.number);
+    }
+}
+
 TEST(WriteFileAtomically, WritesAndReplaces) {
     TempDir dir;
     fs::path target = dir / "set.dat";

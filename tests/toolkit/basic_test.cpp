@@ -9,6 +9,7 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -47,6 +48,18 @@ TEST(Rounding, RoundHalfEvenHasNoRangeLimit) {
     EXPECT_EQ(tk::RoundHalfEven(1e10 + 0.5), 1e10);
     EXPECT_EQ(tk::RoundHalfEven(1e10 + 1.5), 1e10 + 2);
     EXPECT_EQ(tk::RoundHalfEven(4503599627370497.0), 4503599627370497.0);
+}
+
+// A Single holds every value up to its largest, and none beyond it.
+TEST(Rounding, FitsSingleUpToTheLargestSingle) {
+    const double top = std::numeric_limits<float>::max();
+    const double beyond = std::nextafter(top, HUGE_VAL);
+    for (const auto& [v, fits] : {std::pair{0.0, true}, {top, true}, {-top, true},
+                                  {beyond, false}, {-beyond, false}, {1e308, false},
+                                  {HUGE_VAL, false}, {std::nan(""), false}}) {
+        SCOPED_TRACE(v);
+        EXPECT_EQ(tk::FitsSingle(v), fits);
+    }
 }
 
 TEST(Rounding, IDivTruncatesTowardZero) {

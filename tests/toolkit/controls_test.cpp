@@ -466,6 +466,54 @@ TEST_F(BoxAndBar, AClickOnTheBarActsAfterTheBoxsLostFocus) {
     }
 }
 
+// A command that uses the values runs the bar's due LostFocus first, as a
+// box's: the bar just left or holding the focus; a LostFocus that takes the
+// focus back leaves the command unrun, and none runs a second time.
+TEST_F(BoxAndBar, ACommandChecksTheBarFirst) {
+    tk::ScopedDialogs dlg;
+    auto* go = new tk::CommandButton("Go", &win);
+    tk::Place(go, 150, 10, 80, 24);
+    go->show();
+    go->ChecksBoxes = true;
+    int clicks = 0, checks = 0;
+    bool refuse = false;
+    go->Click = [&] { ++clicks; };
+    bar->LostFocus = [&] {
+        ++checks;
+        if (!refuse) return;
+        tk::MsgBox("Too low", tk::vbExclamation, "Bar");
+        bar->SetFocus();
+    };
+    struct Case {
+        const char* name;
+        bool refused;
+        bool left;  // the focus moved to the button before the click
+    };
+    const Case cases[] = {
+        {"refused, bar holds the focus", true, false},
+        {"refused, bar just left", true, true},
+        {"taken, bar holds the focus", false, false},
+        {"taken, bar just left", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        refuse = c.refused;
+        bar->SetFocus();
+        ASSERT_TRUE(WaitFor([&] { return bar->hasFocus(); }));
+        Spin(20);
+        clicks = checks = 0;
+        dlg.dialogs.clear();
+        if (c.left) go->setFocus(Qt::MouseFocusReason);
+        go->click();
+        EXPECT_EQ(clicks, c.refused ? 0 : 1);
+        EXPECT_EQ(checks, 1);
+        EXPECT_EQ(dlg.dialogs.shown().size(), c.refused ? 1u : 0u);
+        Spin(50);
+        EXPECT_EQ(checks, 1);
+        if (c.refused) EXPECT_TRUE(bar->hasFocus());
+    }
+}
+
 TEST_F(BoxAndBar, KeysMoveTheFocusedBarTheirWay) {
     struct Case {
         int min, max;

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindowStateChangeEvent>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,7 @@ public:
         ++restarts;
         steps.push_back("restart");
     }
+    void Command_Erase_Click() override { ++erases; }
     void LoadSteps(const std::string& argument) override {
         steps.push_back("load " + argument + (isVisible() ? " shown" : " hidden"));
         placedAtLoad = WindowPlaced;
@@ -71,7 +73,7 @@ public:
     tk::Picture* Sky = nullptr;
     QMenu* Options = nullptr;
     bool running = false, placedAtLoad = false;
-    int goes = 0, restarts = 0, ticks = 0, inputs = 0, colours = 0, redraws = 0;
+    int goes = 0, restarts = 0, erases = 0, ticks = 0, inputs = 0, colours = 0, redraws = 0;
     int endAfter = -1;  // the tick that ends the run
     int minimised = 0, exposed = 0, restored = 0;
     std::vector<std::string> steps;
@@ -297,6 +299,48 @@ TEST(SingleWindowFrame, ContextMenuOfTheRowOnItsSurfaces) {
     TestProgram periodlaw(SingleWindowProgram::Periodlaw);
     periodlaw.ContextAction(ContextItem::Help)->trigger();
     EXPECT_EQ(periodlaw.goes + periodlaw.restarts + periodlaw.inputs, 0);
+}
+
+// Go and Restart, from their buttons and from the context menu, run the
+// check of the box being edited first and nothing when it refuses the
+// value; Erase uses no box's value and checks none.
+TEST(SingleWindowFrame, RunCommandsCheckTheBoxFirstEraseDoesNot) {
+    TestProgram w(SingleWindowProgram::Thrustlab);
+    auto* box = new tk::TextBox(w.Client());
+    tk::Place(box, 10, 10, 80, 24);
+    w.show();
+    int checks = 0;
+    box->LostFocus = [&] {
+        ++checks;
+        box->SetFocus();  // the value refused
+    };
+    ASSERT_NE(w.Command_Erase, nullptr);
+    const struct {
+        const char* name;
+        std::function<void()> run;
+        int TestProgram::*count;
+        bool checks;
+    } cases[] = {
+        {"Go", [&] { w.Command_Go->click(); }, &TestProgram::goes, true},
+        {"Restart", [&] { w.Command_Restart->click(); }, &TestProgram::restarts, true},
+        {"Erase", [&] { w.Command_Erase->click(); }, &TestProgram::erases, false},
+        {"menu's Start / Pause", [&] { w.ContextAction(ContextItem::StartPause)->trigger(); },
+         &TestProgram::goes, true},
+        {"menu's Restart", [&] { w.ContextAction(ContextItem::Restart)->trigger(); },
+         &TestProgram::restarts, true},
+        {"menu's Erase", [&] { w.ContextAction(ContextItem::Erase)->trigger(); },
+         &TestProgram::erases, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        box->setFocus();
+        Settle();
+        checks = 0;
+        const int before = w.*c.count;
+        c.run();
+        EXPECT_EQ(checks, c.checks ? 1 : 0);
+        EXPECT_EQ(w.*c.count, before + (c.checks ? 0 : 1));
+    }
 }
 
 TEST(SingleWindowFrame, MinimisingPausesByDefault) {
