@@ -583,7 +583,9 @@ void BallisticScene::GoSimultaneous() {
 void BallisticScene::Command_Restart_Click() {
     BallisticWindows& win = Win();
     RedimRunTables();
-    if ((M.PrintingActive || M.WriteDataFile) && !win.PrintDialogVisible()) win.ShowPrintLink();
+    // A data file still open after Write data was unticked is closed there too.
+    if ((M.PrintingActive || M.WriteDataFile || M.DataFile) && !win.PrintDialogVisible())
+        win.ShowPrintLink();
     ElapsedTime = 0;
     if (M.SequentialLaunch) {
         if (M.ZoomShown) win.EnableZoomMenu(true);

@@ -342,6 +342,27 @@ TEST(BallisticPrint, AnOlderFileIsReplacedWhenTheNewOneCloses) {
     }
 }
 
+// Restart with the dialog hidden closes a data file that is still open
+// after Write data was unticked under it, with its lines.
+TEST(BallisticPrint, RestartClosesAFileUntickedUnderIt) {
+    PrintRig r;
+    Form1& f = *r.form;
+    f.Mnu_Print_Click();
+    orv::PrintSet& dlg = f.PrintDialog();
+    dlg.Check_Write->SetValue(1);
+    r.dialogs.dialogs.PushText("unticked.dat");
+    dlg.Command_Print_Click();
+    ASSERT_NE(r.M.DataFile, nullptr);
+    ASSERT_TRUE(r.RunLaunch());
+    dlg.Check_Write->SetValue(0);
+    dlg.hide();
+    f.Command_Restart_Click();
+    EXPECT_EQ(r.M.DataFile, nullptr);
+    const std::string s = r.Read("unticked.dat");
+    EXPECT_EQ(s.substr(0, s.find("\r\n") + 2), BallisticPrintHost::HeaderLine(5));
+    EXPECT_GT(s.size(), 10 * BallisticPrintHost::HeaderLine(5).size()) << "the launch's lines";
+}
+
 // Without a printer the dialog opens with its defaults and the data file
 // chosen, after the message; a printed figure is refused.
 TEST(BallisticPrint, WithoutAPrinterTheDataFileIsChosen) {
