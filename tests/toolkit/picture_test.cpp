@@ -1091,13 +1091,15 @@ std::vector<DrawOp> fanSequence(unsigned seed, int count) {
                 p.Print("Wq8", false);
             });
         } else if (r < 95) {  // several shapes in one pass, the fan among them
+            const Color c = colors[std::size_t(pick(0, 3))];
             ops.push_back([=](Picture& p) {
                 tk::XorGroup g(p);
                 p.DrawMode = tk::DrawMode::Copy;
                 p.DrawWidth = 1;
                 p.DrawStyle = style;
-                p.Line(sx, sy, bx, by, color);
-                p.PSet(nx, ny, 0x0000FF);
+                p.Line(sx, sy, bx, by, c);
+                p.DrawWidth = 3;
+                p.Line(bx, by, nx, ny, 0x0000FF);
             });
         } else if (r < 97) {
             ops.push_back([](Picture& p) { p.Cls(); });
