@@ -900,9 +900,22 @@ struct Picture::Impl {
         s.clipped = s.bounds.x0 != whole.x0 || s.bounds.y0 != whole.y0 || s.bounds.x1 != whole.x1 ||
                     s.bounds.y1 != whole.y1;
         if (depth == 0 && pending.empty() && lineAlone(s)) {
+            if (memoFits(s)) {
+                // Outside what was drawn since, the last such line's pixels
+                // still hold its colour.
+                const bool again = lineMemo.valid && lineMemo.same(s);
+                const Bounds box = again ? s.bounds & lineMemo.since : s.bounds;
+                if (!box.empty()) plotLine(q, s, box);
+                lineMemo.valid = true;
+                lineMemo.line = s;
+                lineMemo.since = Bounds{};
+                return;
+            }
+            lineMemo.since = lineMemo.since | s.bounds;
             if (!s.bounds.empty()) plotAlone(q, s, s.bounds);
             return;
         }
+        lineMemo.since = lineMemo.since | s.bounds;
         if (!s.bounds.empty()) {
             if (text) {
                 s.text = int(texts.size());
@@ -912,6 +925,24 @@ struct Picture::Impl {
         }
         if (depth == 0) flush(q);
     }
+
+    // The last thin copy-pen segment put straight onto the image, and the
+    // box of all drawn since. Whatever writes the image other than through
+    // submit clears it.
+    struct LineMemo {
+        bool valid = false;
+        Shape line;
+        Bounds since;
+        bool same(const Shape& s) const {
+            return s.x1 == line.x1 && s.y1 == line.y1 && s.x2 == line.x2 && s.y2 == line.y2 &&
+                   s.pen == line.pen && s.style == line.style;
+        }
+    };
+    LineMemo lineMemo;
+    bool memoFits(const Shape& s) const {
+        return s.kind == Kind::Segment && s.width <= 1 && s.mode == DrawMode::Copy;
+    }
+    void forgetLine() { lineMemo.valid = false; }
 
     // A line or dot, which a pass of its own puts straight onto the image.
     static bool lineAlone(const Shape& s) { return s.kind == Kind::Segment || s.kind == Kind::Dot; }
@@ -1233,6 +1264,7 @@ void Picture::resizeImages(int w, int h) {
     // Without a persistent image of its own (AutoRedraw on), or while both
     // are still the same pixels, one image stays one.
     const bool shared = autoRedraw_ || persistent_.isNull() || persistent_.cacheKey() == screen_.cacheKey();
+    d_->forgetLine();
     screen_ = resized(screen_);
     if (autoRedraw_) persistent_ = QImage();
     else persistent_ = shared ? screen_ : resized(persistent_);
@@ -1243,6 +1275,7 @@ void Picture::resizeImages(int w, int h) {
 void Picture::SetAutoRedraw(bool on) {
     sync();
     d_->flush(*this);
+    d_->forgetLine();
     if (on && !autoRedraw_) {
         // The screen shows the persistent image from now on, and is it.
         screen_ = persistent_;
@@ -1260,6 +1293,7 @@ void Picture::SetBackColor(Color c) {
     sync();
     d_->flush(*this);
     backColor_ = c & 0xFFFFFFu;
+    d_->forgetLine();
     fillImage(screen_, toScratch(backColor_));
     if (!autoRedraw_) persistent_ = screen_;
     d_->markAll(*this);
@@ -1291,6 +1325,7 @@ void Picture::SetFont(const FontSpec& f) {
 void Picture::Cls() {
     sync();
     d_->flush(*this);
+    d_->forgetLine();
     if (autoRedraw_) fillImage(screen_, toScratch(backColor_));
     else screen_ = persistent_;
     CurrentX = 0;

@@ -6,6 +6,7 @@
 #include <QPaintEvent>
 #include <QPixmap>
 #include <QRegion>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <memory>
+#include <random>
 #include <vector>
 
 using tk::Color;
@@ -985,6 +987,201 @@ TEST(PictureRaster, LineAloneIsTheComposedLine) {
                 }
             EXPECT_EQ(wrong, 0);
             EXPECT_EQ(unpainted, 0);
+        }
+    }
+}
+
+namespace {
+
+// One step of a drawing sequence, applied alike to two pictures.
+using DrawOp = std::function<void(Picture&)>;
+
+// A fan of thin copy-pen lines from a sun to a body that moves a few pixels
+// now and then, most drawn again unchanged, among heads, dots, boxes,
+// circles, XOR lines, text and clears over them.
+std::vector<DrawOp> fanSequence(unsigned seed, int count) {
+    std::mt19937 rng(seed);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    const std::array<Color, 4> colors = {0x40FFC0, 0xC01040, 0x00FF00, 0xFFFFFF};
+    const std::array<tk::DrawStyle, 3> styles = {tk::DrawStyle::Solid, tk::DrawStyle::Dash,
+                                                 tk::DrawStyle::Dot};
+    int sx = 150, sy = 100, bx = 260, by = 40;
+    Color color = colors[0];
+    tk::DrawStyle style = tk::DrawStyle::Solid;
+    std::vector<DrawOp> ops;
+    auto line = [&](int x1, int y1, int x2, int y2, Color c, tk::DrawStyle st, int width, tk::DrawMode mode) {
+        ops.push_back([=](Picture& p) {
+            p.DrawMode = mode;
+            p.DrawWidth = width;
+            p.DrawStyle = st;
+            p.Line(x1, y1, x2, y2, c);
+        });
+    };
+    auto fan = [&] { line(sx, sy, bx, by, color, style, 1, tk::DrawMode::Copy); };
+    for (int i = 0; i < count; ++i) {
+        const int r = pick(0, 99);
+        const int nx = bx + pick(-12, 12), ny = by + pick(-12, 12);  // near the body
+        if (r < 40) {
+            fan();
+        } else if (r < 46) {
+            bx = std::clamp(bx + pick(-3, 3), -40, 340);
+            by = std::clamp(by + pick(-3, 3), -40, 240);
+            fan();
+        } else if (r < 48) {
+            color = colors[std::size_t(pick(0, 3))];
+            style = styles[std::size_t(pick(0, 2))];
+            fan();
+        } else if (r < 50) {
+            sx = pick(-20, 320), sy = pick(-20, 220), bx = pick(-40, 340), by = pick(-40, 240);
+            fan();
+        } else if (r < 56) {  // the head
+            line(bx, by, nx, ny, colors[std::size_t(pick(0, 3))], tk::DrawStyle::Solid, pick(2, 4),
+                 tk::DrawMode::Copy);
+        } else if (r < 60) {  // another thin line across, then the fan again
+            line(nx, ny, pick(0, 299), pick(0, 199), colors[std::size_t(pick(0, 3))],
+                 styles[std::size_t(pick(0, 2))], 1, tk::DrawMode::Copy);
+        } else if (r < 67) {
+            const bool same = pick(0, 1);
+            line(same ? sx : nx, same ? sy : ny, same ? bx : pick(0, 299), same ? by : pick(0, 199),
+                 colors[std::size_t(pick(0, 3))], styles[std::size_t(pick(0, 2))], pick(1, 2),
+                 tk::DrawMode::Xor);
+        } else if (r < 73) {
+            const int w = pick(1, 3);
+            const auto mode = pick(0, 3) ? tk::DrawMode::Copy : tk::DrawMode::Xor;
+            const Color c = colors[std::size_t(pick(0, 3))];
+            ops.push_back([=](Picture& p) {
+                p.DrawMode = mode;
+                p.DrawWidth = w;
+                p.PSet(nx, ny, c);
+            });
+        } else if (r < 79) {
+            const auto box = pick(0, 1) ? tk::BoxMode::Box : tk::BoxMode::BoxFilled;
+            const auto mode = pick(0, 3) ? tk::DrawMode::Copy : tk::DrawMode::Xor;
+            const int x2 = nx + pick(-20, 20), y2 = ny + pick(-20, 20), w = pick(1, 2);
+            const Color c = colors[std::size_t(pick(0, 3))];
+            ops.push_back([=](Picture& p) {
+                p.DrawMode = mode;
+                p.DrawWidth = w;
+                p.DrawStyle = tk::DrawStyle::Solid;
+                p.Line(nx, ny, x2, y2, c, box);
+            });
+        } else if (r < 85) {
+            const auto mode = pick(0, 3) ? tk::DrawMode::Copy : tk::DrawMode::Xor;
+            const auto fill = pick(0, 1) ? tk::FillStyle::Solid : tk::FillStyle::Transparent;
+            const int rad = pick(1, 30), w = pick(1, 3);
+            const Color c = colors[std::size_t(pick(0, 3))], f = colors[std::size_t(pick(0, 3))];
+            ops.push_back([=](Picture& p) {
+                p.DrawMode = mode;
+                p.DrawWidth = w;
+                p.FillStyle = fill;
+                p.FillColor = f;
+                p.Circle(nx, ny, rad, c);
+                p.FillStyle = tk::FillStyle::Transparent;
+            });
+        } else if (r < 91) {
+            const auto mode = pick(0, 2) ? tk::DrawMode::Copy : tk::DrawMode::Xor;
+            const bool transparent = pick(0, 1);
+            const Color c = colors[std::size_t(pick(0, 3))];
+            ops.push_back([=](Picture& p) {
+                p.DrawMode = mode;
+                p.ForeColor = c;
+                p.FontTransparent = transparent;
+                p.CurrentX = nx - 10;
+                p.CurrentY = ny - 6;
+                p.Print("Wq8", false);
+            });
+        } else if (r < 95) {  // several shapes in one pass, the fan among them
+            const Color c = colors[std::size_t(pick(0, 3))];
+            ops.push_back([=](Picture& p) {
+                tk::XorGroup g(p);
+                p.DrawMode = tk::DrawMode::Copy;
+                p.DrawWidth = 1;
+                p.DrawStyle = style;
+                p.Line(sx, sy, bx, by, c);
+                p.DrawWidth = 3;
+                p.Line(bx, by, nx, ny, 0x0000FF);
+            });
+        } else if (r < 97) {
+            ops.push_back([](Picture& p) { p.Cls(); });
+        } else if (r < 98) {
+            const Color back = pick(0, 1) ? 0x203040 : 0x102030;
+            ops.push_back([=](Picture& p) { p.SetBackColor(back); });
+        } else if (r < 99) {
+            const int w = pick(0, 1) ? 300 : 270, h = pick(0, 1) ? 200 : 180;
+            ops.push_back([=](Picture& p) { p.resize(w, h); });
+        } else {
+            const bool on = pick(0, 1);
+            ops.push_back([=](Picture& p) { p.SetAutoRedraw(on); });
+        }
+    }
+    return ops;
+}
+
+void drawBackground(Picture& p) {
+    p.SetBackColor(0x203040);
+    p.SetAutoRedraw(true);
+    for (int y = 0; y < 200; y += 7) p.Line(0, y, 299, 199 - y, Color(0x010203 * (y + 1)));
+    p.SetAutoRedraw(false);
+}
+
+}  // namespace
+
+// A thin copy-pen line drawn again over itself is drawn only where anything
+// was drawn since: the image is what drawing each shape in a pass of its own
+// gives (a line inside a group never repeats the last one put on the image),
+// and every pixel changed is repainted.
+TEST(PictureRaster, LineDrawnAgainIsTheLineDrawnAfresh) {
+    struct Case {
+        const char* name;
+        bool shown;
+        bool background;  // AutoRedraw off over a persistent picture
+        unsigned seed;
+    };
+    const Case cases[] = {
+        {"shown", true, false, 1},
+        {"hidden", false, false, 2},
+        {"shown over a background", true, true, 3},
+        {"hidden over a background", false, true, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CountingPicture memo;
+        memo.resize(300, 200);
+        auto fresh = makePicture(300, 200);
+        for (Picture* p : {static_cast<Picture*>(&memo), fresh.get()}) {
+            if (c.background) drawBackground(*p);
+            else p->SetAutoRedraw(true);
+        }
+        if (c.shown) showAndSettle(memo);
+        const std::vector<DrawOp> ops = fanSequence(c.seed, 3000);
+        constexpr int kRound = 60;
+        for (std::size_t i = 0; i < ops.size(); i += kRound) {
+            const QImage before = memo.ScreenImage().copy();
+            memo.paints = 0;
+            memo.painted = QRegion();
+            for (std::size_t k = i; k < std::min(ops.size(), i + kRound); ++k) {
+                ops[k](memo);
+                fresh->BeginGroup();
+                ops[k](*fresh);
+                fresh->EndGroup();
+            }
+            const QImage& got = memo.ScreenImage();
+            const QImage& want = fresh->ScreenImage();
+            ASSERT_EQ(got.size(), want.size()) << "after op " << i + kRound;
+            int wrong = 0, unpainted = 0;
+            for (int y = 0; y < got.height(); ++y)
+                for (int x = 0; x < got.width(); ++x)
+                    if (got.pixel(x, y) != want.pixel(x, y)) ++wrong;
+            ASSERT_EQ(wrong, 0) << "after op " << i + kRound;
+            if (!c.shown || before.size() != got.size()) continue;
+            memo.HandOver();
+            ASSERT_TRUE(runUntil([&] { return got == before || memo.paints > 0; }));
+            QApplication::processEvents();
+            for (int y = 0; y < got.height(); ++y)
+                for (int x = 0; x < got.width(); ++x)
+                    if (got.pixel(x, y) != before.pixel(x, y) && !memo.painted.contains(QPoint(x, y)))
+                        ++unpainted;
+            ASSERT_EQ(unpainted, 0) << "after op " << i + kRound;
         }
     }
 }
