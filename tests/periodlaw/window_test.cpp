@@ -27,6 +27,12 @@ struct Rig : testsupport::WindowRig<PERIODLAW_GLB, FormM> {
     explicit Rig(const std::string& argument = "", char decimalSign = '.')
         : WindowRig(560, 820, argument, decimalSign) {}
     const std::vector<tk::ScriptedDialogs::Shown>& shown() { return dialogs.dialogs.shown(); }
+    // The list window shown and settled.
+    OrbitListWindow& Open(Window w) {
+        form->ShowListWindow(w);
+        Settle();
+        return form->ListWindow(w);
+    }
     // Types into the input box and leaves it.
     void Enter(const char* keys) {
         FormM& f = *form;
@@ -216,10 +222,7 @@ TEST(PeriodlawWindow, OpeningTheInputMenuByWindow) {
     for (const Case& c : cases) {
         SCOPED_TRACE(WindowRowOf(c.w).name);
         Rig r;
-        FormM& f = *r.form;
-        f.ShowListWindow(c.w);
-        Settle();
-        OrbitListWindow& w = f.ListWindow(c.w);
+        OrbitListWindow& w = r.Open(c.w);
         if (w.Panel()->isVisible()) w.Panel()->Command_Ok->click();
         w.Command_Go->click();
         for (int i = 0; i < 5; ++i) w.AdvanceTick();
@@ -239,10 +242,7 @@ TEST(PeriodlawWindow, TheSimultaneousInputMenuLeavesAnOpenPanelAsItIs) {
     // panel; an open one keeps what is being typed, and an item chosen then
     // does only what its choice needs.
     Rig r;
-    FormM& f = *r.form;
-    f.ShowListWindow(Window::CPsim);
-    Settle();
-    OrbitListWindow& w = f.ListWindow(Window::CPsim);
+    OrbitListWindow& w = r.Open(Window::CPsim);
     OrbitListPanel& p = *w.Panel();
     tk::TextBox* box = p.First->Text;
     auto open = [&w] {
@@ -286,9 +286,7 @@ TEST(PeriodlawWindow, SequentialListWindowsHaveTheDarkBoxOfDarkSky) {
         Rig r;
         FormM& f = *r.form;
         f.Mnu_Dark->trigger();  // the shared flag off before the window opens
-        f.ShowListWindow(w);
-        Settle();
-        OrbitListWindow& l = f.ListWindow(w);
+        OrbitListWindow& l = r.Open(w);
         const bool sequential = w == Window::CPseq || w == Window::ARseq;
         ASSERT_EQ(l.Check_Background != nullptr, sequential);
         if (!sequential) continue;
@@ -324,10 +322,7 @@ TEST(PeriodlawWindow, ListWindowsPrintTheTimeWhereTheirFormsHaveIt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(WindowRowOf(c.w).name);
         Rig r;
-        FormM& f = *r.form;
-        f.ShowListWindow(c.w);
-        Settle();
-        OrbitListWindow& l = f.ListWindow(c.w);
+        OrbitListWindow& l = r.Open(c.w);
         EXPECT_EQ(l.Label_Years->pos(),
                   QPoint(tk::TwipsToPixelsX(c.left), tk::TwipsToPixelsY(c.top)));
         EXPECT_EQ(l.Label3->text().toStdString(), "Time:");
@@ -365,9 +360,7 @@ TEST(PeriodlawWindow, ATickPrintsTheTimeWithoutRestylingIt) {
         FormM& f = *r.form;
         orv::SingleWindow* win = &f;
         if (w != Window::FormM) {
-            f.ShowListWindow(w);
-            Settle();
-            OrbitListWindow& l = f.ListWindow(w);
+            OrbitListWindow& l = r.Open(w);
             if (l.Panel()->isVisible()) l.Panel()->Command_Ok->click();
             win = &l;
         }
@@ -391,10 +384,7 @@ TEST(PeriodlawWindow, ResizingAnArbitraryOrbitWindowKeepsItsRun) {
     for (const Case& c : cases) {
         SCOPED_TRACE(WindowRowOf(c.w).name);
         Rig r;
-        FormM& f = *r.form;
-        f.ShowListWindow(c.w);
-        Settle();
-        OrbitListWindow& l = f.ListWindow(c.w);
+        OrbitListWindow& l = r.Open(c.w);
         ListScene& s = *l.Run();
         l.Panel()->Command_Ok->click();
         l.Command_Go->click();
@@ -425,10 +415,7 @@ TEST(PeriodlawWindow, ResizingAnArbitraryOrbitWindowLeavesItsPanelOpen) {
     for (Window w : {Window::ARseq, Window::ARsim}) {
         SCOPED_TRACE(WindowRowOf(w).name);
         Rig r;
-        FormM& f = *r.form;
-        f.ShowListWindow(w);
-        Settle();
-        OrbitListWindow& l = f.ListWindow(w);
+        OrbitListWindow& l = r.Open(w);
         l.Mnu_Change_Click();
         Settle();
         ASSERT_TRUE(l.Panel()->isVisible());
