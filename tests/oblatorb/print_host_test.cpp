@@ -49,6 +49,12 @@ struct PrintRig : testsupport::WindowRig<OBLATORB_GLB, Form1> {
     void Ticks(int n) {
         for (int i = 0; i < n; ++i) form->AdvanceTick();
     }
+    // "Write data" ticked and Begin pressed, the file named satellite.dat.
+    void BeginDataFile(orv::PrintSet& d) {
+        d.Check_Write->SetValue(1);
+        dialogs.dialogs.PushText("satellite.dat");
+        d.Command_Print_Click();
+    }
     QTemporaryDir dir;
     QString previous;
 };
@@ -129,9 +135,7 @@ TEST(OblatorbPrint, AFileUntickedUnderItIsClosedToo) {
         PrintRig r;
         Form1& f = *r.form;
         orv::PrintSet& d = r.Dialog();
-        d.Check_Write->SetValue(1);
-        r.dialogs.dialogs.PushText("satellite.dat");
-        d.Command_Print_Click();
+        r.BeginDataFile(d);
         ASSERT_NE(r.M.DataFile, nullptr);
         f.Command_Go_Click();
         constexpr int kTicks = 10;
@@ -159,9 +163,7 @@ TEST(OblatorbPrint, TheDataFileKeepsEnergyAndAngularMomentum) {
     PrintRig r;
     Form1& f = *r.form;
     orv::PrintSet& d = r.Dialog();
-    d.Check_Write->SetValue(1);
-    r.dialogs.dialogs.PushText("satellite.dat");
-    d.Command_Print_Click();
+    r.BeginDataFile(d);
     ASSERT_NE(r.M.DataFile, nullptr);
     f.Command_Go_Click();
     constexpr int kTicks = 400;  // several radial periods

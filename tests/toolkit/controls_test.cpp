@@ -42,24 +42,32 @@ void Type(QWidget* w, const QString& s) {
     for (QChar c : s) Key(w, c.toUpper().unicode(), QString(c));
 }
 
+// A shown, active window of 300 x 100.
+class ShownWindow : public ::testing::Test {
+protected:
+    void Show() {
+        win.resize(300, 100);
+        win.show();
+        win.activateWindow();
+        ASSERT_TRUE(WaitFor([&] { return win.isActiveWindow(); }));
+    }
+    QWidget win;
+};
+
 // A shown, active window holding two text boxes.
-class TextBoxes : public ::testing::Test {
+class TextBoxes : public ShownWindow {
 protected:
     void SetUp() override {
-        win.resize(300, 100);
         a = new tk::TextBox(&win);
         b = new tk::TextBox(&win);
         tk::Place(a, 10, 10, 100, 24);
         tk::Place(b, 10, 50, 100, 24);
-        win.show();
-        win.activateWindow();
-        ASSERT_TRUE(WaitFor([&] { return win.isActiveWindow(); }));
+        Show();
     }
     void Focus(QWidget* w) {
         w->setFocus(Qt::TabFocusReason);
         ASSERT_TRUE(WaitFor([&] { return w->hasFocus(); }));
     }
-    QWidget win;
     tk::TextBox* a = nullptr;
     tk::TextBox* b = nullptr;
 };
@@ -340,22 +348,18 @@ TEST_F(TextBoxes, ACommandChecksTheBoxBeingEditedFirst) {
 // ---- ScrollBar --------------------------------------------------------------
 
 // A shown, active window holding a text box and a scroll bar.
-class BoxAndBar : public ::testing::Test {
+class BoxAndBar : public ShownWindow {
 protected:
     void SetUp() override {
-        win.resize(300, 100);
         box = new tk::TextBox(&win);
         bar = new tk::ScrollBar(&win);
         tk::Place(box, 10, 10, 100, 24);
         tk::Place(bar, 10, 50, 200, 20);
-        win.show();
-        win.activateWindow();
-        ASSERT_TRUE(WaitFor([&] { return win.isActiveWindow(); }));
+        Show();
         box->setFocus(Qt::TabFocusReason);
         ASSERT_TRUE(WaitFor([&] { return box->hasFocus(); }));
         Spin(20);
     }
-    QWidget win;
     tk::TextBox* box = nullptr;
     tk::ScrollBar* bar = nullptr;
     std::vector<std::string> events;
@@ -510,7 +514,9 @@ TEST_F(BoxAndBar, ACommandChecksTheBarFirst) {
         EXPECT_EQ(dlg.dialogs.shown().size(), c.refused ? 1u : 0u);
         Spin(50);
         EXPECT_EQ(checks, 1);
-        if (c.refused) EXPECT_TRUE(bar->hasFocus());
+        if (c.refused) {
+            EXPECT_TRUE(bar->hasFocus());
+        }
     }
 }
 
